@@ -1,0 +1,77 @@
+#include "app/Menu1.h"
+
+#include <QEvent>
+
+#include "app/Ecrans.h"
+#include "app/Menu2.h"
+#include "kit/Boites.h"
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+#include "kit/Dessins.h"
+#include "kit/Forme.h"
+#include "kit/Modal.h"
+#include "kit/Reaction.h"
+#include "kit/Systeme.h"
+#include "store/Etat.h"
+#include "ui_TTMenu1.h"
+
+TTMenu1::TTMenu1(Etat& etat, Ecrans& ecrans, QWidget* parent)
+    : Ecran(parent), ui(new Ui::TTMenu1), etat_(etat), ecrans_(ecrans) {
+  ui->setupUi(this);
+  AppliqueForme(this);
+  FixeBordure(Bordure::SystemeMinMax);
+  FixeDegrade(&etat_.FondDegrade);
+  setWindowIcon(IconeProgramme());
+  ui->Image2->setPixmap(ImageAccueil(ui->Image2->size()));
+  ui->Fin->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui->MENU->setIcon(IconeGlyphe(Glyphe::Fleche));
+  SurClic(ui->Fin, [this] { close(); });
+  SurClic(ui->Button2, [this] { Button2Click(); });
+  SurClic(ui->Button3, [this] { Button3Click(); });
+  SurClic(ui->MENU, [this] { MENUClick(); });
+}
+
+TTMenu1::~TTMenu1() { delete ui; }
+
+bool TTMenu1::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) Taille();
+  return Ecran::event(e);
+}
+
+void TTMenu1::Taille() {
+  if (tailleFaite_) return;
+  tailleFaite_ = true;
+  const double f = TailleEcran().width() / 640.0;
+  if (f == 1.0) return;
+  Ecran* liste[Ecrans::NombreEchelle];
+  ecrans_.Echelonnes(liste);
+  for (Ecran* ecran : liste) Echelle(ecran, f);
+}
+
+void TTMenu1::Button2Click() {
+  if (etat_.FondDegrade) {
+    Peint(this, Surbrillance());
+    etat_.FondDegrade = false;
+  } else {
+    etat_.FondDegrade = true;  // the paint handler draws the shading under the labels
+  }
+  update();
+}
+
+void TTMenu1::Button3Click() {
+  const QSize ecran = TailleEcran();
+  const QPoint pos(static_cast<int>(ArrondiPair(ecran.width() / 640.0 * 390)),
+                   static_cast<int>(ArrondiPair(ecran.height() / 480.0 * 260)));
+  Boite(Genre::Confirmation, QStringLiteral("Lecteur de Cartes de Santé en fonction ?"),
+        {Bouton::Oui, Bouton::Non}, pos);
+}
+
+void TTMenu1::MENUClick() {
+  etat_.AfficheMsg = true;
+  etat_.LitSaisie2 = true;
+  etat_.AnCour = static_cast<int16_t>(Aujourdhui().year());
+  etat_.NomFichier = "FIB.DAT";
+  PrepFib(etat_, "FIB.DAT", true);
+  PrepFib(etat_, "ESSAIFIB.DAT", false);
+  Modal(ecrans_.TMenu2);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kit/Ecran.h"
+
+namespace Ui { class TFSauv; }
+struct Etat;
+struct Ecrans;
+
+class TFSauv : public Ecran {
+  Q_OBJECT
+ public:
+  TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
+  ~TFSauv() override;
+
+  Ui::TFSauv* ui;
+
+ private:
+  Etat& etat_;
+  Ecrans& ecrans_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Message boxes: kind, text, named French buttons, optional screen position.
+// Tests install a Repondeur that answers from a queue and records every box.
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+enum class Genre { Erreur, Avertissement, Confirmation, Information, Message };
+enum class Bouton { Aucun, Oui, Non, Interrompre, OK, Annuler };
+
+QString TitreDe(Genre g);
+QString TexteDe(Bouton b);
+
+struct BoiteVue {
+  Genre genre;
+  QString texte;
+  QList<Bouton> boutons;
+  std::optional<QPoint> position;
+};
+
+// Shows a modal box and returns the button pressed (Aucun if it was closed).
+Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons = {Bouton::OK},
+             std::optional<QPoint> position = std::nullopt);
+
+// Shorthands for the kinds with a single OK button.
+inline void BoiteErreur(const QString& t, std::optional<QPoint> p = std::nullopt) {
+  Boite(Genre::Erreur, t, {Bouton::OK}, p);
+}
+inline void BoiteAvertissement(const QString& t) { Boite(Genre::Avertissement, t); }
+inline void BoiteMessage(const QString& t) { Boite(Genre::Message, t); }
+
+// Scripted answers for tests: while one is installed no real box is shown.
+// Each box takes the next queued answer, or its first button when none is queued.
+class Repondeur {
+ public:
+  Repondeur();
+  ~Repondeur();
+  Repondeur(const Repondeur&) = delete;
+  Repondeur& operator=(const Repondeur&) = delete;
+
+  void Repond(Bouton b) { reponses_.push_back(b); }
+  const std::vector<BoiteVue>& Vues() const { return vues_; }
+  QStringList Textes() const;
+  void Efface() { vues_.clear(); }
+
+  Bouton Prend(const BoiteVue& vue);
+  static Repondeur* Actif();
+
+ private:
+  std::deque<Bouton> reponses_;
+  std::vector<BoiteVue> vues_;
+  Repondeur* precedent_;
+};

@@ -1,0 +1,133 @@
+#include "kit/Conversions.h"
+
+#include <cmath>
+#include <limits>
+
+ErreurConv::ErreurConv(const QString& texte)
+    : std::runtime_error("conversion"),
+      message_(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte)) {}
+
+namespace {
+bool LitEntier(const QString& t, int32_t& resultat) {
+  int i = 0;
+  const int n = t.size();
+  while (i < n && t[i] == u' ') ++i;
+  bool negatif = false;
+  if (i < n && (t[i] == u'+' || t[i] == u'-')) negatif = t[i++] == u'-';
+  int base = 10;
+  if (i < n && t[i] == u'$') {
+    base = 16;
+    ++i;
+  }
+  if (i >= n) return false;
+  int64_t v = 0;
+  for (; i < n; ++i) {
+    int d = QChar(t[i]).digitValue();
+    if (base == 16) {
+      char16_t c = t[i].unicode();
+      if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+      else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+      else if (!(c >= u'0' && c <= u'9')) return false;
+    } else if (!(t[i] >= u'0' && t[i] <= u'9')) {
+      return false;
+    }
+    v = v * base + d;
+    if (v > (base == 16 ? int64_t{0xFFFFFFFF} : int64_t{1} << 31)) return false;
+  }
+  if (base == 16) {  // hexadecimal covers the whole 32-bit pattern
+    resultat = static_cast<int32_t>(static_cast<uint32_t>(v));
+    if (negatif) resultat = static_cast<int32_t>(0u - static_cast<uint32_t>(resultat));
+    return true;
+  }
+  if (negatif) v = -v;
+  if (v > std::numeric_limits<int32_t>::max()) return false;
+  resultat = static_cast<int32_t>(v);
+  return true;
+}
+}  // namespace
+
+int32_t EntierDe(const QString& texte) {
+  int32_t v = 0;
+  if (!LitEntier(texte, v)) throw ErreurConv(texte);
+  return v;
+}
+
+int32_t EntierOuZero(const QString& texte) {
+  int32_t v = 0;
+  return LitEntier(texte, v) ? v : 0;
+}
+
+double ReelDe(const QString& texte) {
+  int i = 0;
+  const int n = texte.size();
+  while (i < n && texte[i] == u' ') ++i;
+  const int debut = i;
+  auto chiffres = [&] {
+    int d = i;
+    while (i < n && texte[i] >= u'0' && texte[i] <= u'9') ++i;
+    return i - d;
+  };
+  if (i < n && (texte[i] == u'+' || texte[i] == u'-')) ++i;
+  int avant = chiffres();
+  int apres = 0;
+  if (i < n && texte[i] == u'.') {
+    ++i;
+    apres = chiffres();
+  }
+  if (avant + apres == 0) return 0.0;
+  if (i < n && (texte[i] == u'e' || texte[i] == u'E')) {
+    ++i;
+    if (i < n && (texte[i] == u'+' || texte[i] == u'-')) ++i;
+    if (chiffres() == 0) return 0.0;
+  }
+  if (i != n) return 0.0;
+  bool ok = false;
+  double v = texte.mid(debut).toDouble(&ok);
+  return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int64_t ArrondiPair(double x) {
+  if (!std::isfinite(x)) return 0;
+  double r = std::nearbyint(x);  // the default rounding mode: half to even
+  if (r >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (r <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(r);
+}
+
+QString TexteReel(double x, int decimales) { return QString::number(x, 'f', decimales); }
+
+namespace {
+// Windows-1252 0x80..0x9F; the rest of the code page is Latin-1.
+constexpr char16_t Haut[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+QChar DeCarCp1252(char c) {
+  auto o = static_cast<unsigned char>(c);
+  if (o >= 0x80 && o <= 0x9F) return QChar(Haut[o - 0x80]);
+  return QChar(static_cast<char16_t>(o));
+}
+
+char CarCp1252(QChar c) {
+  char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+  for (int i = 0; i < 32; ++i)
+    if (Haut[i] == u) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+QString DeCp1252(const char* octets, int n) {
+  QString s;
+  s.reserve(n);
+  for (int i = 0; i < n; ++i) s += DeCarCp1252(octets[i]);
+  return s;
+}
+
+QByteArray VersCp1252(const QString& texte) {
+  QByteArray b;
+  b.reserve(texte.size());
+  for (QChar c : texte) b += CarCp1252(c);
+  return b;
+}

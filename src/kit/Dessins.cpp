@@ -1,0 +1,87 @@
+#include "kit/Dessins.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "kit/Couleurs.h"
+
+QPixmap ImageAccueil(QSize taille) {
+  // A drop of blood over a rising curve: care followed year after year.
+  QPixmap pm(taille);
+  pm.fill(Couleur::Navy);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = taille.width(), h = taille.height();
+  p.setPen(QPen(Couleur::Aqua, 2));
+  for (int i = 0; i <= 10; ++i) p.drawLine(QPointF(0, h * i / 10), QPointF(w, h * i / 10));
+  QPainterPath courbe;
+  courbe.moveTo(0, h * 0.85);
+  courbe.cubicTo(w * 0.3, h * 0.9, w * 0.5, h * 0.3, w, h * 0.2);
+  p.setPen(QPen(Couleur::Orange, 4));
+  p.drawPath(courbe);
+  QPainterPath goutte;
+  goutte.moveTo(w * 0.5, h * 0.12);
+  goutte.cubicTo(w * 0.62, h * 0.4, w * 0.68, h * 0.5, w * 0.5, h * 0.68);
+  goutte.cubicTo(w * 0.32, h * 0.5, w * 0.38, h * 0.4, w * 0.5, h * 0.12);
+  p.setPen(QPen(Couleur::Blanc, 2));
+  p.setBrush(Couleur::Rouge);
+  p.drawPath(goutte);
+  return pm;
+}
+
+QIcon IconeGlyphe(Glyphe g) {
+  QPixmap pm(18, 18);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  switch (g) {
+    case Glyphe::Porte:
+      p.setBrush(QColor(200, 160, 80));
+      p.drawRect(4, 2, 10, 14);
+      p.drawEllipse(QPointF(11.5, 9), 1, 1);
+      break;
+    case Glyphe::Fleche:
+      p.setBrush(Couleur::Bleu);
+      p.drawPolygon(QPolygonF({{2, 6}, {10, 6}, {10, 2}, {16, 9}, {10, 16}, {10, 12}, {2, 12}}));
+      break;
+    case Glyphe::Retour:
+      p.setBrush(QColor(0, 128, 0));
+      p.drawPolygon(QPolygonF({{16, 6}, {8, 6}, {8, 2}, {2, 9}, {8, 16}, {8, 12}, {16, 12}}));
+      break;
+    case Glyphe::Aide:
+      p.setBrush(QColor(255, 255, 0));
+      p.drawEllipse(2, 2, 14, 14);
+      p.drawText(QRectF(2, 2, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+      break;
+    case Glyphe::Ok:
+      p.setPen(QPen(QColor(0, 128, 0), 3));
+      p.drawPolyline(QPolygonF({{3, 9}, {7, 14}, {15, 4}}));
+      break;
+    case Glyphe::Annuler:
+      p.setPen(QPen(Couleur::Rouge, 3));
+      p.drawLine(4, 4, 14, 14);
+      p.drawLine(14, 4, 4, 14);
+      break;
+    case Glyphe::Imprime:
+      p.setBrush(Qt::white);
+      p.drawRect(3, 7, 12, 7);
+      p.drawRect(5, 2, 8, 5);
+      break;
+  }
+  return QIcon(pm);
+}
+
+QIcon IconeProgramme() {
+  QPixmap pm(32, 32);
+  pm.fill(Couleur::Navy);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Couleur::Aqua);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(3, 3, 26, 26);
+  p.setPen(QPen(Couleur::Navy, 3));
+  p.drawLine(16, 8, 16, 24);
+  p.drawLine(8, 16, 24, 16);
+  return QIcon(pm);
+}

@@ -1,0 +1,49 @@
+#include "kit/Ecran.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "kit/Forme.h"
+#include "kit/Systeme.h"
+
+Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
+
+void Ecran::FixeBordure(Bordure b) {
+  Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  switch (b) {
+    case Bordure::Systeme: f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint; break;
+    case Bordure::Minimise: f |= Qt::WindowMinimizeButtonHint; break;
+    case Bordure::SystemeMinMax:
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+      break;
+    case Bordure::Aucune: break;
+    case Bordure::Dialogue:
+      f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+  }
+  setWindowFlags(f);
+}
+
+void Ecran::Montre() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void Ecran::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  QPainter p(this);
+  if (degrade_ && *degrade_) {
+    const QSize ecran = TailleEcran();
+    DessineDegrade(p, ecran, largeurDegrade_ < 0 ? ecran.width() : largeurDegrade_);
+  }
+  Peinture(p);
+}
+
+void Ecran::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    e->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Base of every screen: a top-level window that can be shown modally through
+// Modal() or without waiting, painted with the shaded background when asked.
+
+#include <QDialog>
+
+class Ecran : public QDialog {
+  Q_OBJECT
+ public:
+  enum class Bordure { Systeme, Minimise, SystemeMinMax, Aucune, Dialogue };
+  explicit Ecran(QWidget* parent = nullptr);
+
+  void FixeBordure(Bordure b);
+  // The shaded background follows *option; lines stop at largeur (-1: the display width).
+  void FixeDegrade(const bool* option, int largeur = -1) {
+    degrade_ = option;
+    largeurDegrade_ = largeur;
+  }
+  // Shows without waiting and brings to the front.
+  void Montre();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;  // Escape does not close a screen
+  // Extra drawing of a screen, after the background.
+  virtual void Peinture(class QPainter&) {}
+
+ private:
+  const bool* degrade_ = nullptr;
+  int largeurDegrade_ = -1;
+};

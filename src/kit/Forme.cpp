@@ -1,0 +1,68 @@
+#include "kit/Forme.h"
+
+#include <QPainter>
+#include <QVariant>
+#include <QWidget>
+
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+
+namespace {
+void AppliqueUn(QWidget* w) {
+  QVariant px = w->property("px");
+  if (px.isValid()) {
+    QFont f = w->font();
+    f.setPixelSize(px.toInt());
+    w->setFont(f);
+  }
+  QVariant fond = w->property("fond");
+  if (fond.isValid()) Peint(w, fond.value<QColor>());
+  QVariant encre = w->property("encre");
+  if (encre.isValid()) PeintTexte(w, encre.value<QColor>());
+}
+
+int Mul(int v, double f) { return static_cast<int>(ArrondiPair(v * f)); }
+}  // namespace
+
+void AppliqueForme(QWidget* racine) {
+  AppliqueUn(racine);
+  for (QWidget* w : racine->findChildren<QWidget*>()) AppliqueUn(w);
+}
+
+void Echelle(QWidget* ecran, double f) {
+  auto echelleFonte = [f](QWidget* w) {
+    // Only fonts set on the control itself: inherited ones follow their parent.
+    if (!w->testAttribute(Qt::WA_SetFont)) return;
+    QFont fo = w->font();
+    if (fo.pixelSize() > 0) fo.setPixelSize(Mul(fo.pixelSize(), f));
+    else fo.setPointSizeF(fo.pointSizeF() * f);
+    w->setFont(fo);
+  };
+  for (QWidget* w : ecran->findChildren<QWidget*>()) {
+    if (w->isWindow()) continue;
+    QRect g = w->geometry();
+    w->setGeometry(Mul(g.x(), f), Mul(g.y(), f), Mul(g.width(), f), Mul(g.height(), f));
+    echelleFonte(w);
+  }
+  echelleFonte(ecran);
+  ecran->resize(Mul(ecran->width(), f), Mul(ecran->height(), f));
+}
+
+Degrade CalculeDegrade(int hauteur) {
+  return {static_cast<int>(ArrondiPair(hauteur / 480.0 * 415)),
+          static_cast<int>(ArrondiPair(hauteur / 480.0 * 65))};
+}
+
+QColor CouleurLigne(int i) {
+  int vert = (i / 2) % 256;
+  int bleu = ((255 - i / 2) % 256 + 256) % 256;
+  return QColor(0, vert, bleu);
+}
+
+void DessineDegrade(QPainter& p, QSize ecran, int largeur) {
+  const Degrade d = CalculeDegrade(ecran.height());
+  for (int i = 0; i <= d.compte; ++i) {
+    p.setPen(CouleurLigne(i));
+    p.drawLine(0, d.haut + i, largeur, d.haut + i);
+  }
+}

@@ -1,0 +1,22 @@
+#include "kit/Systeme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace {
+QDate dateFixee;
+QSize tailleFixee;
+}  // namespace
+
+QDate Aujourdhui() { return dateFixee.isValid() ? dateFixee : QDate::currentDate(); }
+void FixeAujourdhui(const QDate& d) { dateFixee = d; }
+
+QSize TailleEcran() {
+  if (!tailleFixee.isEmpty()) return tailleFixee;
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+  return {640, 480};
+}
+void FixeTailleEcran(const QSize& s) { tailleFixee = s; }
+
+QColor Surbrillance() { return QGuiApplication::palette().color(QPalette::Highlight); }

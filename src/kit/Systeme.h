@@ -1,0 +1,16 @@
+#pragma once
+// What the program asks of the system: today's date and the display size. Tests
+// set both.
+
+#include <QColor>
+#include <QDate>
+#include <QSize>
+
+QDate Aujourdhui();
+void FixeAujourdhui(const QDate& d);  // an invalid date gives the system date back
+
+QSize TailleEcran();
+void FixeTailleEcran(const QSize& s);  // an empty size gives the real display back
+
+// The system highlight colour.
+QColor Surbrillance();

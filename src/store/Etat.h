@@ -1,0 +1,60 @@
+#pragma once
+// The program-wide values, one each for the whole run. main() builds one; a test
+// builds a fresh one on a temporary directory.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "store/FibFile.h"
+#include "store/FibRec.h"
+
+struct Etat {
+  FibRec CurFib = Initial();
+  FibFile Fichier{CurFib};
+  std::filesystem::path Repertoire = ".";  // where the data files live
+
+  std::string NomFichier;
+  uint16_t CtrCour = 0;
+  long FibCour = 0;
+  long FibSauve = 0;
+  bool FibExistante = false;
+  std::array<uint16_t, 7> UniteCode{};  // rows 1..7 at [0..6]
+  int16_t AnCour = 0;
+  bool AfficheMsg = false;
+  bool LitSaisie2 = false;
+  bool FondDegrade = false;
+  uint16_t RegCode = 0;
+  uint16_t DepCode = 0;
+  uint16_t StructCode = 0;
+  int TypeEval = 0;
+  long NbFibEval = 0;
+  bool HistoAuto = false;
+  int DerLigne = 0;
+  int NbRisques = 0;
+  long NumRisque = 0;
+
+  std::filesystem::path Chemin(const std::string& nom) const { return Repertoire / nom; }
+  std::filesystem::path CheminCourant() const { return Chemin(NomFichier); }
+
+  // Unit code of row r (1..7).
+  uint16_t& Unite(int r) { return UniteCode[r - 1]; }
+};
+
+// Composite operations on the file in use.
+void PrepFib(Etat& e, const std::string& nom, bool litEntete);
+void AjouteFib(Etat& e);  // the file is open and CurFib holds the new record
+// Opens the file in use and reads its header, leaving the file open. Returns false
+// (and reads nothing) when the open fails; the caller's FermeFib then reports 103.
+bool OuvreEtLitEntete(Etat& e);
+
+// Reads slots 1..n in increasing order, each handed to traite(i) in CurFib before
+// the next is read. The file is open; the caller closes it.
+template <class F>
+void ParcoursFib(Etat& e, long n, F&& traite) {
+  for (long i = 1; i <= n; ++i) {
+    e.Fichier.LitFib(i);
+    traite(i);
+  }
+}
