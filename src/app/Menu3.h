@@ -1,4 +1,6 @@
 #pragma once
+// The record management screen: centre identity, record count, units; create,
+// reopen or list records. AppelFib opens stored record FibCour on page 1.
 
 #include "kit/Ecran.h"
 
@@ -11,6 +13,11 @@ class TTMenu3 : public Ecran {
  public:
   TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TTMenu3() override;
+
+  void BCreaClick();    // "Création nouvelle fiche"
+  void BModifClick();   // "Modification ancienne fiche"
+  void Button1Click();  // "Qualité des fiches"
+  void AppelFib();
 
   Ui::TTMenu3* ui;
 

@@ -7,8 +7,6 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TFIB1), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
-  (void)ecrans_;
 }
 
 TFIB1::~TFIB1() { delete ui; }

@@ -7,8 +7,6 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TFIB2), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
-  (void)ecrans_;
 }
 
 TFIB2::~TFIB2() { delete ui; }

@@ -42,6 +42,25 @@ struct Etat {
   uint16_t& Unite(int r) { return UniteCode[r - 1]; }
 };
 
+// A silent run of checks: messages off (and, when asked, page-2 boxes not read);
+// both switches are on again afterwards, also after a failure.
+class SansMessages {
+ public:
+  explicit SansMessages(Etat& e, bool sansLecture = false) : e_(e) {
+    e_.AfficheMsg = false;
+    if (sansLecture) e_.LitSaisie2 = false;
+  }
+  ~SansMessages() {
+    e_.AfficheMsg = true;
+    e_.LitSaisie2 = true;
+  }
+  SansMessages(const SansMessages&) = delete;
+  SansMessages& operator=(const SansMessages&) = delete;
+
+ private:
+  Etat& e_;
+};
+
 // Composite operations on the file in use.
 void PrepFib(Etat& e, const std::string& nom, bool litEntete);
 void AjouteFib(Etat& e);  // the file is open and CurFib holds the new record

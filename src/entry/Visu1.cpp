@@ -1,0 +1,3 @@
+#include "entry/Saisie1.h"
+
+void TFIB1::VisuFib1() {}

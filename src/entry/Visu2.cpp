@@ -1,0 +1,3 @@
+#include "entry/Saisie2.h"
+
+void TFIB2::VisuFib2() {}
