@@ -1,0 +1,243 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Banc.h"
+#include "app/Menu1.h"
+#include "app/Menu2.h"
+#include "app/Aide1.h"
+#include "app/Menu3.h"
+#include "app/Nctr.h"
+#include "app/News.h"
+#include "kit/Couleurs.h"
+#include "kit/Forme.h"
+#include "kit/Systeme.h"
+#include "ui_TTMenu1.h"
+#include "ui_TTMenu2.h"
+#include "ui_TTMenu3.h"
+
+namespace fs = std::filesystem;
+
+using Menus = Banc;
+
+namespace {
+std::vector<unsigned char> Blanc() {
+  const auto o = Initial().EnOctets();
+  return {o.begin(), o.end()};
+}
+}  // namespace
+
+TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
+  const char* ordre[] = {
+      "TTMenu1",  "TTMenu2",  "TTMenu3",  "TFIB1",    "TFIB2",    "TTAide1",  "TTAide2",
+      "TTAide3",  "TTAide4",  "TTAide5",  "TNctrDlg", "TNfibDlg", "TFEval",   "TFSauv",
+      "TFQual",   "TTAide6",  "TTAide7",  "TTAide8",  "TTAide10", "TTAide11", "TTAide12",
+      "TTAide13", "TTAide14", "TFPeval",  "TFNews",   "TTTexte3", "TTTexte4", "TTTexte5",
+      "TTTexte6", "TFRisque", "TTTexte7", "TTObjectif", "TFUnite", "TNRegDlg", "TNDepDlg",
+      "TNSpeDlg"};
+  for (int i = 0; i < Ecrans::Nombre; ++i) {
+    EXPECT_EQ(ecrans.Tous()[i]->objectName(), ordre[i]);
+    EXPECT_FALSE(ecrans.Tous()[i]->isVisible());
+  }
+}
+
+TEST_F(Menus, CentreInAnEmptyDirectoryCreatesBothBlankFiles) {
+  ecrans.TMenu1->ui->MENU->click();
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), Blanc());
+  EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT"), Blanc());
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu2"});
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_TRUE(etat.LitSaisie2);
+  EXPECT_EQ(etat.AnCour, 2026);
+  EXPECT_EQ(etat.NomFichier, "FIB.DAT");
+  EXPECT_EQ(etat.CtrCour, 0);
+  EXPECT_EQ(etat.FibCour, 0);
+  EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+TEST_F(Menus, ASecondStartReadsTheHeaderAndChangesNothing) {
+  FibRec entete = Initial();
+  entete.NumCentre = 77;
+  entete.NumFib = 2;
+  EcritFichier(Dir() / "FIB.DAT", entete, {Initial(), Initial()});
+  EcritFichier(Dir() / "ESSAIFIB.DAT", Initial(), {});
+  const auto fib = Octets(Dir() / "FIB.DAT");
+  const auto essai = Octets(Dir() / "ESSAIFIB.DAT");
+  ecrans.TMenu1->ui->MENU->click();
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fib);
+  EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT"), essai);
+  EXPECT_EQ(etat.CtrCour, 77);
+  EXPECT_EQ(etat.FibCour, 2);
+  EXPECT_EQ(etat.FibSauve, 2);
+}
+
+TEST_F(Menus, CentreStopsOnAnIOErrorWithoutTheMainMenu) {
+  etat.Repertoire = Dir() / "absent";
+  ecrans.TMenu1->ui->MENU->click();
+  EXPECT_EQ(repondeur.Textes(), QStringList{"Fichier non trouvé"});
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+}
+
+TEST_F(Menus, PreferencesTwiceLeavesTheStartScreenPlainInTheHighlightColour) {
+  TTMenu1* m = ecrans.TMenu1;
+  m->resize(640, 480);
+  m->ui->Button2->click();
+  EXPECT_TRUE(etat.FondDegrade);
+  QImage ombre = m->grab().toImage();
+  EXPECT_EQ(ombre.pixelColor(5, 65), CouleurLigne(0));
+  EXPECT_EQ(ombre.pixelColor(5, 300), CouleurLigne(235));
+  m->ui->Button2->click();
+  EXPECT_FALSE(etat.FondDegrade);
+  EXPECT_EQ(Fond(m), Surbrillance());
+  QImage plain = m->grab().toImage();
+  EXPECT_EQ(plain.pixelColor(5, 300), Surbrillance());
+}
+
+TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
+  FixeTailleEcran(QSize(800, 600));
+  repondeur.Repond(Bouton::Non);
+  ecrans.TMenu1->ui->Button3->click();
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  const BoiteVue& v = repondeur.Vues()[0];
+  EXPECT_EQ(v.genre, Genre::Confirmation);
+  EXPECT_EQ(v.texte, "Lecteur de Cartes de Santé en fonction ?");
+  EXPECT_EQ(v.boutons, (QList<Bouton>{Bouton::Oui, Bouton::Non}));
+  EXPECT_EQ(v.position, QPoint(488, 325));  // 487.5 goes to the even neighbour
+  EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
+}
+
+TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
+  FixeTailleEcran(QSize(800, 600));
+  const QSize dialogue = ecrans.NctrDlg->size();
+  const QSize aide = ecrans.TAide1->size();
+  ecrans.TMenu1->show();  // first activation
+  ecrans.TMenu1->Taille();
+  ecrans.TMenu1->hide();
+  ecrans.TMenu1->show();
+  EXPECT_EQ(ecrans.TMenu1->size(), QSize(790, 566));
+  EXPECT_EQ(ecrans.TMenu2->size(), QSize(790, 566));
+  EXPECT_EQ(ecrans.TMenu2->ui->Button1->geometry(), QRect(140, 170, 191, 91));
+  EXPECT_EQ(ecrans.TMenu2->ui->Button1->font().pixelSize(), 20);
+  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->geometry(), QRect(470, 100, 61, 30));
+  EXPECT_EQ(ecrans.NctrDlg->size(), dialogue);
+  EXPECT_EQ(ecrans.TAide1->size(), aide);
+  Ecran* liste[Ecrans::NombreEchelle];
+  ecrans.Echelonnes(liste);
+  for (Ecran* e : liste) EXPECT_GT(e->width(), 630 * 1.2) << e->objectName().toStdString();
+}
+
+TEST_F(Menus, AScreen640WideChangesNothing) {
+  const QRect avant = ecrans.TMenu2->ui->Button6->geometry();
+  ecrans.TMenu1->show();
+  ecrans.TMenu1->Taille();
+  EXPECT_EQ(ecrans.TMenu2->ui->Button6->geometry(), avant);
+  EXPECT_EQ(ecrans.TMenu2->size(), QSize(632, 453));
+}
+
+TEST_F(Menus, TrainingModeDisablesEvaluationWhileItsScreenIsOpen) {
+  Centre();
+  FibRec entete = Initial();
+  entete.NumCentre = 9;
+  entete.NumFib = 4;
+  EcritFichier(Dir() / "ESSAIFIB.DAT", entete, {});
+  bool evaluationPendant = true;
+  modal.Puis([&](QDialog*) {
+    evaluationPendant = ecrans.TMenu2->ui->Button1->isEnabled();
+    EXPECT_EQ(etat.NomFichier, "ESSAIFIB.DAT");
+    EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), "  TEST");
+    EXPECT_EQ(ecrans.TMenu3->ui->Efib->text(), "4");
+  });
+  ecrans.TMenu2->ui->Button6->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
+  EXPECT_FALSE(evaluationPendant);
+  EXPECT_TRUE(ecrans.TMenu2->ui->Button1->isEnabled());
+  EXPECT_EQ(etat.NomFichier, "FIB.DAT");
+  EXPECT_EQ(etat.CtrCour, 9);  // kept until FIB.DAT is read again
+  EXPECT_EQ(etat.FibCour, 4);
+}
+
+TEST_F(Menus, TrainingModeWithoutItsFileOpensSilentlyWithThePreviousCount) {
+  Centre();
+  etat.FibCour = 3;
+  fs::remove(Dir() / "ESSAIFIB.DAT");
+  bool evaluationPendant = true;
+  modal.Puis([&](QDialog*) { evaluationPendant = ecrans.TMenu2->ui->Button1->isEnabled(); });
+  ecrans.TMenu2->ui->Button6->click();
+  EXPECT_FALSE(evaluationPendant);
+  EXPECT_EQ(ecrans.TMenu3->ui->Efib->text(), "3");
+  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), "  TEST");
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_TRUE(ecrans.TMenu2->ui->Button1->isEnabled());
+  EXPECT_EQ(etat.NomFichier, "FIB.DAT");
+}
+
+TEST_F(Menus, MainMenuButtonsReachTheirScreens) {
+  Centre();
+  etat.NbFibEval = 12;
+  ecrans.TMenu2->ui->Button1->click();
+  EXPECT_EQ(etat.NbFibEval, 0);
+  ecrans.TMenu2->ui->Button4->click();
+  ecrans.TMenu2->ui->Button5->click();
+  EXPECT_EQ(modal.Ouverts(), (QStringList{"TFPeval", "TFNews", "TFSauv"}));
+}
+
+TEST_F(Menus, HistoryIsShownWithoutWaiting) {
+  ecrans.TMenu2->ui->Button3->click();
+  EXPECT_TRUE(ecrans.TTexte7->isVisible());
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+  EXPECT_EQ(ecrans.TTexte7->parentWidget(), ecrans.TMenu2);
+}
+
+TEST_F(Menus, ReturnClosesTheMainMenuAndFermerTheStartScreen) {
+  bool fini = false;
+  QObject::connect(ecrans.TMenu1, &QDialog::finished, [&] { fini = true; });
+  ecrans.TMenu1->show();
+  modal.Puis([&](QDialog* d) {
+    ecrans.TMenu2->ui->BFin->click();
+    EXPECT_FALSE(d->isVisible());
+  });
+  ecrans.TMenu1->ui->MENU->click();
+  EXPECT_TRUE(ecrans.TMenu1->isVisible());
+  ecrans.TMenu1->ui->Fin->click();
+  EXPECT_FALSE(ecrans.TMenu1->isVisible());
+  EXPECT_TRUE(fini);
+}
+
+TEST_F(Menus, StartAndMainMenuLayout) {
+  struct Cas {
+    QWidget* w;
+    QRect g;
+    QString texte;
+  };
+  auto* m1 = ecrans.TMenu1->ui;
+  auto* m2 = ecrans.TMenu2->ui;
+  const Cas cas[] = {
+      {m1->Panel1, {0, 0, 632, 65}, "Implémentation de la Déclaration de St-Vincent"},
+      {m1->Label1, {200, 344, 226, 22}, " GLUCONET / SANOPASS "},
+      {m1->Fin, {24, 400, 81, 41}, "FERMER"},
+      {m1->Button2, {136, 408, 89, 33}, "Préférences"},
+      {m1->Button3, {416, 408, 89, 33}, "Carte de Santé"},
+      {m1->MENU, {536, 400, 81, 41}, "CENTRE"},
+      {m2->Panel1, {0, 0, 632, 65}, "VIGIGLUCO"},
+      {m2->Button1, {112, 136, 153, 73}, "EVALUATION"},
+      {m2->Button2, {80, 192, 153, 73}, "SAISIE"},
+      {m2->Button3, {416, 136, 153, 73}, "HISTORIQUE"},
+      {m2->Button4, {384, 192, 153, 73}, "NEWS"},
+      {m2->Button6, {120, 352, 185, 57}, "Entraînement Saisie"},
+      {m2->Button5, {352, 352, 185, 57}, "Sauvegarde / Echanges"},
+      {m2->BFin, {16, 408, 81, 33}, "Retour"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.w->geometry(), c.g) << c.w->objectName().toStdString();
+    EXPECT_EQ(c.w->property("text").toString(), c.texte);
+  }
+  EXPECT_EQ(ecrans.TMenu1->windowTitle(), "VIGIGLUCO");
+  EXPECT_EQ(ecrans.TMenu2->windowTitle(), "VIGI2");
+  EXPECT_EQ(ecrans.TMenu1->size(), QSize(632, 453));
+  EXPECT_EQ(Fond(ecrans.TMenu1), Couleur::Navy);
+  EXPECT_EQ(Fond(m1->Panel1), Couleur::Aqua);
+  EXPECT_EQ(m1->Panel1->font().pixelSize(), 21);
+  EXPECT_TRUE(m1->Panel1->font().bold());
+  EXPECT_EQ(m2->Button1->font().pixelSize(), 16);
+  EXPECT_EQ(m2->Button6->font().pixelSize(), 12);
+  EXPECT_EQ(m2->Button5->font().pixelSize(), 13);
+}

@@ -1,0 +1,161 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "kit/Boites.h"
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+#include "kit/Ecran.h"
+#include "kit/Forme.h"
+#include "kit/Modal.h"
+#include "kit/Reaction.h"
+#include "kit/Systeme.h"
+#include "store/ErreurES.h"
+
+TEST(Boites, AnswererRecordsEveryBoxAndAnswersFromItsQueue) {
+  Repondeur r;
+  r.Repond(Bouton::Non);
+  EXPECT_EQ(Boite(Genre::Confirmation, "Sauver ?", {Bouton::Oui, Bouton::Non, Bouton::Interrompre},
+                  QPoint(350, 100)),
+            Bouton::Non);
+  EXPECT_EQ(Boite(Genre::Confirmation, "Encore ?", {Bouton::Oui, Bouton::Non}), Bouton::Oui);
+  BoiteErreur("Erreur E/S 103");
+  ASSERT_EQ(r.Vues().size(), 3u);
+  EXPECT_EQ(r.Vues()[0].genre, Genre::Confirmation);
+  EXPECT_EQ(r.Vues()[0].boutons, (QList<Bouton>{Bouton::Oui, Bouton::Non, Bouton::Interrompre}));
+  EXPECT_EQ(r.Vues()[0].position, QPoint(350, 100));
+  EXPECT_FALSE(r.Vues()[1].position.has_value());
+  EXPECT_EQ(r.Vues()[2].genre, Genre::Erreur);
+  EXPECT_EQ(r.Textes(), (QStringList{"Sauver ?", "Encore ?", "Erreur E/S 103"}));
+}
+
+TEST(Boites, FrenchTitlesAndButtons) {
+  EXPECT_EQ(TitreDe(Genre::Erreur), "Erreur");
+  EXPECT_EQ(TitreDe(Genre::Avertissement), "Avertissement");
+  EXPECT_EQ(TitreDe(Genre::Confirmation), "Confirmation");
+  EXPECT_EQ(TitreDe(Genre::Information), "Information");
+  EXPECT_EQ(TexteDe(Bouton::Oui), "Oui");
+  EXPECT_EQ(TexteDe(Bouton::Non), "Non");
+  EXPECT_EQ(TexteDe(Bouton::Interrompre), "Interrompre");
+  EXPECT_EQ(TexteDe(Bouton::Annuler), "Annuler");
+}
+
+TEST(Modal, ActionsRunInsideEachModalScreenInOrder) {
+  ScriptModal script;
+  QDialog exterieur, interieur;
+  exterieur.setObjectName("Exterieur");
+  interieur.setObjectName("Interieur");
+  bool vuOuvert = false;
+  script.Puis([&](QDialog* d) {
+    vuOuvert = d->isVisible();
+    EXPECT_EQ(Modal(&interieur), QDialog::Accepted);  // nested screen takes the next action
+    d->accept();
+  });
+  script.Puis([](QDialog* d) { d->accept(); });
+  EXPECT_EQ(Modal(&exterieur), QDialog::Accepted);
+  EXPECT_TRUE(vuOuvert);
+  EXPECT_FALSE(exterieur.isVisible());
+  // With nothing queued a screen closes at once, rejected.
+  EXPECT_EQ(Modal(&interieur), QDialog::Rejected);
+  EXPECT_EQ(script.Ouverts(), (QStringList{"Exterieur", "Interieur", "Interieur"}));
+}
+
+TEST(Reaction, FailuresEndTheActionWithTheirBox) {
+  Repondeur r;
+  bool suite = false;
+  Rapporte([&] {
+    throw ErreurES(103);
+    suite = true;
+  });
+  Rapporte([&] { EntierDe("12a"); suite = true; });
+  EXPECT_FALSE(suite);
+  ASSERT_EQ(r.Vues().size(), 2u);
+  EXPECT_EQ(r.Vues()[0].genre, Genre::Erreur);
+  EXPECT_EQ(r.Vues()[0].texte, "Erreur E/S 103");
+  EXPECT_EQ(r.Vues()[1].texte, "'12a' n'est pas une valeur entière correcte");
+}
+
+TEST(Reaction, AClickRunsTheReactionButATickFromCodeDoesNot) {
+  Repondeur r;
+  QPushButton b;
+  b.setCheckable(true);
+  int n = 0;
+  SurClic(&b, [&] {
+    ++n;
+    throw ErreurES(2);
+  });
+  b.setChecked(true);
+  EXPECT_EQ(n, 0);
+  b.click();
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(r.Textes(), QStringList{"Fichier non trouvé"});
+}
+
+TEST(Degrade, LinesForTheDisplayHeight) {
+  EXPECT_EQ(CalculeDegrade(480).compte, 415);
+  EXPECT_EQ(CalculeDegrade(480).haut, 65);
+  EXPECT_EQ(CalculeDegrade(600).compte, 519);
+  EXPECT_EQ(CalculeDegrade(600).haut, 81);
+  EXPECT_EQ(CouleurLigne(0), QColor(0, 0, 255));
+  EXPECT_EQ(CouleurLigne(415), QColor(0, 207, 48));
+  EXPECT_EQ(CouleurLigne(511), QColor(0, 255, 0));
+  EXPECT_EQ(CouleurLigne(512), QColor(0, 0, 255));  // both wrap modulo 256
+  EXPECT_EQ(CouleurLigne(519), QColor(0, 3, 252));
+}
+
+TEST(Degrade, DrawnOnAScreenWhenTheOptionIsOn) {
+  FixeTailleEcran(QSize(640, 480));
+  bool option = false;
+  Ecran e;
+  e.resize(640, 480);
+  Peint(&e, Couleur::Navy);
+  e.FixeDegrade(&option);
+  QImage plain = e.grab().toImage();
+  EXPECT_EQ(plain.pixelColor(5, 100), Couleur::Navy);
+  option = true;
+  QImage ombre = e.grab().toImage();
+  EXPECT_EQ(ombre.pixelColor(5, 64), Couleur::Navy);
+  for (int i : {0, 1, 2, 200, 414})
+    EXPECT_EQ(ombre.pixelColor(5, 65 + i), CouleurLigne(i)) << i;
+  FixeTailleEcran(QSize());
+}
+
+TEST(Forme, ScalingMultipliesGeometryAndFonts) {
+  QWidget ecran;
+  ecran.resize(632, 453);
+  auto* b = new QPushButton("x", &ecran);
+  b->setGeometry(112, 136, 153, 73);
+  QFont f = b->font();
+  f.setPixelSize(16);
+  b->setFont(f);
+  auto* enfant = new QWidget(b);
+  enfant->setGeometry(8, 8, 20, 10);
+  Echelle(&ecran, 1.25);
+  EXPECT_EQ(ecran.size(), QSize(790, 566));
+  EXPECT_EQ(b->geometry(), QRect(140, 170, 191, 91));
+  EXPECT_EQ(b->font().pixelSize(), 20);
+  EXPECT_EQ(enfant->geometry(), QRect(10, 10, 25, 12));
+}
+
+TEST(Forme, AppliesTheLookCarriedByTheForm) {
+  QWidget ecran;
+  auto* l = new QLabel("x", &ecran);
+  l->setProperty("px", 21);
+  l->setProperty("fond", QColor(0, 255, 255));
+  l->setProperty("encre", QColor(0, 0, 128));
+  AppliqueForme(&ecran);
+  EXPECT_EQ(l->font().pixelSize(), 21);
+  EXPECT_EQ(Fond(l), Couleur::Aqua);
+  EXPECT_EQ(l->palette().color(QPalette::WindowText), Couleur::Navy);
+}
+
+TEST(Systeme, DateAndDisplayCanBeSet) {
+  FixeAujourdhui(QDate(2001, 2, 3));
+  EXPECT_EQ(Aujourdhui(), QDate(2001, 2, 3));
+  FixeAujourdhui(QDate());
+  EXPECT_EQ(Aujourdhui(), QDate::currentDate());
+  FixeTailleEcran(QSize(800, 600));
+  EXPECT_EQ(TailleEcran(), QSize(800, 600));
+  FixeTailleEcran(QSize());
+}

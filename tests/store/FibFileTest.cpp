@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Banc.h"
+#include "store/Etat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+FibRec Fiche(int n, uint8_t etat = 0) {
+  FibRec r = Initial();
+  r.NumFib = static_cast<uint16_t>(n);
+  r.NumCentre = 42;
+  r.AnNais = static_cast<int16_t>(1900 + n);
+  r.EtatFib = etat;
+  return r;
+}
+
+FibRec Entete(int n) {
+  FibRec h = Initial();
+  h.NumCentre = 42;
+  h.NumFib = static_cast<uint16_t>(n);
+  return h;
+}
+
+std::vector<FibRec> Fiches(int n) {
+  std::vector<FibRec> v;
+  for (int i = 1; i <= n; ++i) v.push_back(Fiche(i));
+  return v;
+}
+}  // namespace
+
+using FibFileTest = BancFichier;
+
+TEST(ErreurES, TextsByCode) {
+  const std::pair<int, const char*> cas[] = {
+      {2, "Fichier non trouvé"},
+      {5, "Accès au fichier refusé"},
+      {100, "Lecture au delà de la fin de fichier"},
+      {101, "Disque plein"},
+      {103, "Erreur E/S 103"},
+      {32, "Erreur E/S 32"},
+  };
+  for (auto [code, texte] : cas) {
+    ErreurES e(code);
+    EXPECT_EQ(e.Code(), code);
+    EXPECT_STREQ(e.what(), texte);
+  }
+}
+
+TEST_F(FibFileTest, OpenOfAMissingFileReturnsItsCode) {
+  EXPECT_EQ(etat.Fichier.OuvreFib(Dir() / "FIB.DAT"), 2);
+  EXPECT_FALSE(etat.Fichier.Ouvert());
+}
+
+TEST_F(FibFileTest, ClosingAFileNotOpenIs103) {
+  try {
+    etat.Fichier.FermeFib();
+    FAIL();
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.Code(), 103);
+    EXPECT_STREQ(e.what(), "Erreur E/S 103");
+  }
+  EXPECT_THROW(etat.Fichier.LitFib(0), ErreurES);
+}
+
+TEST_F(FibFileTest, PrepFibCreatesTheBlankHeaderOnly) {
+  PrepFib(etat, "FIB.DAT", true);
+  PrepFib(etat, "ESSAIFIB.DAT", false);
+  const auto blanc = Initial().EnOctets();
+  for (const char* nom : {"FIB.DAT", "ESSAIFIB.DAT"}) {
+    EXPECT_EQ(Octets(Dir() / nom), std::vector<unsigned char>(blanc.begin(), blanc.end())) << nom;
+  }
+  EXPECT_EQ(etat.CtrCour, 0);
+  EXPECT_EQ(etat.FibCour, 0);
+  EXPECT_FALSE(etat.Fichier.Ouvert());
+}
+
+TEST_F(FibFileTest, PrepFibLeavesAnExistingFileAndReadsItsHeader) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(3), Fiches(3));
+  const auto avant = Octets(Dir() / "FIB.DAT");
+  PrepFib(etat, "FIB.DAT", true);
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), avant);
+  EXPECT_EQ(etat.CtrCour, 42);
+  EXPECT_EQ(etat.FibCour, 3);
+  EXPECT_EQ(etat.FibSauve, 3);
+
+  Etat autre;
+  autre.Repertoire = Dir();
+  PrepFib(autre, "FIB.DAT", false);  // the training file is never read
+  EXPECT_EQ(autre.CtrCour, 0);
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), avant);
+}
+
+TEST_F(FibFileTest, AjouteFibGivesTheFirstRecordSlotOne) {
+  PrepFib(etat, "FIB.DAT", true);
+  etat.CurFib = Fiche(0);
+  ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
+  AjouteFib(etat);
+  etat.Fichier.FermeFib();
+
+  const auto o = Octets(Dir() / "FIB.DAT");
+  ASSERT_EQ(o.size(), 384u);
+  EXPECT_EQ(FibRec::DeOctets(o.data()).NumFib, 1);
+  EXPECT_EQ(FibRec::DeOctets(o.data() + 192).NumFib, 1);
+  EXPECT_EQ(FibRec::DeOctets(o.data() + 192).AnNais, 1900);
+  EXPECT_EQ(etat.FibCour, 1);
+  EXPECT_EQ(etat.FibSauve, 1);
+  EXPECT_EQ(etat.CurFib.NumFib, 1);
+  EXPECT_EQ(etat.CurFib.AnNais, 1900);  // the new record is back in CurFib
+}
+
+TEST_F(FibFileTest, RewritingRecordThreeOfFiveChangesOnlyItsBytes) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(5), Fiches(5));
+  const auto avant = Octets(Dir() / "FIB.DAT");
+  ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
+  etat.Fichier.LitFib(3);
+  etat.CurFib.Tabac = 1;
+  etat.Fichier.EcritFib(3);
+  etat.Fichier.FermeFib();
+  const auto apres = Octets(Dir() / "FIB.DAT");
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < apres.size(); ++i) {
+    if (i >= 576 && i < 768) continue;
+    ASSERT_EQ(apres[i], avant[i]) << "byte " << i;
+  }
+  EXPECT_EQ(apres[576 + 35], 1);
+}
+
+TEST_F(FibFileTest, ScanStopsAtTheMissingSlotAndWritesNothing) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(5), Fiches(3));
+  const auto avant = Octets(Dir() / "FIB.DAT");
+  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  std::vector<long> lus;
+  try {
+    ParcoursFib(etat, etat.CurFib.NumFib, [&](long i) { lus.push_back(i); });
+    FAIL();
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.Code(), 100);
+    EXPECT_STREQ(e.what(), "Lecture au delà de la fin de fichier");
+  }
+  EXPECT_EQ(lus, (std::vector<long>{1, 2, 3}));
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), avant);
+}
+
+TEST_F(FibFileTest, ScanReadsEveryRecordInOrderPastTheReadAhead) {
+  const int n = 1300;  // more than one read-ahead block
+  EcritFichier(Dir() / "FIB.DAT", Entete(n), Fiches(n));
+  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  long attendu = 1;
+  ParcoursFib(etat, n, [&](long i) {
+    ASSERT_EQ(i, attendu++);
+    ASSERT_EQ(etat.CurFib.NumFib, i);
+  });
+  etat.Fichier.FermeFib();
+  EXPECT_EQ(etat.CurFib.NumFib, n);  // the last record read
+}
+
+TEST_F(FibFileTest, AWriteIsSeenByTheNextRead) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(3), Fiches(3));
+  ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
+  etat.Fichier.LitFib(1);  // fills the read-ahead with slots 1..3
+  etat.CurFib = Fiche(2);
+  etat.CurFib.Sexe = 2;
+  etat.Fichier.EcritFib(2);
+  etat.Fichier.LitFib(2);
+  EXPECT_EQ(etat.CurFib.Sexe, 2);
+  etat.Fichier.FermeFib();
+}
+
+TEST_F(FibFileTest, AnyFileLengthReadsWithoutACrash) {
+  for (std::size_t taille : {0u, 1u, 100u, 191u, 193u, 400u}) {
+    {
+      std::ofstream f(Dir() / "FIB.DAT", std::ios::binary | std::ios::trunc);
+      f << std::string(taille, '\xAB');
+    }
+    ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
+    if (taille < 192) {
+      EXPECT_THROW(etat.Fichier.LitFib(0), ErreurES) << taille;
+    } else {
+      etat.Fichier.LitFib(0);
+      EXPECT_EQ(etat.CurFib.MoisNais, 0xAB);
+      EXPECT_THROW(etat.Fichier.LitFib(taille / 192), ErreurES) << taille;
+    }
+    etat.Fichier.FermeFib();
+  }
+}
+
+TEST_F(FibFileTest, AFailedHeaderWriteInAjouteFibKeepsTheRecordsStoredBefore) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(2), Fiches(2));
+  const auto avant = Octets(Dir() / "FIB.DAT");
+  etat.FibCour = 2;
+  etat.CurFib = Fiche(0);
+  ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
+  etat.Fichier.FixePanne({.ecriture = 2, .code = 101});  // the header write
+  try {
+    AjouteFib(etat);
+    FAIL();
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.Code(), 101);
+    EXPECT_STREQ(e.what(), "Disque plein");
+  }
+  etat.Fichier.FermeFib();
+  const auto apres = Octets(Dir() / "FIB.DAT");
+  ASSERT_EQ(apres.size(), 4u * 192);
+  EXPECT_TRUE(std::equal(avant.begin(), avant.end(), apres.begin()));  // header count still 2
+  EXPECT_EQ(FibRec::DeOctets(apres.data() + 3 * 192).NumFib, 3);
+}
+
+TEST_F(FibFileTest, AFailedCreateIsAnIOError) {
+  etat.Repertoire = Dir() / "absent";
+  try {
+    PrepFib(etat, "FIB.DAT", true);
+    FAIL();
+  } catch (const ErreurES& e) {
+    EXPECT_EQ(e.Code(), 2);
+  }
+  EXPECT_FALSE(fs::exists(Dir() / "absent"));
+}
