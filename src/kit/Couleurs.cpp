@@ -1,13 +1,22 @@
 #include "kit/Couleurs.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 void Peint(QWidget* w, const QColor& c) {
+  // Only the roles the control itself paints with: palettes pass to children, and
+  // a window's colour must not reach its buttons and boxes.
   QPalette p = w->palette();
   p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Base, c);
-  p.setColor(QPalette::Button, c);
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
+      qobject_cast<QComboBox*>(w))
+    p.setColor(QPalette::Base, c);
+  if (qobject_cast<QPushButton*>(w)) p.setColor(QPalette::Button, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }

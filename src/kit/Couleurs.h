@@ -21,7 +21,8 @@ inline const QColor Blanc{255, 255, 255};
 inline const QColor Noir{0, 0, 0};
 }  // namespace Couleur
 
-// Paints a control's background (panels, boxes, buttons, the window itself).
+// Paints a control's background (panels, boxes, buttons, the window itself); for
+// text boxes, lists and grids their typing area too.
 void Peint(QWidget* w, const QColor& c);
 // The background colour a control was last painted with.
 QColor Fond(const QWidget* w);
