@@ -1,13 +1,18 @@
 #include "eval/Peval.h"
 
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
 #include "ui_TFPeval.h"
 
 TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TFPeval), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
+  FixeDegrade(&etat_.FondDegrade);
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
+  SurClic(ui->BitBtn1, [this] { accept(); });
   (void)ecrans_;
 }
 

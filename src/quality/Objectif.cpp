@@ -1,13 +1,18 @@
 #include "quality/Objectif.h"
 
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
 #include "ui_TTObjectif.h"
 
 TTObjectif::TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TTObjectif), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
+  FixeDegrade(&etat_.FondDegrade);
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
+  SurClic(ui->BitBtn1, [this] { accept(); });
   (void)ecrans_;
 }
 
