@@ -1,11 +1,101 @@
 #include "app/Identification.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "app/Ecrans.h"
 #include "app/Menu3.h"
+#include "app/Nctr.h"
+#include "app/Unite.h"
+#include "kit/Conversions.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"
+#include "ui_TNDepDlg.h"
+#include "ui_TNRegDlg.h"
+#include "ui_TNSpeDlg.h"
+#include "ui_TNctrDlg.h"
+#include "ui_TTMenu3.h"
+
+namespace {
+// Asks only what the header lacks; each answer given goes into the header at once.
+// The file is open and its header in CurFib.
+void Questions(Etat& e, Ecrans& ecrans) {
+  FibRec& h = e.CurFib;
+  if (e.RegCode == 0) {
+    ecrans.NRegDlg->ui->CReg->setCurrentIndex(-1);
+    Modal(ecrans.NRegDlg);
+    if (e.RegCode > 0) {
+      h.RegDep = static_cast<uint16_t>(e.RegCode * 256);
+      e.Fichier.EcritFib(0);
+    }
+  }
+  if (e.DepCode == 0) {
+    QComboBox* l = ecrans.NDepDlg->ui->CDep;
+    l->clear();
+    l->addItems(DepartementsDe(e.RegCode));
+    l->setCurrentIndex(-1);
+    Modal(ecrans.NDepDlg);
+    if (e.DepCode > 0) {
+      h.RegDep = static_cast<uint16_t>(h.RegDep + e.DepCode);
+      e.Fichier.EcritFib(0);
+    }
+  }
+  if (e.StructCode == 0) {
+    ecrans.NSpeDlg->ui->CSpe->setCurrentIndex(-1);
+    Modal(ecrans.NSpeDlg);
+    if (e.StructCode > 0) {
+      h.StructSoins = static_cast<uint8_t>(e.StructCode);
+      e.Fichier.EcritFib(0);
+    }
+  }
+  if (e.CtrCour == 0) {
+    ecrans.NctrDlg->ui->NEdit->clear();
+    Modal(ecrans.NctrDlg);
+    if (e.CtrCour > 0) {
+      h.NumCentre = e.CtrCour;
+      // The units are asked only with a centre number just given; the codes held
+      // when the screen closes are stored, however it was closed.
+      ecrans.FUnite->PrepGrille();
+      Modal(ecrans.FUnite);
+      for (int r = 1; r <= 7; ++r) h.*SlotsUnites[r - 1] = static_cast<float>(e.Unite(r));
+      e.Fichier.EcritFib(0);
+    }
+  }
+}
+
+// Unit codes from the header; its unit slots then go back to empty in memory so
+// that a record built from this buffer does not carry them.
+void ChargeUnites(Etat& e) {
+  FibRec& h = e.CurFib;
+  const bool aucune = h.GlyJeun == -1.0f;
+  for (int r = 1; r <= 7; ++r)
+    e.Unite(r) = aucune ? 3 : static_cast<uint16_t>(ArrondiPair(h.*SlotsUnites[r - 1]));
+  for (float FibRec::*slot : SlotsUnites) h.*slot = -1.0f;
+}
+
+void AfficheIdentite(Etat& e, Ecrans& ecrans) {
+  Ui::TTMenu3* m = ecrans.TMenu3->ui;
+  if (const QString region = NomRegion(e.RegCode); !region.isNull()) m->EReg->setText(region);
+  m->EDep->setText(QString::number(e.DepCode));
+  m->Ectr->setText(QString::number(e.CtrCour));
+  m->Efib->setText(QString::number(e.FibCour));
+  if (const QString s = NomStructure(e.StructCode); !s.isNull()) m->ESpe->setText(s);
+  AfficheUnites(m->SUni, e.CtrCour, e.UniteCode);
+}
+}  // namespace
 
 void Identification(Etat& etat, Ecrans& ecrans) {
-  (void)etat;
+  if (OuvreEtLitEntete(etat)) {
+    const FibRec& h = etat.CurFib;
+    etat.CtrCour = h.NumCentre;
+    etat.FibCour = h.NumFib;
+    etat.RegCode = h.RegDep / 256;
+    etat.DepCode = h.RegDep % 256;
+    etat.StructCode = h.StructSoins;
+    Questions(etat, ecrans);
+    ChargeUnites(etat);
+  }
+  etat.Fichier.FermeFib();  // 103 when the header could not be opened
+  AfficheIdentite(etat, ecrans);
   Modal(ecrans.TMenu3);
 }

@@ -1,10 +1,24 @@
 #include "app/Menu3.h"
 
+#include <QLineEdit>
+#include <QScrollBar>
+#include <cstring>
+
+#include "app/Ecrans.h"
+#include "app/Nfib.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Boites.h"
 #include "kit/Couleurs.h"
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
+#include "quality/Qual.h"
 #include "store/Etat.h"
+#include "ui_TFIB1.h"
+#include "ui_TNfibDlg.h"
 #include "ui_TTMenu3.h"
 
 TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
@@ -13,12 +27,116 @@ TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
   AppliqueForme(this);
   FixeDegrade(&etat_.FondDegrade);
   Peint(ui->Label2, Surbrillance());
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
+  ui->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
+  ui->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));
   SurClic(ui->BitBtn1, [this] { accept(); });
+  SurClic(ui->BCrea, [this] { BCreaClick(); });
+  SurClic(ui->BModif, [this] { BModifClick(); });
+  SurClic(ui->Button1, [this] { Button1Click(); });
 }
 
 TTMenu3::~TTMenu3() { delete ui; }
 
-void TTMenu3::BCreaClick() {}
-void TTMenu3::BModifClick() {}
-void TTMenu3::Button1Click() {}
-void TTMenu3::AppelFib() {}
+void TTMenu3::BCreaClick() {
+  FibRec& cur = etat_.CurFib;
+  FibFile& fichier = etat_.Fichier;
+
+  // Before the first record of a file the centre's identity is confirmed once more.
+  if (cur.NumFib == 0) {
+    const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Identification correcte ?"),
+                           {Bouton::Oui, Bouton::Non}, QPoint(280, 440));
+    if (r == Bouton::Non) {
+      if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
+        fichier.LitFib(0);
+        cur.RegDep = 0;
+        cur.StructSoins = 0;
+        cur.NumCentre = 0;
+        fichier.EcritFib(0);
+        fichier.FermeFib();
+        ui->EReg->clear();
+        ui->EDep->clear();
+        ui->ESpe->clear();
+        ui->Ectr->clear();
+      }
+    }
+  }
+  if (cur.NumCentre == 0) return;
+
+  // The new record is the header with today's date and no unit codes.
+  if (OuvreEtLitEntete(etat_)) {
+    etat_.CtrCour = cur.NumCentre;
+    etat_.FibCour = cur.NumFib;
+    const QByteArray date = Aujourdhui().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+    std::memcpy(cur.DateFib, date.constData(), sizeof cur.DateFib);
+    cur.InitNom = 0;
+    for (float FibRec::*slot : SlotsUnites) cur.*slot = -1.0f;
+  }
+  fichier.FermeFib();
+
+  TFIB1* page1 = ecrans_.FIB1;
+  page1->ui->Edit12->setText(QString::number(cur.NumCentre));
+  page1->ui->Edit13->setText(QString::number(cur.NumFib + 1));
+  page1->VisuFib1();
+  ecrans_.FIB2->VisuFib2();
+  etat_.FibExistante = false;
+  Modal(page1);
+}
+
+void TTMenu3::BModifClick() {
+  if (etat_.FibCour == 0) return;
+  etat_.FibSauve = etat_.FibCour;
+
+  TNfibDlg* choix = ecrans_.NfibDlg;
+  QScrollBar* barre = choix->ui->ScrollBar1;
+  choix->ui->NEdit->clear();
+  barre->setMaximum(static_cast<int>(etat_.FibSauve));
+  barre->setValue(1);
+  choix->ui->Edit2->setText(QString::number(etat_.FibSauve));
+  choix->ui->NEdit->setText(QStringLiteral("1"));
+  etat_.FibCour = 0;
+  Modal(choix);
+
+  if (etat_.FibCour >= 1 && etat_.FibCour <= etat_.FibSauve) {
+    AppelFib();
+  } else {
+    etat_.FibCour = etat_.FibSauve;
+  }
+}
+
+void TTMenu3::Button1Click() { ecrans_.FQual->Remplit(); }
+
+void TTMenu3::AppelFib() {
+  FibRec& cur = etat_.CurFib;
+  TFIB1* page1 = ecrans_.FIB1;
+  page1->ui->Edit12->setText(QString::number(cur.NumCentre));
+  page1->ui->Edit13->setText(QString::number(etat_.FibCour));
+  etat_.FibExistante = true;
+  try {
+    if (etat_.Fichier.OuvreFib(etat_.CheminCourant()) == 0) etat_.Fichier.LitFib(etat_.FibCour);
+    etat_.Fichier.FermeFib();
+  } catch (const ErreurES&) {
+    // Nothing was opened: the count comes back, as when a record is left.
+    if (etat_.Fichier.Ouvert()) {
+      try {
+        etat_.Fichier.FermeFib();
+      } catch (const ErreurES&) {
+      }
+    }
+    etat_.FibCour = etat_.FibSauve;
+    throw;
+  }
+
+  if (cur.EtatFib == 255) {
+    BoiteMessage(QStringLiteral("Fiche marquée: Annulée ?"));
+  } else {
+    cur.EtatFib = 0;
+  }
+  page1->VisuFib1();
+  ecrans_.FIB2->VisuFib2();
+  {
+    SansMessages silence(etat_);
+    page1->Controles();
+  }
+  Modal(page1);
+}

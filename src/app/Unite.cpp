@@ -1,14 +1,134 @@
 #include "app/Unite.h"
 
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "kit/Boites.h"
+#include "kit/Conversions.h"
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
 #include "ui_TFUnite.h"
+
+namespace {
+// Fixed cells (first row and column) of the two unit grids.
+const QColor FixeUnite{0, 219, 219};
+const QColor FixeMenu3{0, 206, 206};
+
+QString Texte(const QTableWidget* g, int c, int r) {
+  const QTableWidgetItem* i = g->item(r, c);
+  return i ? i->text() : QString();
+}
+
+QTableWidgetItem* Cellule(QTableWidget* g, int c, int r) {
+  QTableWidgetItem* i = g->item(r, c);
+  if (!i) {
+    i = new QTableWidgetItem;
+    g->setItem(r, c, i);
+  }
+  return i;
+}
+
+void Ecrit(QTableWidget* g, int c, int r, const QString& t) { Cellule(g, c, r)->setText(t); }
+
+// The grid's look: no headers, fixed sections, the first row and column as fixed
+// cells that cannot be typed into.
+void Forme(QTableWidget* g, int largeur, int hauteur, const QColor& fixe) {
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  g->verticalHeader()->setMinimumSectionSize(1);
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 0; c < g->columnCount(); ++c) g->setColumnWidth(c, largeur);
+  for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, hauteur);
+  auto fige = [&](int c, int r) {
+    QTableWidgetItem* i = Cellule(g, c, r);
+    i->setBackground(fixe);
+    i->setFlags(Qt::ItemIsEnabled);
+  };
+  for (int c = 0; c < g->columnCount(); ++c) fige(c, 0);
+  for (int r = 1; r < g->rowCount(); ++r) fige(0, r);
+}
+
+QString Nom(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
+}  // namespace
+
+QString NomUnite(int r, uint16_t code) {
+  if (r < 1 || r > 7) return {};
+  if (code == 3) return Nom(LignesUnites[r - 1].unite3);
+  if (code == 4) return Nom(LignesUnites[r - 1].unite4);
+  return {};
+}
+
+void AfficheUnites(QTableWidget* g, uint16_t centre, const std::array<uint16_t, 7>& codes) {
+  Forme(g, 70, 20, FixeMenu3);
+  Ecrit(g, 0, 0, QStringLiteral(" UNITES"));
+  Ecrit(g, 1, 0, QStringLiteral(" Centre ") + QString::number(centre));
+  for (int r = 1; r <= 7; ++r) {
+    Ecrit(g, 0, r, Nom(LignesUnites[r - 1].nom));
+    Ecrit(g, 1, r, NomUnite(r, codes[r - 1]));
+  }
+}
 
 TFUnite::TFUnite(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TFUnite), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
+  FixeBordure(Bordure::Minimise);
+  setFixedSize(size());
+  move(200, 99);
   (void)ecrans_;
+  Forme(ui->SUni, 64, 24, FixeUnite);
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui->SUni->viewport()->installEventFilter(this);
+  SurClic(ui->BitBtn1, [this] { reject(); });
+  SurClic(ui->Button1, [this] { Button1Click(); });
 }
 
 TFUnite::~TFUnite() { delete ui; }
+
+void TFUnite::PrepGrille() {
+  QTableWidget* g = ui->SUni;
+  Ecrit(g, 0, 0, QStringLiteral(" UNITES"));
+  Ecrit(g, 1, 0, QStringLiteral(" Centre ") + QString::number(etat_.CtrCour));
+  Ecrit(g, 2, 0, QStringLiteral(" No unité"));
+  Ecrit(g, 3, 0, QStringLiteral(" O M S"));
+  for (int r = 1; r <= 7; ++r) {
+    const LigneUnite& l = LignesUnites[r - 1];
+    Ecrit(g, 0, r, Nom(l.nom));
+    Ecrit(g, 3, r, Nom(l.unite3));
+    if (l.unite4) Ecrit(g, 4, r, Nom(l.unite4));
+  }
+}
+
+bool TFUnite::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == ui->SUni->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    const QModelIndex i = ui->SUni->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (i.isValid()) Rapporte([&] { SUniMouseUp(i.column(), i.row()); });
+  }
+  return Ecran::eventFilter(objet, e);
+}
+
+void TFUnite::SUniMouseUp(int c, int r) {
+  if (c < 3) return;
+  QTableWidget* g = ui->SUni;
+  Ecrit(g, 1, r, Texte(g, c, r));
+  Ecrit(g, 2, r, QString::number(c));
+}
+
+void TFUnite::Button1Click() {
+  bool complet = true;
+  for (int r = 1; r <= 7; ++r) {
+    const QString t = Texte(ui->SUni, 2, r);
+    if (t.isEmpty()) {
+      BoiteMessage(QStringLiteral("Unités incomplètes"));
+      complet = false;
+    } else {
+      etat_.Unite(r) = static_cast<uint16_t>(EntierDe(t));
+    }
+  }
+  if (complet) accept();
+}

@@ -1,7 +1,104 @@
-#include "entry/Saisie1.h"
-
 #include <QCloseEvent>
+#include <cstring>
 
-void TFIB1::BitBtn1Click() {}
-void TFIB1::BitBtn11Click() {}
-void TFIB1::closeEvent(QCloseEvent* e) { Ecran::closeEvent(e); }
+#include "app/Ecrans.h"
+#include "app/Menu3.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Boites.h"
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
+#include "ui_TFIB2.h"
+#include "ui_TTMenu3.h"
+
+namespace {
+// The five page-2 bands.
+Panneau* Ui::TFIB2::* const BandesPage2[] = {&Ui::TFIB2::Panel13, &Ui::TFIB2::Panel15,
+                                             &Ui::TFIB2::Panel16, &Ui::TFIB2::Panel17,
+                                             &Ui::TFIB2::Panel18};
+
+void FermeSansErreur(FibFile& f) {
+  if (!f.Ouvert()) return;
+  try {
+    f.FermeFib();
+  } catch (const ErreurES&) {
+  }
+}
+
+// Leaving page 1 also takes page 2 away, which would otherwise stay on the screen.
+void Quitte(TFIB1* page1, TFIB2* page2) {
+  if (page2->isVisible()) page2->hide();
+  page1->accept();
+}
+}  // namespace
+
+void TFIB1::BitBtn1Click() {
+  TFIB2* page2 = ecrans_.FIB2;
+  if (etat_.FibExistante) {
+    // The bands of page 2 show the state of the stored record.
+    SansMessages silence(etat_, true);
+    etat_.CurFib.EtatFib = 0;
+    page2->Controles();
+  } else {
+    // A new record: no colour of an earlier record remains.
+    for (Panneau* Ui::TFIB2::*bande : BandesPage2) Peint(page2->ui->*bande, Couleur::Aqua);
+  }
+  // Page 1 is modal: page 2 must be its child window to take input.
+  if (page2->parentWidget() != this) page2->setParent(this, page2->windowFlags());
+  page2->Montre();
+}
+
+void TFIB1::BitBtn11Click() {
+  {
+    SansMessages silence(etat_);
+    etat_.CurFib.EtatFib = 0;
+    Controles();
+    ecrans_.FIB2->Controles();
+  }
+
+  const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Sauvegarde de la Fiche ?"),
+                         {Bouton::Oui, Bouton::Non, Bouton::Interrompre}, QPoint(350, 100));
+  if (r == Bouton::Oui) {
+    FibFile& fichier = etat_.Fichier;
+    // A failed store leaves the page, CurFib and the counts as they were, so
+    // that saving again stores the record whole.
+    const FibRec avant = etat_.CurFib;
+    const long fibCour = etat_.FibCour, fibSauve = etat_.FibSauve;
+    if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
+      try {
+        const QByteArray date = VersCp1252(TexteDate()).leftJustified(10, ' ', true);
+        std::memcpy(etat_.CurFib.DateFib, date.constData(), sizeof etat_.CurFib.DateFib);
+        if (etat_.FibExistante) fichier.EcritFib(etat_.FibCour);
+        else AjouteFib(etat_);
+      } catch (const ErreurES&) {
+        FermeSansErreur(fichier);
+        etat_.CurFib = avant;
+        etat_.FibCour = fibCour;
+        etat_.FibSauve = fibSauve;
+        throw;
+      }
+    }
+    fichier.FermeFib();  // 103 when the file could not be opened: the page stays
+    if (etat_.FibExistante) {
+      etat_.FibCour = etat_.FibSauve;
+    } else {
+      ecrans_.TMenu3->ui->Efib->setText(QString::number(etat_.FibCour));
+    }
+    Quitte(this, ecrans_.FIB2);
+  } else if (r == Bouton::Non) {
+    if (etat_.FibExistante) etat_.FibCour = etat_.FibSauve;
+    Quitte(this, ecrans_.FIB2);
+  }
+}
+
+void TFIB1::closeEvent(QCloseEvent* e) {
+  if (!isVisible()) {
+    e->accept();
+    return;
+  }
+  // The close box acts as "Menu": the page closes only on "Oui" or "Non".
+  Rapporte([this] { BitBtn11Click(); });
+  e->setAccepted(!isVisible());
+}

@@ -1,12 +1,333 @@
-#include "entry/Saisie1.h"
+// The eight section checks of page 1 and "CTRL".
+//
+// Every check paints its band navy, copies its section's boxes into CurFib, then
+// runs its tests in order; each finding paints the band, shows its box while
+// AfficheMsg is on and raises EtatFib. A box that is not a whole number throws
+// ErreurConv out of the check (and out of whatever command ran it): what was copied
+// stays, the band keeps the colour it reached.
 
-void TFIB1::Panel23Click() {}
-void TFIB1::Panel22Click() {}
-void TFIB1::Panel24Click() {}
-void TFIB1::Panel25Click() {}
-void TFIB1::Panel26Click() {}
-void TFIB1::Panel27Click() {}
-void TFIB1::Panel28Click() {}
-void TFIB1::Panel29Click() {}
-void TFIB1::Controles() {}
-void TFIB1::Button2Click() {}
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "entry/Regles1.h"
+#include "entry/Saisie1.h"
+#include "kit/Boites.h"
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+#include "store/Etat.h"
+#include "ui_TFIB1.h"
+
+namespace {
+
+enum class Nature { Aucune, Erreur, Avertissement };
+
+// One run of a check on its band.
+class Bande {
+ public:
+  Bande(Etat& e, QWidget* panneau) : e_(e), panneau_(panneau) { Peint(panneau_, Couleur::Navy); }
+
+  void Erreur(const char* message) {
+    Peint(panneau_, Couleur::Rouge);
+    if (e_.AfficheMsg) BoiteErreur(QString::fromUtf8(message));
+    if (e_.CurFib.EtatFib < 2) e_.CurFib.EtatFib = 2;
+  }
+
+  // releveEtat false: the band and the message only, EtatFib as it was.
+  void Avertissement(const char* message, bool releveEtat = true) {
+    if (Fond(panneau_) != Couleur::Rouge) Peint(panneau_, Couleur::Orange);
+    if (e_.AfficheMsg) BoiteAvertissement(QString::fromUtf8(message));
+    if (releveEtat && e_.CurFib.EtatFib == 0) e_.CurFib.EtatFib = 1;
+  }
+
+  void Constat(Nature n, const char* message, bool releveEtat = true) {
+    if (n == Nature::Erreur) Erreur(message);
+    else if (n == Nature::Avertissement) Avertissement(message, releveEtat);
+  }
+
+ private:
+  Etat& e_;
+  QWidget* panneau_;
+};
+
+// No characters at all (a space is a character).
+bool Vide(const QLineEdit* b) { return b->text().isEmpty(); }
+
+// A whole number into a two-byte field, -1 when the box is empty.
+int16_t EntierOuMoinsUn(const QLineEdit* b) { return Vide(b) ? int16_t{-1} : Mot(EntierDe(b->text())); }
+
+// A yes/no pair answered "oui" from the program: no reaction runs.
+void CocheOui(QCheckBox* oui, QCheckBox* non, uint8_t& champ) {
+  Peint(non, Couleur::AquaPale);
+  non->setChecked(false);
+  oui->setChecked(true);
+  Peint(oui, Couleur::Aqua);
+  champ = 1;
+}
+
+// ----- Measurements: one row per box, in the order the check takes them.
+
+enum class Lecture {
+  Poids,   // real, held as 4-byte, rounded
+  Metres,  // the same, below 2.0 taken as metres
+  Entier,  // whole number
+  Labo,    // real held as 4-byte
+};
+
+// The field of a row: a two-byte whole number or a 4-byte real.
+struct Champ {
+  Champ(int16_t FibRec::*e) : entier(e) {}  // NOLINT: reads as a table cell
+  Champ(float FibRec::*r) : reel(r) {}      // NOLINT
+  int16_t FibRec::*entier = nullptr;
+  float FibRec::*reel = nullptr;
+};
+
+struct Mesure {
+  QLineEdit* boite;
+  Champ champ;
+  Lecture lecture;
+  Nature nature;      // kind of both findings; Aucune: copied only
+  bool videSansEtat;  // the empty box paints and tells, EtatFib unchanged
+  Bornes bornes;
+  const char* vide;   // message of the empty box
+  const char* hors;   // message of the range test
+  QLineEdit* aussiVide = nullptr;  // the empty finding needs this box empty too
+};
+
+// Copies the box into its field; the stored value, as a float for the range test
+// (every two-byte value is exact in a float).
+float Copie(const Mesure& m, const QString& texte, FibRec& f) {
+  switch (m.lecture) {
+    case Lecture::Poids:
+      return f.*m.champ.entier = MesureCorps(ReelDe(texte), false);
+    case Lecture::Metres:
+      return f.*m.champ.entier = MesureCorps(ReelDe(texte), true);
+    case Lecture::Entier:
+      return f.*m.champ.entier = Sature16(EntierDe(texte));
+    case Lecture::Labo:
+      return f.*m.champ.reel = Reel4(ReelDe(texte));
+  }
+  return 0.0f;
+}
+
+void Efface(const Mesure& m, FibRec& f) {
+  if (m.champ.entier) f.*m.champ.entier = -1;
+  else f.*m.champ.reel = -1.0f;
+}
+
+}  // namespace
+
+// ----- 1 base data
+
+void TFIB1::Panel23Click() {
+  FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel23);
+
+  if (!Vide(ui->Edit3)) f.InitNom = CarCp1252(ui->Edit3->text().front());
+  f.AnDiab = EntierOuMoinsUn(ui->MaskEdit1);
+  f.AnCompr = EntierOuMoinsUn(ui->Edit1);
+  f.AnInsul = EntierOuMoinsUn(ui->Edit2);
+
+  if (Vide(ui->Edit4)) {  // 1
+    f.MoisNais = 255;
+    b.Avertissement("Pas de mois de naissance");
+  } else {  // 2
+    f.MoisNais = Octet(EntierDe(ui->Edit4->text()));
+    if (f.MoisNais < 1 || f.MoisNais > 12) b.Avertissement("Erreur sur le mois de naissance");
+  }
+  if (Vide(ui->Edit5)) {  // 3
+    f.AnNais = -1;
+    b.Erreur("Pas d'année de naissance");
+  } else {  // 4
+    f.AnNais = Mot(EntierDe(ui->Edit5->text()));
+    if (f.AnNais < 1900 || f.AnNais > etat_.AnCour) b.Erreur("Erreur sur l'année de naissance");
+  }
+  if (f.Sexe == 255) b.Erreur("Pas de Sexe");                 // 5
+  if (f.TypeDiab == 255) b.Erreur("Pas de Type de Diabète");  // 6
+  if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)   // 7
+    b.Erreur("Les 3 dates laissées vierges");
+  if (f.AnDiab > 0 && (f.AnDiab < 1900 || f.AnDiab > etat_.AnCour))  // 8
+    b.Erreur("Erreur sur l'année de début du diabète");
+  auto avantNaissance = [&](int16_t an) { return an > 0 && an < f.AnNais; };
+  if (avantNaissance(f.AnDiab) || avantNaissance(f.AnCompr) || avantNaissance(f.AnInsul))  // 9
+    b.Erreur("Pas né et déjà diabétique !");
+
+  // Type 1 only; the differences are taken on the stored values, -1 included.
+  if (f.TypeDiab == 1) {
+    if (f.AnDiab - f.AnNais > 35) b.Avertissement("Type 1 après 35 ans ?");                // 10
+    if (f.AnInsul == -1) b.Erreur("Type 1 sans Insuline !");                               // 11
+    if (f.AnCompr > 0) b.Avertissement("Type 1 traité par comprimés ???");                 // 12
+    if (f.AnInsul - f.AnDiab >= 2) b.Avertissement("Type 1 plus d'un an sans insuline ?");  // 13
+  }
+}
+
+// ----- 2 kind of care and reason
+
+void TFIB1::Panel22Click() {
+  const FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel22);
+  if (f.ModeSoin == 255) b.Erreur("Type de soins non renseigné");         // 1
+  if (f.Motif == 255) b.Erreur("Motif de soins non renseigné");           // 2
+  if (f.Sexe == 1 && f.Motif == 6) b.Erreur("Grossesse masculine !");     // 3
+  if (f.Motif == 5 && f.AnDiab < etat_.AnCour - 1)                        // 4
+    b.Erreur("Est-ce bien un diagnostic récent ?");
+}
+
+// ----- 3 pregnancies (the boxes are read even while the panel is disabled)
+
+void TFIB1::Panel24Click() {
+  FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel24);
+  const std::pair<QLineEdit*, uint8_t FibRec::*> comptes[] = {
+      {ui->Edit9, &FibRec::GrossNormal},
+      {ui->Edit8, &FibRec::GrossFC},
+      {ui->Edit7, &FibRec::GrossMalf},
+      {ui->Edit6, &FibRec::GrossMort},
+  };
+  bool renseigne = false, invraisemblable = false;
+  for (auto [boite, champ] : comptes) {
+    f.*champ = Vide(boite) ? uint8_t{255} : Octet(EntierDe(boite->text()));
+    renseigne |= f.*champ != 255;
+    invraisemblable |= f.*champ >= 6 && f.*champ <= 254;
+  }
+  if (renseigne && f.Sexe != 2) b.Erreur("Grossesse masculine !");  // 1
+  if (invraisemblable) b.Erreur("Valeurs peu vraisemblables !");    // 2
+}
+
+// ----- 4 current risk factors
+
+void TFIB1::Panel25Click() {
+  FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel25);
+  f.NbCig = EntierOuMoinsUn(ui->Edit10);
+  f.AlcoolSem = EntierOuMoinsUn(ui->Edit11);
+
+  // A count implies "oui", silently.
+  if (f.Tabac != 1 && f.NbCig > 0) CocheOui(ui->CheckBox2, ui->CheckBox4, f.Tabac);
+  if (f.Alcool != 1 && f.AlcoolSem > 0) CocheOui(ui->CheckBox3, ui->CheckBox5, f.Alcool);
+
+  if (f.AlcoolSem > 2000) b.Avertissement("Autant d'alcool ?");  // 1
+}
+
+// ----- 5 self-monitoring
+
+void TFIB1::Panel26Click() {
+  FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel26);
+  f.GlycSem = EntierOuMoinsUn(ui->MaskEdit2);
+  f.UrineSem = EntierOuMoinsUn(ui->MaskEdit3);
+
+  // Tests counted imply "Oui", silently.
+  if ((f.GlycSem > 0 || f.UrineSem > 0) && f.AutoSurv != 1) {
+    f.AutoSurv = 1;
+    ui->RadioButton15->setChecked(true);
+    Peint(ui->RadioButton15, Couleur::Aqua);
+    Peint(ui->RadioButton16, Couleur::AquaPale);
+  }
+
+  if (f.GlycSem > 30 || f.UrineSem > 30) b.Avertissement("Autant de contrôles ?");  // 1
+  if (f.AutoSurv == 255) b.Erreur("Autosurveillance non renseignée ?");            // 2
+}
+
+// ----- 6 education
+
+void TFIB1::Panel27Click() {
+  const FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel27);
+  if (f.EducInsul == 1 && f.AnInsul == -1) b.Avertissement("Patient insulino-traité ?");  // 1
+}
+
+// ----- 7 measurements and laboratory values
+
+void TFIB1::Panel28Click() {
+  FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel28);
+  constexpr auto E = Nature::Erreur, A = Nature::Avertissement, X = Nature::Aucune;
+  constexpr bool Garde = true, Monte = false;  // the empty box leaves EtatFib / raises it
+  const Lecture Poids = Lecture::Poids, Metres = Lecture::Metres, Entier = Lecture::Entier,
+                Labo = Lecture::Labo;
+
+  const Mesure mesures[] = {
+      // box, field, reading, kind, empty box and EtatFib, range
+      //     message of the empty box, message of the range test
+      {ui->MaskEdit7, &FibRec::Poids, Poids, E, Monte, Plage{"10", "200"},
+       "Poids non renseigné", "Poids hors limites"},
+      {ui->MaskEdit6, &FibRec::Taille, Metres, E, Monte, Plage{"70", "250"},
+       "Taille non renseignée", "Taille hors limites"},
+      {ui->MaskEdit5, &FibRec::TourTaille, Metres, A, Garde, Plage{"40", "180"},
+       "Tour de taille non renseigné", "Tour de taille hors limites"},
+      {ui->MaskEdit4, &FibRec::TourHanches, Metres, A, Garde, Plage{"60", "180"},
+       "Tour de hanches non renseigné", "Tour de hanches hors limites"},
+      {ui->MaskEdit8, &FibRec::TASyst, Entier, E, Monte, Plage{"70", "300"},
+       "TA non renseignée", "TA hors limites"},
+      {ui->MaskEdit9, &FibRec::TADiast, Entier, E, Monte, Plage{"20", "150"},
+       "TA non renseignée", "TA hors limites"},
+      {ui->MaskEdit13, &FibRec::GlyJeun, Labo, A, Garde, {1, {"4", "20"}, {"0.7", "3.6"}},
+       "Glycémie non renseignée", "Glycémie : bonnes unités ?"},
+      {ui->MaskEdit14, &FibRec::HbA1c, Labo, E, Monte, Plage{"2", "25"},
+       "HbA1C non renseignée", "HbA1C hors limites"},
+      {ui->MaskEdit15, &FibRec::Fructosamine, Labo, X, Monte, {},
+       nullptr, nullptr},
+      {ui->MaskEdit16, &FibRec::Creatinine, Labo, A, Garde, {2, {"4", "1000"}, {"0.45", "113"}},
+       "Créatinine non renseignée", "Créatinine : bonnes unités ?"},
+      {ui->MaskEdit17, &FibRec::Microalb, Labo, E, Monte, Plage{"0", "600"},
+       "Microalbuminurie non renseignée", "Microalbuminurie hors limites", ui->MaskEdit18},
+      {ui->MaskEdit18, &FibRec::Proteinurie, Labo, X, Monte, {},
+       nullptr, nullptr},
+      {ui->MaskEdit11, &FibRec::Cholesterol, Labo, E, Monte, {5, {"2", "20"}, {"0.78", "7.8"}},
+       "Cholestérol non renseigné", "Cholestérol hors limites"},
+      {ui->MaskEdit12, &FibRec::HDL, Labo, A, Garde, {6, {"0.5", "7"}, {"0.2", "2.7"}},
+       "HDL non renseigné", "HDL : bonnes unités ?"},
+      {ui->MaskEdit10, &FibRec::Triglycerides, Labo, E, Monte, {7, {"0.5", "10"}, {"0.44", "8.8"}},
+       "Triglycérides non renseignés", "Triglycérides hors limites"},
+  };
+
+  for (const Mesure& m : mesures) {
+    const QString texte = m.boite->text();
+    if (texte.isEmpty()) {
+      Efface(m, f);
+      if (!m.aussiVide || Vide(m.aussiVide)) b.Constat(m.nature, m.vide, !m.videSansEtat);
+      continue;
+    }
+    const float valeur = Copie(m, texte, f);
+    const int code = m.bornes.Ligne() ? etat_.Unite(m.bornes.Ligne()) : 0;
+    if (auto plage = m.bornes.Pour(code); plage && Hors(valeur, *plage)) b.Constat(m.nature, m.hors);
+  }
+}
+
+// ----- 8 St-Vincent objectives
+
+void TFIB1::Panel29Click() {
+  const FibRec& f = etat_.CurFib;
+  Bande b(etat_, ui->Panel29);
+  const uint8_t FibRec::*evenements[] = {&FibRec::Cecite,      &FibRec::Infarctus, &FibRec::AVC,
+                                         &FibRec::InsufRenale, &FibRec::AmputSup,  &FibRec::AmputInf};
+  const uint8_t FibRec::*combinables[] = {&FibRec::Infarctus, &FibRec::AVC, &FibRec::AmputSup,
+                                          &FibRec::AmputInf};
+  auto un = [&](const auto& champs, uint8_t code) {
+    for (auto c : champs)
+      if (f.*c == code) return true;
+    return false;
+  };
+  if (un(evenements, 255)) b.Erreur("St Vincent non complètement renseigné");        // 1
+  if (un(combinables, 3)) b.Avertissement("Complications anciennes et récentes ?");  // 2
+}
+
+// ----- all eight, and "CTRL"
+
+void TFIB1::Controles() {
+  Panel23Click();
+  Panel22Click();
+  Panel24Click();
+  Panel25Click();
+  Panel26Click();
+  Panel27Click();
+  Panel28Click();
+  Panel29Click();
+}
+
+void TFIB1::Button2Click() {
+  etat_.CurFib.EtatFib = 0;
+  SansMessages silence(etat_);
+  Controles();
+}

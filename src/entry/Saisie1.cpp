@@ -1,12 +1,322 @@
 #include "entry/Saisie1.h"
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QValidator>
+#include <algorithm>
+
+#include "app/Aide1.h"
+#include "app/Ecrans.h"
+#include "kit/Couleurs.h"
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Modal.h"
+#include "kit/Panneau.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
 #include "ui_TFIB1.h"
+
+using F = TFIB1::Familles;
+using U = Ui::TFIB1;
+using R = FibRec;
+
+// Family 1, row for row: reactions, field, codes, silent checks before, action after.
+const std::vector<F::LigneRadio> F::Radios = {
+    {{&U::RadioButton1, &U::RadioButton2}, &R::ModeSoin, {1, 2}, {&TFIB1::Panel23Click}},
+    {{&U::RadioButton3, &U::RadioButton4, &U::RadioButton5, &U::RadioButton6,
+      &U::RadioButton7, &U::RadioButton8, &U::RadioButton9},
+     &R::Motif, {1, 2, 3, 4, 5, 6, 7}, {}},
+    {{&U::RadioButton10, &U::RadioButton11}, &R::Sexe, {1, 2}, {}, &F::Grossesse},
+    {{&U::RadioButton12, &U::RadioButton13, &U::RadioButton14}, &R::TypeDiab, {1, 2, 3}, {}},
+    {{&U::RadioButton15}, &R::AutoSurv, {1},
+     {&TFIB1::Panel23Click, &TFIB1::Panel22Click, &TFIB1::Panel24Click, &TFIB1::Panel25Click}},
+    {{&U::RadioButton16}, &R::AutoSurv, {2},
+     {&TFIB1::Panel22Click, &TFIB1::Panel24Click, &TFIB1::Panel25Click}},
+};
+
+// Family 2.
+const std::vector<F::Seule> F::Seules = {
+    {&U::CheckBox1, &R::DiabFamille},
+};
+
+// Family 3: field, "oui" box, "non" box, colour of the answer not chosen.
+const std::vector<F::Paire> F::Paires = {
+    {&R::Tabac, &U::CheckBox2, &U::CheckBox4, &Couleur::AquaPale},
+    {&R::Alcool, &U::CheckBox3, &U::CheckBox5, &Couleur::AquaPale},
+    {&R::EducAlim, &U::CheckBox6, &U::CheckBox8, &Couleur::AquaPale},
+    {&R::EducAutoSurv, &U::CheckBox7, &U::CheckBox9, &Couleur::AquaPale},
+    {&R::EducPieds, &U::CheckBox10, &U::CheckBox11, &Couleur::AquaPale},
+    {&R::EducHypo, &U::CheckBox12, &U::CheckBox13, &Couleur::AquaPale},
+    {&R::EducCompl, &U::CheckBox14, &U::CheckBox16, &Couleur::AquaPale},
+    {&R::EducInsul, &U::CheckBox15, &U::CheckBox17, &Couleur::AquaPale},
+    {&R::Association, &U::CheckBox18, &U::CheckBox19, &Couleur::AquaPale},
+    {&R::AJeun, &U::CheckBox20, &U::CheckBox21, &Couleur::JaunePale},
+};
+
+// Family 4: field, code 1, code 2, code 4.
+const std::vector<F::Rangee> F::Exclusives = {
+    {&R::Cecite, &U::CheckBox22, &U::CheckBox25, &U::CheckBox28},
+    {&R::InsufRenale, &U::CheckBox31, &U::CheckBox34, &U::CheckBox37},
+};
+
+// Family 5: field, recent box R, old box O, "non" box N.
+const std::vector<F::Rangee> F::Combinables = {
+    {&R::Infarctus, &U::CheckBox23, &U::CheckBox26, &U::CheckBox29},
+    {&R::AVC, &U::CheckBox24, &U::CheckBox27, &U::CheckBox30},
+    {&R::AmputSup, &U::CheckBox32, &U::CheckBox35, &U::CheckBox38},
+    {&R::AmputInf, &U::CheckBox33, &U::CheckBox36, &U::CheckBox39},
+};
+
+const std::vector<F::Bande> F::Bandes = {
+    {&U::Panel23, &TFIB1::Panel23Click}, {&U::Panel22, &TFIB1::Panel22Click},
+    {&U::Panel24, &TFIB1::Panel24Click}, {&U::Panel25, &TFIB1::Panel25Click},
+    {&U::Panel26, &TFIB1::Panel26Click}, {&U::Panel27, &TFIB1::Panel27Click},
+    {&U::Panel28, &TFIB1::Panel28Click}, {&U::Panel29, &TFIB1::Panel29Click},
+};
+
+namespace {
+// Texts of the disabled pregnancy panel.
+const QColor TexteGrise(128, 128, 128);
+
+// The initial's box takes one letter, always in upper case.
+class Majuscule : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int&) const override {
+    texte = texte.toUpper();
+    return Acceptable;
+  }
+};
+
+// Draws a button's caption and glyph one above the other, in the given order.
+class GlypheEmpile : public QObject {
+ public:
+  GlypheEmpile(QPushButton* b, bool glypheEnHaut) : QObject(b), haut_(glypheEnHaut) {
+    b->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* b = static_cast<QPushButton*>(o);
+    QStylePainter p(b);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.state |= b->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QRect r = b->rect().adjusted(2, 2, -2, -2);
+    const QSize ic = b->iconSize();
+    const int ht = b->fontMetrics().height();
+    const int marge = std::max(0, (r.height() - ic.height() - ht) / 3);
+    QRect texte(r.left(), 0, r.width(), ht);
+    QRect glyphe(r.left() + (r.width() - ic.width()) / 2, 0, ic.width(), ic.height());
+    if (haut_) {
+      glyphe.moveTop(r.top() + marge);
+      texte.moveTop(glyphe.bottom() + 1 + marge);
+    } else {
+      texte.moveTop(r.top() + marge);
+      glyphe.moveTop(texte.bottom() + 1 + marge);
+    }
+    p.drawPixmap(glyphe, b->icon().pixmap(ic, b->isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    p.drawItemText(texte, Qt::AlignCenter, b->palette(), b->isEnabled(), b->text(),
+                   QPalette::ButtonText);
+    return true;
+  }
+
+ private:
+  bool haut_;
+};
+
+void Decoche(QRadioButton* b) {
+  // The checked button of an exclusive group cannot be unticked as it stands.
+  b->setAutoExclusive(false);
+  b->setChecked(false);
+  b->setAutoExclusive(true);
+}
+}  // namespace
 
 TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Ecran(parent), ui(new Ui::TFIB1), etat_(etat), ecrans_(ecrans) {
   ui->setupUi(this);
   AppliqueForme(this);
+  FixeDegrade(&etat_.FondDegrade);
+  setWindowIcon(IconeProgramme());
+
+  // Answers show their colour (Peint) over their whole width.
+  for (QCheckBox* b : findChildren<QCheckBox*>()) b->setBackgroundRole(QPalette::Window);
+  for (QRadioButton* b : findChildren<QRadioButton*>()) b->setBackgroundRole(QPalette::Window);
+
+  // The pregnancy panel, disabled for a man, greys its texts and boxes.
+  for (QWidget* w : ui->Panel10->findChildren<QWidget*>()) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, TexteGrise);
+    p.setColor(QPalette::Disabled, QPalette::Text, TexteGrise);
+    p.setColor(QPalette::Disabled, QPalette::Base, Couleur::AquaGrossesse);
+    w->setPalette(p);
+  }
+
+  ui->Edit3->setValidator(new Majuscule(ui->Edit3));
+  ui->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
+  new GlypheEmpile(ui->BitBtn11, true);
+  new GlypheEmpile(ui->BitBtn1, false);
+
+  Familles::Branche(*this);
 }
 
 TFIB1::~TFIB1() { delete ui; }
+
+QString TFIB1::TexteDate() const {
+  QString t = ui->MaskEdit19->displayText();
+  t.replace(QLatin1Char('_'), QLatin1Char(' '));
+  return t.leftJustified(10, QLatin1Char(' '), true);
+}
+
+void F::Branche(TFIB1& page) {
+  TFIB1* p = &page;
+  Ui::TFIB1* ui = page.ui;
+
+  // Choice reactions, family by family.
+  for (const LigneRadio& l : Radios)
+    for (std::size_t i = 0; i < l.boutons.size(); ++i)
+      SurClic(ui->*l.boutons[i], [p, &l, i] { RadioClick(*p, l, i); });
+  for (const Seule& s : Seules) SurClic(ui->*s.boite, [p, &s] { SeuleClick(*p, s); });
+  for (const Paire& c : Paires) {
+    SurClic(ui->*c.oui, [p, &c] { PaireClick(*p, c, true); });
+    SurClic(ui->*c.non, [p, &c] { PaireClick(*p, c, false); });
+  }
+  for (const Rangee& r : Exclusives)
+    for (Coche b : {r.recent, r.ancien, r.non})
+      SurClic(ui->*b, [p, &r, b] { ExclusiveClick(*p, r, b); });
+  for (const Rangee& r : Combinables)
+    for (Coche b : {r.recent, r.ancien, r.non})
+      SurClic(ui->*b, [p, &r, b] { CombinableClick(*p, r, b); });
+
+  // Check bands: each runs its section check with its messages.
+  for (const Bande& b : Bandes) {
+    const Controle c = b.controle;
+    ::Relie(ui->*b.panneau, &Panneau::clicked, [p, c] { (p->*c)(); });
+  }
+
+  // Help buttons, one screen per section (the screens exist once all are created).
+  using Aide = QDialog* (*)(Ecrans&);
+  const std::pair<QPushButton*, Aide> aides[] = {
+      {ui->BitBtn2, [](Ecrans& e) -> QDialog* { return e.TAide1; }},
+      {ui->BitBtn3, [](Ecrans& e) -> QDialog* { return e.TAide2; }},
+      {ui->BitBtn4, [](Ecrans& e) -> QDialog* { return e.TAide3; }},
+      {ui->BitBtn5, [](Ecrans& e) -> QDialog* { return e.TAide4; }},
+      {ui->BitBtn6, [](Ecrans& e) -> QDialog* { return e.TAide5; }},
+      {ui->BitBtn7, [](Ecrans& e) -> QDialog* { return e.TAide6; }},
+      {ui->BitBtn8, [](Ecrans& e) -> QDialog* { return e.TAide7; }},
+      {ui->BitBtn9, [](Ecrans& e) -> QDialog* { return e.TAide8; }},
+  };
+  for (const auto& [bouton, aide] : aides) {
+    bouton->setIcon(IconeGlyphe(Glyphe::Aide));
+    SurClic(bouton, [p, aide] { Modal(aide(p->ecrans_)); });
+  }
+
+  // The commands; "Risques" belongs to the risk profile.
+  SurClic(ui->BitBtn11, [p] { p->BitBtn11Click(); });
+  SurClic(ui->BitBtn1, [p] { p->BitBtn1Click(); });
+  SurClic(ui->Button2, [p] { p->Button2Click(); });
+}
+
+// --- Family 1: radio groups ------------------------------------------------------
+
+void F::PeintRadio(TFIB1& page, Champ champ, uint8_t c) {
+  for (const LigneRadio& l : Radios) {
+    if (l.champ != champ) continue;
+    for (std::size_t i = 0; i < l.boutons.size(); ++i) {
+      QRadioButton* b = page.ui->*l.boutons[i];
+      const bool choisi = l.codes[i] == c;
+      if (choisi) b->setChecked(true);
+      else if (b->isChecked()) Decoche(b);
+      Peint(b, choisi ? Couleur::Aqua : Couleur::AquaPale);
+    }
+  }
+}
+
+void F::RadioClick(TFIB1& page, const LigneRadio& l, std::size_t i) {
+  FibRec& f = page.etat_.CurFib;
+  if (!l.controles.empty()) {
+    try {
+      SansMessages silence(page.etat_);
+      for (Controle c : l.controles) (page.*c)();
+    } catch (...) {
+      // A check stopped the reaction: the question shows the record's answer again.
+      MontreRadio(page, l.champ, f.*l.champ);
+      throw;
+    }
+  }
+  const uint8_t code = l.codes[i];
+  PeintRadio(page, l.champ, code);
+  f.*l.champ = code;
+  if (l.apres) l.apres(page, code);
+}
+
+void F::Grossesse(TFIB1& page, uint8_t sexe) { page.ui->Panel10->setEnabled(sexe != 1); }
+
+// --- Family 2: single box --------------------------------------------------------
+
+void F::SeuleClick(TFIB1& page, const Seule& s) {
+  QCheckBox* b = page.ui->*s.boite;
+  Peint(b, b->isChecked() ? Couleur::Aqua : Couleur::AquaPale);
+  page.etat_.CurFib.*s.champ = b->isChecked() ? 1 : 255;
+}
+
+// --- Family 3: yes/no pairs ------------------------------------------------------
+
+void F::PaireClick(TFIB1& page, const Paire& p, bool oui) {
+  QCheckBox* b = page.ui->*(oui ? p.oui : p.non);
+  QCheckBox* autre = page.ui->*(oui ? p.non : p.oui);
+  Peint(autre, *p.pale);
+  autre->setChecked(false);
+  Peint(b, b->isChecked() ? Couleur::Aqua : *p.pale);
+  page.etat_.CurFib.*p.champ = b->isChecked() ? (oui ? 1 : 2) : 255;
+}
+
+// --- Family 4: exclusive St-Vincent rows -----------------------------------------
+
+void F::ExclusiveClick(TFIB1& page, const Rangee& r, Coche coche) {
+  const std::pair<Coche, uint8_t> boites[] = {{r.recent, 1}, {r.ancien, 2}, {r.non, 4}};
+  uint8_t valeur = 255;
+  for (const auto& [c, code] : boites) {
+    QCheckBox* b = page.ui->*c;
+    if (c != coche) {
+      Peint(b, Couleur::AquaPale);
+      b->setChecked(false);
+    } else {
+      Peint(b, b->isChecked() ? Couleur::Aqua : Couleur::AquaPale);
+      if (b->isChecked()) valeur = code;
+    }
+  }
+  page.etat_.CurFib.*r.champ = valeur;
+}
+
+// --- Family 5: combinable St-Vincent rows ----------------------------------------
+
+void F::CombinableClick(TFIB1& page, const Rangee& r, Coche coche) {
+  QCheckBox* recent = page.ui->*r.recent;
+  QCheckBox* ancien = page.ui->*r.ancien;
+  QCheckBox* non = page.ui->*r.non;
+  QCheckBox* b = page.ui->*coche;
+  if (b == non) {
+    for (QCheckBox* oui : {recent, ancien}) {
+      Peint(oui, Couleur::AquaPale);
+      oui->setChecked(false);
+    }
+  } else {
+    Peint(non, Couleur::AquaPale);
+    non->setChecked(false);
+  }
+  Peint(b, b->isChecked() ? Couleur::Aqua : Couleur::AquaPale);
+  uint8_t valeur = 255;
+  if (non->isChecked()) valeur = 4;
+  else if (recent->isChecked() && ancien->isChecked()) valeur = 3;
+  else if (recent->isChecked()) valeur = 1;
+  else if (ancien->isChecked()) valeur = 2;
+  page.etat_.CurFib.*r.champ = valeur;
+}

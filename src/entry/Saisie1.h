@@ -5,11 +5,21 @@
 // buttons), Visu1.cpp (showing CurFib), Controle1.cpp (the eight section checks
 // and "CTRL"), Commandes1.cpp ("SUITE", "Menu" and saving).
 
+#include <QString>
+#include <cstdint>
+#include <vector>
+
 #include "kit/Ecran.h"
 
 namespace Ui { class TFIB1; }
 struct Etat;
 struct Ecrans;
+struct FibRec;
+class QCheckBox;
+class QColor;
+class QLineEdit;
+class QRadioButton;
+class Panneau;
 
 class TFIB1 : public Ecran {
   Q_OBJECT
@@ -36,7 +46,13 @@ class TFIB1 : public Ecran {
   void BitBtn1Click();   // "SUITE"
   void BitBtn11Click();  // "Menu"
 
+  // The date box's ten characters as shown, a space where nothing was typed.
+  QString TexteDate() const;
+
   Ui::TFIB1* ui;
+
+  // The choice controls, family by family (below); used by the page's own files.
+  struct Familles;
 
  protected:
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "Menu"
@@ -44,4 +60,75 @@ class TFIB1 : public Ecran {
  private:
   Etat& etat_;
   Ecrans& ecrans_;
+};
+
+// The families of choice controls, listed once: the same rows bind the click
+// reactions (Saisie1.cpp) and drive the display of a record (Visu1.cpp).
+struct TFIB1::Familles {
+  using Radio = QRadioButton* Ui::TFIB1::*;
+  using Coche = QCheckBox* Ui::TFIB1::*;
+  using Champ = uint8_t FibRec::*;
+  using Controle = void (TFIB1::*)();
+
+  // Family 1: one row per line of reactions; the buttons of every row with the
+  // same field form one question.
+  struct LigneRadio {
+    std::vector<Radio> boutons;
+    Champ champ;
+    std::vector<uint8_t> codes;       // code of each button, in order
+    std::vector<Controle> controles;  // silent checks run first
+    void (*apres)(TFIB1&, uint8_t) = nullptr;
+  };
+  // Family 2: a single box, 1 ticked, 255 not.
+  struct Seule {
+    Coche boite;
+    Champ champ;
+  };
+  // Family 3: yes/no pair, "oui" 1, "non" 2.
+  struct Paire {
+    Champ champ;
+    Coche oui;
+    Coche non;
+    const QColor* pale;  // colour of the answer not chosen
+  };
+  // Families 4 and 5: St-Vincent rows, recent 1, old 2, "non" 4.
+  struct Rangee {
+    Champ champ;
+    Coche recent;
+    Coche ancien;
+    Coche non;
+  };
+  // A check band and its section check.
+  struct Bande {
+    Panneau* Ui::TFIB1::*panneau;
+    Controle controle;
+  };
+
+  static const std::vector<LigneRadio> Radios;
+  static const std::vector<Seule> Seules;
+  static const std::vector<Paire> Paires;
+  static const std::vector<Rangee> Exclusives;   // Cecite, InsufRenale
+  static const std::vector<Rangee> Combinables;  // Infarctus, AVC, AmputSup, AmputInf
+  static const std::vector<Bande> Bandes;        // the eight, in section order
+
+  // Binds every reaction of the page.
+  static void Branche(TFIB1& page);
+
+  // Reactions, one per family.
+  static void RadioClick(TFIB1& page, const LigneRadio& l, std::size_t i);
+  static void SeuleClick(TFIB1& page, const Seule& s);
+  static void PaireClick(TFIB1& page, const Paire& p, bool oui);
+  static void ExclusiveClick(TFIB1& page, const Rangee& r, Coche b);
+  static void CombinableClick(TFIB1& page, const Rangee& r, Coche b);
+  static void Grossesse(TFIB1& page, uint8_t sexe);  // "M" disables Panel10, "F" enables it
+
+  // Ticks the button of code c among the buttons of the question (none for 255)
+  // and paints them all.
+  static void PeintRadio(TFIB1& page, Champ champ, uint8_t c);
+  // Display of one question; a value outside the family's codes leaves the
+  // controls as they were.
+  static void MontreRadio(TFIB1& page, Champ champ, uint8_t valeur);
+  static void MontreSeule(TFIB1& page, const Seule& s, uint8_t valeur);
+  static void MontrePaire(TFIB1& page, const Paire& p, uint8_t valeur);
+  static void MontreRangee(TFIB1& page, const Rangee& r, uint8_t valeur, bool combinable);
 };

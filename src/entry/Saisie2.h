@@ -4,11 +4,18 @@
 // Saisie2.cpp (form, choice rules, help buttons), Visu2.cpp (showing CurFib),
 // Controle2.cpp (the five section checks, "CTRL", "DEBUT").
 
+#include <QColor>
+#include <cstdint>
+
 #include "kit/Ecran.h"
+#include "store/FibRec.h"
 
 namespace Ui { class TFIB2; }
 struct Etat;
 struct Ecrans;
+class QAbstractButton;
+class QCheckBox;
+class QRadioButton;
 
 class TFIB2 : public Ecran {
   Q_OBJECT
@@ -35,6 +42,39 @@ class TFIB2 : public Ecran {
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "DEBUT"
 
  private:
+  // The families of choice controls, listed row for row as on the page
+  // (Saisie2.cpp). The same tables bind the click rules and drive VisuFib2.
+  using Case = QCheckBox* Ui::TFIB2::*;
+  using Radio = QRadioButton* Ui::TFIB2::*;
+  using Champ = uint8_t FibRec::*;
+  struct OuiNon {  // "oui" box code 1, "non" box code 2; at most one ticked
+    Case oui, non;
+    Champ champ;
+  };
+  struct AvantApres {  // "avant" 1, "après" 2, both 3; independent boxes
+    Case avant, apres;
+    Champ champ;
+  };
+  struct Examen {  // "Examen < 12 mois": "oui" 1, "non" 2
+    Radio oui, non;
+    Champ champ;
+    void (TFIB2::*avantOui)();  // run before "oui" is taken, or null
+  };
+  static const OuiNon PairesOuiNon[36];
+  static const AvantApres PairesAvantApres[18];
+  static const Examen Examens[2];
+
+  void LieReactions();
+  void OuiNonClick(const OuiNon& p, bool clicOui);
+  void AvantApresClick(const AvantApres& p, bool clicAvant);
+  void ExamenClick(const Examen& e, bool clicOui);
+
+  // Ticks or clears a box or button from code (no rule runs) and paints it aqua
+  // when chosen, else the colour of the panel it stands on.
+  static void Marque(QAbstractButton* b, bool choisi);
+  static QColor Pale(const QWidget* w);
+
   Etat& etat_;
   Ecrans& ecrans_;
+  bool radioDejaChoisi_ = false;  // state of the radio button being clicked, at its press
 };

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QWidget>
 
 void Peint(QWidget* w, const QColor& c) {
@@ -13,15 +12,15 @@ void Peint(QWidget* w, const QColor& c) {
   // a window's colour must not reach its buttons and boxes.
   QPalette p = w->palette();
   p.setColor(QPalette::Window, c);
+  p.setColor(w->backgroundRole(), c);  // Button for check boxes, radios and buttons
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
       qobject_cast<QComboBox*>(w))
     p.setColor(QPalette::Base, c);
-  if (qobject_cast<QPushButton*>(w)) p.setColor(QPalette::Button, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
 
-QColor Fond(const QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor Fond(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
 
 void PeintTexte(QWidget* w, const QColor& c) {
   QPalette p = w->palette();

@@ -1,14 +1,160 @@
 #include "quality/Qual.h"
 
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <vector>
+
+#include "app/Ecrans.h"
+#include "app/Menu3.h"
+#include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Modal.h"
+#include "kit/Reaction.h"
+#include "store/Etat.h"
 #include "ui_TFQual.h"
 
+// One list of record numbers, in increasing order.
+class ListeNumeros : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(numeros_.size());
+  }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= rowCount()) return {};
+    return QString::number(numeros_[static_cast<std::size_t>(i.row())]);
+  }
+  long Numero(int ligne) const { return numeros_[static_cast<std::size_t>(ligne)]; }
+  void Remplace(std::vector<uint16_t>& nouveaux) {
+    beginResetModel();
+    numeros_.swap(nouveaux);
+    endResetModel();
+  }
+
+ private:
+  std::vector<uint16_t> numeros_;
+};
+
+namespace {
+// Every row of a list has the same fixed height.
+class HauteurFixe : public QStyledItemDelegate {
+ public:
+  HauteurFixe(int hauteur, QObject* parent) : QStyledItemDelegate(parent), hauteur_(hauteur) {}
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    return {QStyledItemDelegate::sizeHint(o, i).width(), hauteur_};
+  }
+
+ private:
+  int hauteur_;
+};
+}  // namespace
+
 TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFQual), etat_(etat), ecrans_(ecrans) {
+    : Ecran(parent),
+      ui(new Ui::TFQual),
+      etat_(etat),
+      ecrans_(ecrans),
+      val_(new ListeNumeros(this)),
+      sus_(new ListeNumeros(this)),
+      inc_(new ListeNumeros(this)) {
   ui->setupUi(this);
   AppliqueForme(this);
-  (void)etat_;
-  (void)ecrans_;
+  FixeDegrade(&etat_.FondDegrade);
+  move(-1, -1);
+  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
+  SurClic(ui->BitBtn1, [this] { accept(); });
+
+  // The three lists, row for row: list, its numbers, item height, reaction.
+  const struct {
+    QListView* liste;
+    ListeNumeros* numeros;
+    int hauteur;
+    void (TFQual::*reaction)();
+  } listes[] = {
+      {ui->LVal, val_, 14, &TFQual::LValClick},
+      {ui->LSus, sus_, 15, &TFQual::LSusClick},
+      {ui->LInc, inc_, 15, &TFQual::LIncClick},
+  };
+  for (const auto& l : listes) {
+    l.liste->setModel(l.numeros);
+    l.liste->setUniformItemSizes(true);
+    // Long lists are laid out a batch at a time while the screen is idle.
+    l.liste->setLayoutMode(QListView::Batched);
+    l.liste->setBatchSize(500);
+    l.liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    l.liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l.liste->setItemDelegate(new HauteurFixe(l.hauteur, l.liste));
+    // A selection made by the user, by mouse or arrow keys, opens the record;
+    // the filling resets the lists, which changes no selection.
+    Relie(l.liste->selectionModel(), &QItemSelectionModel::selectionChanged,
+          [this, r = l.reaction] { (this->*r)(); });
+  }
 }
 
 TFQual::~TFQual() { delete ui; }
+
+void TFQual::Listes() {
+  std::vector<uint16_t> completes, incompletes, aReviser;
+  // The lists empty at once; the old numbers come back in the vectors, which
+  // keep their room for the new ones.
+  val_->Remplace(completes);
+  sus_->Remplace(incompletes);
+  inc_->Remplace(aReviser);
+  completes.clear();
+  incompletes.clear();
+  aReviser.clear();
+
+  FibFile& fichier = etat_.Fichier;
+  if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
+    try {
+      // Outside the entry pages FibCour is the count: its slot holds the last
+      // record (or the header), whose NumFib is the count.
+      fichier.LitFib(etat_.FibCour);
+      etat_.FibCour = etat_.CurFib.NumFib;
+      ParcoursFib(etat_, etat_.FibCour, [&](long i) {
+        const auto n = static_cast<uint16_t>(i);
+        switch (etat_.CurFib.EtatFib) {
+          case 0: completes.push_back(n); break;
+          case 1: incompletes.push_back(n); break;
+          case 2: aReviser.push_back(n); break;
+          default: break;  // cancelled: counted in the total only
+        }
+      });
+    } catch (const ErreurES&) {
+      try {
+        fichier.FermeFib();
+      } catch (const ErreurES&) {
+      }
+      throw;
+    }
+  }
+  fichier.FermeFib();
+  // A record opened from the lists is left with FibCour := FibSauve.
+  etat_.FibSauve = etat_.FibCour;
+
+  ui->Edit1->setText(QString::number(completes.size()));
+  ui->Edit2->setText(QString::number(aReviser.size()));
+  ui->Edit3->setText(QString::number(incompletes.size()));
+  ui->Edit5->setText(QString::number(etat_.FibCour));
+  val_->Remplace(completes);
+  sus_->Remplace(incompletes);
+  inc_->Remplace(aReviser);
+}
+
+void TFQual::Remplit() {
+  Listes();
+  Modal(this);
+}
+
+void TFQual::LValClick() { OuvreSelection(ui->LVal); }
+void TFQual::LSusClick() { OuvreSelection(ui->LSus); }
+void TFQual::LIncClick() { OuvreSelection(ui->LInc); }
+
+void TFQual::OuvreSelection(QListView* liste) {
+  const QModelIndexList choisis = liste->selectionModel()->selectedIndexes();
+  if (choisis.isEmpty()) return;
+  etat_.FibCour = static_cast<const ListeNumeros*>(liste->model())->Numero(choisis.front().row());
+  ecrans_.TMenu3->AppelFib();
+}

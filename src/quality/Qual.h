@@ -1,7 +1,12 @@
 #pragma once
+// The quality lists: the numbers of the stored records sorted by EtatFib into
+// complete, incomplete and to revise, with their counts. A click (or an arrow
+// key) on a number opens that record on the entry pages.
 
 #include "kit/Ecran.h"
 
+class QListView;
+class ListeNumeros;
 namespace Ui { class TFQual; }
 struct Etat;
 struct Ecrans;
@@ -12,9 +17,25 @@ class TFQual : public Ecran {
   TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFQual() override;
 
+  // Fills the lists and counts from the file in use, then shows the screen
+  // modally. Run by "Qualité des fiches" and by the evaluation menu.
+  void Remplit();
+
+  void LValClick();
+  void LSusClick();
+  void LIncClick();
+
   Ui::TFQual* ui;
 
  private:
+  void Listes();
+  void OuvreSelection(QListView* liste);
+
   Etat& etat_;
   Ecrans& ecrans_;
+  // The numbers are held as numbers and written only when a row is drawn, so
+  // that a full file fills in about the time of one read.
+  ListeNumeros* val_;
+  ListeNumeros* sus_;
+  ListeNumeros* inc_;
 };

@@ -1,0 +1,479 @@
+// "SAISIE": the four identification dialogs, what reaches the header, and the
+// identity shown on the record management screen.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "Banc.h"
+#include "app/Menu2.h"
+#include "app/Menu3.h"
+#include "app/Nctr.h"
+#include "app/Unite.h"
+#include "kit/Couleurs.h"
+#include "ui_TFUnite.h"
+#include "ui_TNDepDlg.h"
+#include "ui_TNRegDlg.h"
+#include "ui_TNSpeDlg.h"
+#include "ui_TNctrDlg.h"
+#include "ui_TTMenu2.h"
+#include "ui_TTMenu3.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+uint16_t U16(const std::vector<unsigned char>& o, int at) { return uint16_t(o[at] | o[at + 1] << 8); }
+
+// Picks an item the way a user does: arrow keys on the closed list.
+void Choisit(QComboBox* l, const QString& texte) {
+  const int i = l->findText(texte);
+  ASSERT_GE(i, 0) << texte.toStdString();
+  for (int n = 0; l->currentIndex() < i && n < 40; ++n) QTest::keyClick(l, Qt::Key_Down);
+  for (int n = 0; l->currentIndex() > i && n < 40; ++n) QTest::keyClick(l, Qt::Key_Up);
+  ASSERT_EQ(l->currentIndex(), i);
+}
+
+QStringList Items(const QComboBox* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->itemText(i);
+  return t;
+}
+
+const QStringList OrdreComplet{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "TFUnite",
+                               "TTMenu3"};
+}  // namespace
+
+class Identif : public Banc {
+ protected:
+  void Saisie() { ecrans.TMenu2->ui->Button2->click(); }
+  std::vector<unsigned char> Entete() {
+    auto o = Octets(Dir() / "FIB.DAT");
+    o.resize(192);
+    return o;
+  }
+  FibRec LuEntete() { return FibRec::DeOctets(Entete().data()); }
+
+  // The header of a centre identified up to (not including) what is left at 0.
+  void EcritEntete(uint16_t regDep, uint8_t structure, uint16_t centre, uint16_t nbFib = 0) {
+    FibRec h = Initial();
+    h.RegDep = regDep;
+    h.StructSoins = structure;
+    h.NumCentre = centre;
+    h.NumFib = nbFib;
+    if (centre)
+      for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
+    EcritFichier(Dir() / "FIB.DAT", h, {});
+  }
+
+  // Scripted answers, one per dialog.
+  void Region(const QString& t, bool ok = true) {
+    modal.Puis([=, this](QDialog*) {
+      auto* u = ecrans.NRegDlg->ui;
+      EXPECT_EQ(u->CReg->currentText(), "");
+      if (!t.isEmpty()) Choisit(u->CReg, t);
+      (ok ? u->OKBtn : u->CancelBtn)->click();
+    });
+  }
+  void Departement(const QString& t, bool ok = true) {
+    modal.Puis([=, this](QDialog*) {
+      auto* u = ecrans.NDepDlg->ui;
+      EXPECT_EQ(u->CDep->currentText(), "");
+      offerts = Items(u->CDep);
+      if (!t.isEmpty()) Choisit(u->CDep, t);
+      (ok ? u->OKBtn : u->CancelBtn)->click();
+    });
+  }
+  void Structure(const QString& t, bool ok = true) {
+    modal.Puis([=, this](QDialog*) {
+      auto* u = ecrans.NSpeDlg->ui;
+      EXPECT_EQ(u->CSpe->currentText(), "");
+      if (!t.isEmpty()) Choisit(u->CSpe, t);
+      (ok ? u->OKBtn : u->CancelBtn)->click();
+    });
+  }
+  void Numero(const QString& t, bool ok = true) {
+    modal.Puis([=, this](QDialog* d) {
+      auto* u = ecrans.NctrDlg->ui;
+      EXPECT_EQ(u->NEdit->text(), "");
+      EXPECT_EQ(d->focusWidget(), u->NEdit);
+      QTest::keyClicks(u->NEdit, t);
+      (ok ? u->OKBtn : u->CancelBtn)->click();
+    });
+  }
+  // Units: the reference column on every row, then "Sauver".
+  void UnitesReference() {
+    modal.Puis([this](QDialog* d) {
+      QTableWidget* g = ecrans.FUnite->ui->SUni;
+      for (int r = 1; r <= 7; ++r)
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(r, 3)).center());
+      ecrans.FUnite->ui->Button1->click();
+      EXPECT_FALSE(d->isVisible());
+    });
+  }
+
+  QStringList offerts;  // the departement list as it opened
+};
+
+TEST_F(Identif, ANewFileAsksRegionDepartementStructureCentreThenUnits) {
+  Centre();
+  Region("Alsace");
+  Departement("68");
+  Structure("Endocrinologue libéral");
+  Numero("1234");
+  UnitesReference();
+  Saisie();
+  EXPECT_EQ(modal.Ouverts(), OrdreComplet);
+  EXPECT_TRUE(repondeur.Vues().empty());
+
+  FibRec attendu = Initial();
+  attendu.RegDep = 1 * 256 + 68;
+  attendu.StructSoins = 2;
+  attendu.NumCentre = 1234;
+  for (float FibRec::*s : SlotsUnites) attendu.*s = 3.0f;
+  const auto o = attendu.EnOctets();
+  EXPECT_EQ(Entete(), std::vector<unsigned char>(o.begin(), o.end()));
+  EXPECT_EQ(U16(Entete(), 188), 324);
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT").size(), 192u);
+
+  // In memory the header keeps its identity but not its unit codes.
+  EXPECT_EQ(etat.CurFib.NumCentre, 1234);
+  for (float FibRec::*s : SlotsUnites) EXPECT_EQ(etat.CurFib.*s, -1.0f);
+  EXPECT_EQ(etat.UniteCode, (std::array<uint16_t, 7>{3, 3, 3, 3, 3, 3, 3}));
+
+  auto* m = ecrans.TMenu3->ui;
+  EXPECT_EQ(m->EReg->text(), "Alsace");
+  EXPECT_EQ(m->EDep->text(), "68");
+  EXPECT_EQ(m->Ectr->text(), "1234");
+  EXPECT_EQ(m->Efib->text(), "0");
+  EXPECT_EQ(m->ESpe->text(), "Endocrinologue libéral");
+
+  // Everything is known now: straight to the record management screen.
+  const auto fichier = Octets(Dir() / "FIB.DAT");
+  Saisie();
+  EXPECT_EQ(modal.Ouverts(), OrdreComplet + QStringList{"TTMenu3"});
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fichier);
+  EXPECT_EQ(m->Ectr->text(), "1234");
+}
+
+TEST_F(Identif, AKnownCentreShowsItsIdentityAndCount) {
+  EcritEntete(22 * 256 + 101, 4, 321, 17);
+  Centre();
+  Saisie();
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
+  auto* m = ecrans.TMenu3->ui;
+  EXPECT_EQ(m->EReg->text(), "Rhône - Alpes");
+  EXPECT_EQ(m->EDep->text(), "101");
+  EXPECT_EQ(m->Ectr->text(), "321");
+  EXPECT_EQ(m->Efib->text(), "17");
+  EXPECT_EQ(m->ESpe->text(), "Service spécialisé diabète");
+  EXPECT_EQ(etat.FibCour, 17);
+}
+
+// ---- Regions and departements -------------------------------------------------
+
+struct CasDep {
+  const char* region;
+  int codeRegion;
+  const char* offerts;  // the list, blank-separated
+  const char* choisi;
+  int codeDep;
+};
+void PrintTo(const CasDep& c, std::ostream* os) { *os << c.region << " " << c.choisi; }
+
+class IdentifDep : public Identif, public ::testing::WithParamInterface<CasDep> {};
+
+TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
+  const CasDep& c = GetParam();
+  EcritEntete(0, 1, 0);
+  Centre();
+  Region(QString::fromUtf8(c.region));
+  Departement(c.choisi);
+  Saisie();
+  EXPECT_EQ(offerts, QString(c.offerts).split(' '));
+  EXPECT_EQ(U16(Entete(), 188), c.codeRegion * 256 + c.codeDep);
+  EXPECT_EQ(etat.RegCode, c.codeRegion);
+  EXPECT_EQ(etat.DepCode, c.codeDep);
+  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), QString::fromUtf8(c.region));
+  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), QString::number(c.codeDep));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IdentifDep,
+    ::testing::Values(CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
+                      CasDep{"Réunion", 26, "974", "974", 99},
+                      CasDep{"Gouadeloupe", 24, "971", "971", 96},
+                      CasDep{"Martinique", 25, "972", "972", 97},
+                      CasDep{"Guyane", 23, "973", "973", 98},
+                      CasDep{"Alsace", 1, "67 68", "67", 67},
+                      CasDep{"Rhône - Alpes", 22, "01 07 26 38 42 69 73 74", "01", 1},
+                      CasDep{"Ile de France", 10, "75 77 78 91 92 93 94 95", "95", 95},
+                      CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
+                      CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
+
+TEST_F(Identif, CorseAndTwoBStore2150) {
+  Centre();
+  Region("Corse");
+  Departement("2B");
+  Saisie();
+  EXPECT_EQ(U16(Entete(), 188), 2150);
+  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Corse");
+  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), "102");
+}
+
+TEST_F(Identif, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
+  Centre();
+  ecrans.TMenu3->ui->EReg->setText("Lorraine");
+  Region("", false);
+  Departement("");
+  Saisie();
+  // Without a centre number no units are asked.
+  EXPECT_EQ(modal.Ouverts(),
+            (QStringList{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "TTMenu3"}));
+  EXPECT_TRUE(offerts.isEmpty());
+  EXPECT_EQ(LuEntete(), Initial());  // nothing given, nothing written
+  EXPECT_EQ(etat.RegCode, 0);
+  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), "0");
+  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Lorraine");
+  // The next "SAISIE" asks again.
+  Saisie();
+  EXPECT_EQ(modal.Ouverts().mid(5, 1), QStringList{"TNRegDlg"});
+}
+
+TEST_F(Identif, AChoiceCountsWhicheverButtonCloses) {
+  Centre();
+  Region("Bretagne", false);
+  Departement("29", false);
+  Structure("Autre spécialiste libéral", false);
+  Saisie();
+  const FibRec h = LuEntete();
+  EXPECT_EQ(h.RegDep, 5 * 256 + 29);
+  EXPECT_EQ(h.StructSoins, 3);
+  EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), "Autre spécialiste libéral");
+}
+
+TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
+  const char* courts[] = {"Généraliste", "Endocrinologue libéral", "Autre spécialiste libéral",
+                          "Service spécialisé diabète", "Service non spécialisé diabète"};
+  Centre();
+  for (int s = 1; s <= 5; ++s) {
+    EcritEntete(1 * 256 + 67, 0, 10);
+    Structure(ecrans.NSpeDlg->ui->CSpe->itemText(s - 1));
+    Saisie();
+    EXPECT_EQ(LuEntete().StructSoins, s);
+    EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), QString::fromUtf8(courts[s - 1]));
+  }
+  EXPECT_EQ(modal.Ouverts().count("TNSpeDlg"), 5);
+}
+
+TEST_F(Identif, AStructureOutsideOneToFiveLeavesTheNameAsItWas) {
+  EcritEntete(1 * 256 + 67, 9, 10);
+  Centre();
+  ecrans.TMenu3->ui->ESpe->setText("avant");
+  ecrans.TMenu3->ui->EReg->setText("avant");
+  Saisie();
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
+  EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), "avant");
+  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Alsace");
+}
+
+// ---- Centre number ---------------------------------------------------------------
+
+struct CasNumero {
+  const char* tape;
+  bool ok;
+  uint16_t stocke;  // 0: nothing stored, asked again
+};
+void PrintTo(const CasNumero& c, std::ostream* os) {
+  *os << '"' << c.tape << '"' << (c.ok ? " OK" : " Annuler");
+}
+
+class IdentifNumero : public Identif, public ::testing::WithParamInterface<CasNumero> {};
+
+TEST_P(IdentifNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
+  const CasNumero& c = GetParam();
+  EcritEntete(1 * 256 + 67, 1, 0);
+  Centre();
+  Numero(c.tape, c.ok);
+  Saisie();
+  EXPECT_EQ(LuEntete().NumCentre, c.stocke);
+  EXPECT_EQ(etat.CtrCour, c.stocke);
+  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), QString::number(c.stocke));
+  if (c.stocke) {
+    EXPECT_EQ(modal.Ouverts(), (QStringList{"TNctrDlg", "TFUnite", "TTMenu3"}));
+    Saisie();
+    EXPECT_EQ(modal.Ouverts().mid(3), QStringList{"TTMenu3"});
+  } else {
+    EXPECT_EQ(modal.Ouverts(), (QStringList{"TNctrDlg", "TTMenu3"}));
+    EXPECT_EQ(LuEntete(), [] {
+      FibRec h = Initial();
+      h.RegDep = 1 * 256 + 67;
+      h.StructSoins = 1;
+      return h;
+    }());
+    Saisie();
+    EXPECT_EQ(modal.Ouverts().mid(2, 1), QStringList{"TNctrDlg"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IdentifNumero,
+                         ::testing::Values(CasNumero{"12345", true, 1234},
+                                           CasNumero{"12a", true, 0},
+                                           CasNumero{" 42", true, 42},
+                                           CasNumero{"-5", true, 65531},
+                                           CasNumero{"7", true, 7},
+                                           CasNumero{"  123456", true, 12},
+                                           CasNumero{"", true, 0},
+                                           CasNumero{"77", false, 0}));
+
+// ---- Failures ----------------------------------------------------------------------
+
+TEST_F(Identif, AHeaderThatCannotBeOpenedReports103AndShowsNoScreen) {
+  Centre();
+  fs::remove(Dir() / "FIB.DAT");
+  Saisie();
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Erreur);
+  EXPECT_EQ(repondeur.Vues()[0].texte, "Erreur E/S 103");
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+  EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
+}
+
+class IdentifPanne : public Identif, public ::testing::WithParamInterface<int> {};
+
+// The Nth answer's write fails: the answers before it stay in the header, nothing
+// after it is asked, and the next "SAISIE" asks from the failed answer on.
+TEST_P(IdentifPanne, AWriteFailureKeepsTheAnswersWrittenBefore) {
+  const int n = GetParam();
+  Centre();
+  etat.Fichier.FixePanne({.ecriture = n});
+  Region("Corse");
+  Departement("2B");
+  Structure("Autre spécialiste libéral");
+  Numero("55");
+  Saisie();
+  EXPECT_EQ(repondeur.Textes(), QStringList{"Disque plein"});
+  EXPECT_EQ(modal.Ouverts(), OrdreComplet.mid(0, n == 4 ? 5 : n));
+
+  FibRec attendu = Initial();
+  if (n > 1) attendu.RegDep = 8 * 256;
+  if (n > 2) attendu.RegDep = 2150;
+  if (n > 3) attendu.StructSoins = 3;
+  EXPECT_EQ(LuEntete(), attendu);
+
+  ScriptModal encore;  // the answers not asked stay unused
+  Saisie();
+  EXPECT_EQ(encore.Ouverts().value(0), OrdreComplet[n - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReponseN, IdentifPanne, ::testing::Values(1, 2, 3, 4));
+
+// ---- The dialogs themselves ------------------------------------------------------
+
+TEST_F(Identif, TheDialogsHaveTheirLayout) {
+  struct Cas {
+    QDialog* d;
+    const char* titre;
+    QSize taille;
+    QLabel* label;
+    QPoint posLabel;
+    const char* texteLabel;
+    QWidget* saisie;
+    QRect geomSaisie;  // height: the list's own
+    int lignes;        // lines shown when the list is open
+    QPushButton* ok;
+    QPushButton* annuler;
+    QPoint posOk, posAnnuler;
+  };
+  auto* r = ecrans.NRegDlg->ui;
+  auto* d = ecrans.NDepDlg->ui;
+  auto* s = ecrans.NSpeDlg->ui;
+  auto* c = ecrans.NctrDlg->ui;
+  const Cas cas[] = {
+      {ecrans.NRegDlg, "Région", {267, 134}, r->Label1, {8, 9}, "Choisir une Région :", r->CReg,
+       {16, 32, 233, 21}, 22, r->OKBtn, r->CancelBtn, {26, 99}, {160, 99}},
+      {ecrans.NDepDlg, "Département", {238, 139}, d->Label1, {8, 17}, "Choisir un Département :",
+       d->CDep, {48, 40, 145, 21}, 9, d->OKBtn, d->CancelBtn, {26, 99}, {136, 99}},
+      {ecrans.NSpeDlg, "Structure de soins", {352, 136}, s->Label1, {8, 17},
+       "Choisir une Structure :", s->CSpe, {8, 40, 337, 21}, 0, s->OKBtn, s->CancelBtn, {50, 99},
+       {208, 99}},
+      {ecrans.NctrDlg, "Numéro de Centre", {238, 95}, c->Label1, {8, 9},
+       "Indiquez votre numéro de centre :", c->NEdit, {8, 27, 220, 20}, 0, c->OKBtn,
+       c->CancelBtn, {66, 59}, {152, 59}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.titre);
+    EXPECT_EQ(k.d->windowTitle(), QString::fromUtf8(k.titre));
+    EXPECT_EQ(k.d->size(), k.taille);
+    EXPECT_TRUE(k.d->windowFlags().testFlag(Qt::Dialog));
+    EXPECT_EQ(k.d->font().family(), "MS Sans Serif");
+    EXPECT_TRUE(k.d->font().bold());
+    EXPECT_EQ(k.d->font().pixelSize(), 11);
+    EXPECT_EQ(k.d->palette().color(QPalette::WindowText), Couleur::Noir);
+    EXPECT_EQ(k.label->text(), QString::fromUtf8(k.texteLabel));
+    EXPECT_EQ(k.label->pos(), k.posLabel);
+    EXPECT_EQ(k.saisie->pos(), k.geomSaisie.topLeft());
+    EXPECT_EQ(k.saisie->width(), k.geomSaisie.width());
+    if (auto* l = qobject_cast<QComboBox*>(k.saisie)) {
+      EXPECT_FALSE(l->isEditable());  // only its items
+      EXPECT_EQ(Fond(l), Couleur::Aqua);
+      if (k.lignes) EXPECT_EQ(l->maxVisibleItems(), k.lignes);
+    } else {
+      EXPECT_EQ(k.saisie->size(), k.geomSaisie.size());
+    }
+    EXPECT_EQ(k.ok->geometry(), QRect(k.posOk, QSize(77, 27)));
+    EXPECT_EQ(k.annuler->geometry(), QRect(k.posAnnuler, QSize(77, 27)));
+    EXPECT_EQ(k.ok->text(), "OK");
+    EXPECT_EQ(k.annuler->text(), "Annuler");
+    // Centred on the display; both buttons close.
+    for (QPushButton* b : {k.ok, k.annuler}) {
+      k.d->show();
+      EXPECT_EQ(k.d->pos(), QPoint((640 - k.taille.width()) / 2, (480 - k.taille.height()) / 2));
+      b->click();
+      EXPECT_FALSE(k.d->isVisible());
+    }
+  }
+}
+
+TEST_F(Identif, TheListsHoldTheRegionsAndStructuresInOrder) {
+  const QStringList regions{"Alsace", "Aquitaine", "Auvergne", "Bourgogne", "Bretagne", "Centre",
+                            "Champagne - Ardennes", "Corse", "Franche Comté", "Ile de France",
+                            "Languedoc - Roussillon", "Limousin", "Lorraine", "Midi - Pyrénées",
+                            "Nord - Pas de Calais", "Basse Normandie", "Haute Normandie",
+                            "Pays de Loire", "Picardie", "Poitou - Charentes",
+                            "Provence - Alpes - Côte d'Azur", "Rhône - Alpes", "Guyane",
+                            "Gouadeloupe", "Martinique", "Réunion"};
+  EXPECT_EQ(Items(ecrans.NRegDlg->ui->CReg), regions);
+  EXPECT_EQ(Items(ecrans.NSpeDlg->ui->CSpe),
+            (QStringList{"Généraliste", "Endocrinologue libéral", "Autre spécialiste libéral",
+                         "Service spécialisé diabète (hopital ou clinique)",
+                         "Service non spécialisé diabète (hopital ou clinique)"}));
+  // Each region's code is its place in the list.
+  Centre();
+  for (int i = 0; i < regions.size(); ++i) {
+    EcritEntete(0, 1, 5);
+    Region(regions[i], false);
+    Saisie();
+    EXPECT_EQ(LuEntete().RegDep, (i + 1) * 256) << regions[i].toStdString();
+    EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), regions[i]);
+  }
+}
+
+TEST_F(Identif, FillingTheListsFromTheProgramIsNoChoice) {
+  // Only the user's pick is a choice: emptying or refilling the lists runs nothing.
+  Centre();
+  modal.Puis([this](QDialog*) {
+    auto* u = ecrans.NRegDlg->ui;
+    u->CReg->setCurrentIndex(7);
+    u->OKBtn->click();
+  });
+  Saisie();
+  EXPECT_EQ(etat.RegCode, 0);
+  EXPECT_EQ(LuEntete(), Initial());
+}

@@ -1,0 +1,396 @@
+// The record management screen: creating a record, the record chooser, AppelFib.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <cstring>
+#include <optional>
+
+#include "Banc.h"
+#include "app/Menu2.h"
+#include "app/Menu3.h"
+#include "app/Nfib.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Couleurs.h"
+#include "ui_TFIB1.h"
+#include "ui_TNfibDlg.h"
+#include "ui_TTMenu2.h"
+#include "ui_TTMenu3.h"
+
+namespace {
+constexpr uint16_t Centre42 = 42;
+
+FibRec Entete(uint16_t centre, uint16_t nb) {
+  FibRec h = Initial();
+  h.NumCentre = centre;
+  h.NumFib = nb;
+  h.StructSoins = 2;
+  h.RegDep = 22 * 256 + 101;
+  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
+  return h;
+}
+
+// A stored record; its birth year tells which slot it came from.
+FibRec Fiche(uint16_t i, uint8_t etat = 2) {
+  FibRec r = Initial();
+  r.NumCentre = Centre42;
+  r.NumFib = i;
+  r.AnNais = static_cast<int16_t>(1900 + i);
+  r.EtatFib = etat;
+  std::memcpy(r.DateFib, "05/03/2026", 10);
+  return r;
+}
+
+// A record whose page-1 sections hold nothing to report.
+FibRec FicheComplete(uint16_t i, uint8_t etat) {
+  FibRec r = Fiche(i, etat);
+  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
+  r.AnDiab = 1990; r.AnCompr = 1995;
+  r.ModeSoin = 1; r.Motif = 1;
+  r.Tabac = 2; r.Alcool = 2;
+  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
+  r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
+  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
+  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
+  r.TASyst = 130; r.TADiast = 80;
+  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
+  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
+  r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
+  return r;
+}
+
+FibRec Slot(const std::vector<unsigned char>& octets, long n) {
+  return FibRec::DeOctets(octets.data() + n * 192);
+}
+
+class GestionFiches : public Banc {
+ protected:
+  TTMenu3* m3() { return ecrans.TMenu3; }
+  TFIB1* page1() { return ecrans.FIB1; }
+  TNfibDlg* choix() { return ecrans.NfibDlg; }
+  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
+
+  // FIB.DAT with the given records, then "CENTRE" and the state the
+  // identification leaves: the header in CurFib with its unit slots at -1.0.
+  void Prepare(const std::vector<FibRec>& fiches, uint16_t centre = Centre42) {
+    EcritFichier(Fib(), Entete(centre, static_cast<uint16_t>(fiches.size())), fiches);
+    Centre();
+    etat.CurFib = Entete(centre, static_cast<uint16_t>(fiches.size()));
+    for (float FibRec::*s : SlotsUnites) etat.CurFib.*s = -1.0f;
+    etat.UniteCode.fill(3);
+  }
+  int Questions(const QString& texte) const {
+    return static_cast<int>(repondeur.Textes().count(texte));
+  }
+};
+
+const QString QIdent = QStringLiteral("Identification correcte ?");
+const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
+
+TEST_F(GestionFiches, PremiereFicheDemandeLIdentificationPuisMontreLaPage1SansRienEcrire) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  repondeur.Repond(Bouton::Oui);
+  QString edit12, edit13, date;
+  std::vector<unsigned char> pendant;
+  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); })
+      .Puis([&](QDialog*) {
+        edit12 = page1()->ui->Edit12->text();
+        edit13 = page1()->ui->Edit13->text();
+        date = page1()->ui->MaskEdit19->text();
+        pendant = Octets(Fib());
+      });
+  ecrans.TMenu2->ui->Button2->click();  // "SAISIE"
+
+  ASSERT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFIB1"}));
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  const BoiteVue& q = repondeur.Vues()[0];
+  EXPECT_EQ(q.genre, Genre::Confirmation);
+  EXPECT_EQ(q.texte, QIdent);
+  EXPECT_EQ(q.boutons, QList<Bouton>({Bouton::Oui, Bouton::Non}));
+  EXPECT_EQ(q.position, QPoint(280, 440));
+  EXPECT_EQ(edit12, "42");
+  EXPECT_EQ(edit13, "1");
+  EXPECT_EQ(date, "20/12/2026");
+  EXPECT_EQ(pendant, avant);
+  EXPECT_EQ(Octets(Fib()), avant);
+  // The new record is the header with today's date and no unit codes.
+  FibRec attendu = Entete(Centre42, 0);
+  std::memcpy(attendu.DateFib, "20/12/2026", 10);
+  attendu.InitNom = 0;
+  for (float FibRec::*s : SlotsUnites) attendu.*s = -1.0f;
+  EXPECT_EQ(etat.CurFib, attendu);
+  EXPECT_FALSE(etat.FibExistante);
+  EXPECT_EQ(etat.FibCour, 0);
+}
+
+TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentification) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  auto quitteSansSauver = [&](QDialog*) {
+    repondeur.Repond(Bouton::Non);
+    page1()->ui->BitBtn11->click();  // "Menu"
+  };
+  repondeur.Repond(Bouton::Oui);
+  modal.Puis(quitteSansSauver);
+  m3()->ui->BCrea->click();
+  repondeur.Repond(Bouton::Oui);
+  modal.Puis(quitteSansSauver);
+  m3()->ui->BCrea->click();
+
+  EXPECT_EQ(Questions(QIdent), 2);
+  EXPECT_EQ(Questions(QSauve), 2);
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFIB1", "TFIB1"}));
+  EXPECT_EQ(Octets(Fib()), avant);
+}
+
+TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
+  Prepare({});
+  for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->ESpe, m3()->ui->Ectr})
+    b->setText("x");
+  repondeur.Repond(Bouton::Non);
+  m3()->ui->BCrea->click();
+
+  FibRec attendu = Entete(Centre42, 0);
+  attendu.RegDep = 0;
+  attendu.StructSoins = 0;
+  attendu.NumCentre = 0;
+  const auto octets = Octets(Fib());
+  ASSERT_EQ(octets.size(), 192u);
+  EXPECT_EQ(Slot(octets, 0), attendu);
+  for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->ESpe, m3()->ui->Ectr})
+    EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+  EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
+}
+
+TEST_F(GestionFiches, IdentificationRefuseeSurUnFichierInaccessibleNeFaitNiNeDitRien) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  m3()->ui->Ectr->setText("42");
+  etat.Fichier.FixePanne({.ouverture = 1});
+  repondeur.Repond(Bouton::Non);
+  m3()->ui->BCrea->click();
+
+  EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(m3()->ui->Ectr->text(), "42");
+  // The centre held in memory is still known: the record is created.
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFIB1"}));
+}
+
+TEST_F(GestionFiches, EntrainementSansCentreNeCreeAucuneFiche) {
+  Prepare({});
+  EcritFichier(Dir() / "ESSAIFIB.DAT", Initial(), {});
+  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); });
+  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3"}));
+  EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
+  EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT").size(), 192u);
+}
+
+TEST_F(GestionFiches, SansFicheStockeeModificationNeFaitRien) {
+  Prepare({});
+  m3()->ui->BModif->click();
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+  EXPECT_EQ(etat.FibCour, 0);
+}
+
+TEST_F(GestionFiches, LeChoixSOuvreSurLaPremiereFicheEtLeNombreDeFiches) {
+  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  choix()->ui->NEdit->setText("old");
+  bool vu = false;
+  modal.Puis([&](QDialog* d) {
+    vu = true;
+    EXPECT_EQ(d, choix());
+    EXPECT_EQ(choix()->windowTitle(), "Choix FIB");
+    EXPECT_EQ(choix()->ui->NEdit->text(), "1");
+    EXPECT_EQ(choix()->ui->Edit1->text(), "1");
+    EXPECT_EQ(choix()->ui->Edit2->text(), "5");
+    EXPECT_EQ(choix()->ui->ScrollBar1->value(), 1);
+    EXPECT_EQ(choix()->ui->ScrollBar1->minimum(), 1);
+    EXPECT_EQ(choix()->ui->ScrollBar1->maximum(), 5);
+    EXPECT_EQ(choix()->ui->ScrollBar1->orientation(), Qt::Horizontal);
+    EXPECT_EQ(choix()->focusWidget(), choix()->ui->NEdit);
+    EXPECT_EQ(choix()->size(), QSize(318, 181));
+    const QLabel* l = choix()->ui->Label1;
+    EXPECT_EQ(l->text(), "ou Saisir No FIB :");
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+    EXPECT_EQ(etat.FibCour, 0);
+    EXPECT_EQ(etat.FibSauve, 5);
+    choix()->ui->CancelBtn->click();
+  });
+  m3()->ui->BModif->click();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(etat.FibCour, 5);
+}
+
+// One way of using the chooser, and the record it opens (0: none).
+struct UnChoix {
+  const char* nom;
+  int crans;                         // right arrow presses on the scroll bar
+  bool souris;                       // ... or clicks on its right arrow button
+  std::optional<const char*> texte;  // typed into NEdit after that (nullopt: left)
+  enum { OK, Annuler, Fermer } fin;
+  long ouvert;
+};
+
+class Choix : public GestionFiches, public ::testing::WithParamInterface<UnChoix> {};
+
+TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
+  const UnChoix& c = GetParam();
+  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  QString edit13;
+  long lue = 0;
+  modal.Puis([&](QDialog*) {
+    auto* u = choix()->ui;
+    QScrollBar* barre = u->ScrollBar1;
+    QStyleOptionSlider o;
+    o.initFrom(barre);
+    o.orientation = barre->orientation();
+    o.minimum = barre->minimum();
+    o.maximum = barre->maximum();
+    o.sliderPosition = o.sliderValue = barre->value();
+    const QPoint fleche = barre->style()
+                              ->subControlRect(QStyle::CC_ScrollBar, &o,
+                                               QStyle::SC_ScrollBarAddLine, barre)
+                              .center();
+    for (int i = 0; i < c.crans; ++i) {
+      if (c.souris) QTest::mouseClick(barre, Qt::LeftButton, {}, fleche);
+      else QTest::keyClick(barre, Qt::Key_Right);
+    }
+    if (c.crans > 0) {
+      // The user's move sets FibCour and the box at once.
+      EXPECT_EQ(etat.FibCour, 1 + c.crans);
+      EXPECT_EQ(u->NEdit->text(), QString::number(1 + c.crans));
+    }
+    if (c.texte) {
+      u->NEdit->selectAll();
+      QTest::keyClick(u->NEdit, Qt::Key_Delete);
+      QTest::keyClicks(u->NEdit, QString::fromLatin1(*c.texte));
+    }
+    switch (c.fin) {
+      case UnChoix::OK: u->OKBtn->click(); break;
+      case UnChoix::Annuler: u->CancelBtn->click(); break;
+      case UnChoix::Fermer: choix()->close(); break;
+    }
+  });
+  modal.Puis([&](QDialog*) {
+    edit13 = page1()->ui->Edit13->text();
+    lue = etat.CurFib.AnNais - 1900;
+    EXPECT_TRUE(etat.FibExistante);
+    EXPECT_EQ(etat.FibSauve, 5);
+    repondeur.Repond(Bouton::Non);
+    page1()->ui->BitBtn11->click();
+  });
+  m3()->ui->BModif->click();
+
+  if (c.ouvert) {
+    EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
+    EXPECT_EQ(edit13, QString::number(c.ouvert));
+    EXPECT_EQ(lue, c.ouvert);
+  } else {
+    EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
+  }
+  EXPECT_EQ(etat.FibCour, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestion, Choix,
+    ::testing::Values(
+        UnChoix{"Tape5", 0, false, "5", UnChoix::OK, 5},
+        UnChoix{"Tape7AuDelaDuCompte", 0, false, "7", UnChoix::OK, 0},
+        UnChoix{"Tape0", 0, false, "0", UnChoix::OK, 0},
+        UnChoix{"UnSansToucher", 0, false, std::nullopt, UnChoix::OK, 1},
+        UnChoix{"BarreA4PuisTape2", 3, false, "2", UnChoix::OK, 2},
+        UnChoix{"BarreA4BoiteVide", 3, false, "", UnChoix::OK, 4},
+        UnChoix{"BarreJamaisBougeeBoiteVide", 0, false, "", UnChoix::OK, 0},
+        UnChoix{"BlancsDevant", 0, false, "  3", UnChoix::OK, 3},
+        UnChoix{"QuatrePremiersCaracteres", 0, false, "00031", UnChoix::OK, 3},
+        UnChoix{"PasUnNombre", 0, false, "3x", UnChoix::OK, 0},
+        UnChoix{"Annuler", 0, false, "3", UnChoix::Annuler, 0},
+        UnChoix{"BarreA3PuisAnnuler", 2, false, std::nullopt, UnChoix::Annuler, 0},
+        UnChoix{"BarreA4ALaSourisBoiteVide", 3, true, "", UnChoix::OK, 4},
+        UnChoix{"BarreA3PuisCaseDeFermeture", 2, false, std::nullopt, UnChoix::Fermer, 0}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
+  Prepare({Fiche(1), Fiche(2), Fiche(3)});
+  etat.FibCour = 0;
+  choix()->ui->ScrollBar1->setMaximum(3);
+  choix()->ui->ScrollBar1->setValue(3);
+  EXPECT_EQ(etat.FibCour, 0);
+}
+
+TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
+  Prepare({FicheComplete(1, 2), FicheComplete(2, 255)});
+  uint8_t etatFib[2] = {};
+  auto ouvre = [&](const char* n, uint8_t& lu) {
+    modal.Puis([&, n](QDialog*) {
+      choix()->ui->NEdit->setText(n);
+      choix()->ui->OKBtn->click();
+    });
+    modal.Puis([&](QDialog*) {
+      lu = etat.CurFib.EtatFib;
+      EXPECT_TRUE(etat.AfficheMsg);
+      repondeur.Repond(Bouton::Non);
+      page1()->ui->BitBtn11->click();
+    });
+    m3()->ui->BModif->click();
+  };
+  ouvre("1", etatFib[0]);
+  EXPECT_TRUE(repondeur.Textes().filter("Annulée").isEmpty());
+  // The stored 2 was set back to 0; the page-1 checks found nothing.
+  EXPECT_EQ(etatFib[0], 0);
+  repondeur.Efface();
+  ouvre("2", etatFib[1]);
+  ASSERT_GE(repondeur.Vues().size(), 1u);
+  EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Message);
+  EXPECT_EQ(repondeur.Vues()[0].texte, "Fiche marquée: Annulée ?");
+  EXPECT_EQ(repondeur.Vues()[0].boutons, QList<Bouton>({Bouton::OK}));
+  EXPECT_EQ(etatFib[1], 255);
+}
+
+TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
+  Prepare({Fiche(1)});
+  std::vector<QColor> bandes;
+  modal.Puis([&](QDialog*) {
+    choix()->ui->OKBtn->click();
+  });
+  modal.Puis([&](QDialog*) {
+    auto* u = page1()->ui;
+    for (QWidget* b : {u->Panel23, u->Panel22, u->Panel24, u->Panel25, u->Panel26, u->Panel27,
+                       u->Panel28, u->Panel29})
+      bandes.push_back(Fond(b));
+  });
+  m3()->ui->BModif->click();
+  ASSERT_EQ(bandes.size(), 8u);
+  // A nearly blank record: no sex, no type, no measurements, no St-Vincent.
+  EXPECT_EQ(bandes[0], Couleur::Rouge);
+  EXPECT_EQ(bandes[6], Couleur::Rouge);
+  EXPECT_EQ(bandes[7], Couleur::Rouge);
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_TRUE(etat.AfficheMsg);
+}
+
+TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte) {
+  Prepare({Fiche(1), Fiche(2), Fiche(3)});
+  EcritFichier(Fib(), Entete(Centre42, 5), {Fiche(1), Fiche(2), Fiche(3)});
+  etat.FibCour = 5;
+  modal.Puis([&](QDialog*) {
+    choix()->ui->NEdit->setText("5");
+    choix()->ui->OKBtn->click();
+  });
+  m3()->ui->BModif->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
+  EXPECT_EQ(repondeur.Textes(), QStringList({"Lecture au delà de la fin de fichier"}));
+  EXPECT_EQ(etat.FibCour, 5);
+}
+
+}  // namespace

@@ -1,0 +1,691 @@
+// The five section checks of page 2, "CTRL", "DEBUT" and the close box, on the
+// real page: bands clicked, boxes typed, message boxes read from the answerer.
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Banc.h"
+#include "entry/Regles2.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Conversions.h"
+#include "kit/Couleurs.h"
+#include "kit/Panneau.h"
+#include "ui_TFIB1.h"
+#include "ui_TFIB2.h"
+
+namespace {
+const QPoint Yeux{304, 120};
+const QPoint Pieds{75, 120};
+
+// What a box showed, for comparisons with readable failures.
+struct Vue {
+  Genre genre;
+  QString texte;
+  std::optional<QPoint> position;
+  bool operator==(const Vue&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Vue& v) {
+  o << '"' << v.texte.toStdString() << '"';
+  if (v.position) o << " at " << v.position->x() << ',' << v.position->y();
+  return o;
+}
+Vue Err(const char* t, std::optional<QPoint> p = std::nullopt) {
+  return {Genre::Erreur, QString::fromUtf8(t), p};
+}
+}  // namespace
+
+class Controle2 : public Banc {
+ protected:
+  void SetUp() override {
+    Centre();
+    etat.CurFib = Initial();
+    page = ecrans.FIB2;
+    ui = page->ui;
+    page->show();
+    for (QWidget* b : Bandes()) Peint(b, Couleur::Aqua);
+  }
+
+  QList<QWidget*> Bandes() const {
+    return {ui->Panel13, ui->Panel15, ui->Panel16, ui->Panel17, ui->Panel18};
+  }
+  // A record whose eyes and feet raise nothing: both examinations answered.
+  void YeuxEtPiedsExamines() {
+    f().ExamYeux = 1;
+    f().ExamPieds = 1;
+  }
+  // Back to unticked and pale, also for a selected radio button.
+  static void Decoche(QAbstractButton* b) {
+    const bool exclusif = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(exclusif);
+    Peint(b, Couleur::Blanc);
+  }
+  void Clique(Panneau* bande) { QTest::mouseClick(bande, Qt::LeftButton); }
+  std::vector<Vue> Vues() const {
+    std::vector<Vue> v;
+    for (const BoiteVue& b : repondeur.Vues()) v.push_back({b.genre, b.texte, b.position});
+    return v;
+  }
+  template <class T>
+  T* Controle(const char* nom) {
+    T* c = page->findChild<T*>(QString::fromLatin1(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+  }
+  FibRec& f() { return etat.CurFib; }
+
+  TFIB2* page = nullptr;
+  Ui::TFIB2* ui = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Observation: implied answers and their contradictions.
+
+TEST_F(Controle2, AProliferativeRightEyeImpliesRetinopathyRetinaSeenAndEyesExamined) {
+  f().ODProlif = 1;
+  f().ExamPieds = 1;
+  Clique(ui->Panel15);
+
+  EXPECT_EQ(f().ODRetino, 1);
+  EXPECT_EQ(f().ODRetineVue, 1);
+  EXPECT_EQ(f().ExamYeux, 1);
+  for (QAbstractButton* oui : {static_cast<QAbstractButton*>(ui->CheckBox23),
+                               static_cast<QAbstractButton*>(ui->CheckBox21),
+                               static_cast<QAbstractButton*>(ui->RadioButton1)}) {
+    EXPECT_TRUE(oui->isChecked()) << oui->objectName().toStdString();
+    EXPECT_EQ(Fond(oui), Couleur::Aqua) << oui->objectName().toStdString();
+  }
+  EXPECT_FALSE(ui->CheckBox51->isChecked());
+  EXPECT_FALSE(ui->CheckBox49->isChecked());
+  EXPECT_FALSE(ui->RadioButton2->isChecked());
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Navy);
+  EXPECT_EQ(f().EtatFib, 0);
+}
+
+struct Implication {
+  const char* cas;
+  uint8_t FibRec::*declencheur;
+  uint8_t valeur;
+  uint8_t FibRec::*implique;
+  const char* oui;  // the control ticked for the implied answer
+  const char* message;
+  QPoint position;
+};
+
+// Steps filling in an answer: the eye rows, then the two examinations.
+const Implication Implications[] = {
+    {"non proliferative right", &FibRec::ODNonProlif, 1, &FibRec::ODRetino, "CheckBox23",
+     "Rétinopathie droite oui ou non ?", Yeux},
+    {"preproliferative right", &FibRec::ODPreProlif, 1, &FibRec::ODRetino, "CheckBox23",
+     "Rétinopathie droite oui ou non ?", Yeux},
+    {"right maculopathy", &FibRec::ODMaculo, 1, &FibRec::ODRetineVue, "CheckBox21",
+     "Rétine droite vue oui ou non ?", Yeux},
+    {"proliferative left", &FibRec::OGProlif, 1, &FibRec::OGRetino, "CheckBox59",
+     "Rétinopathie gauche oui ou non ?", Yeux},
+    {"left retinopathy", &FibRec::OGRetino, 1, &FibRec::OGRetineVue, "CheckBox57",
+     "Rétine gauche vue oui ou non ?", Yeux},
+    {"left maculopathy", &FibRec::OGMaculo, 1, &FibRec::OGRetineVue, "CheckBox57",
+     "Rétine gauche vue oui ou non ?", Yeux},
+    {"right cataract answered non", &FibRec::ODCataracte, 2, &FibRec::ExamYeux, "RadioButton1",
+     "Yeux examinés oui ou non ?", Yeux},
+    {"left photocoagulation", &FibRec::OGPhotocoag, 1, &FibRec::ExamYeux, "RadioButton1",
+     "Yeux examinés oui ou non ?", Yeux},
+    {"left foot vibration", &FibRec::PGVibra, 2, &FibRec::ExamPieds, "RadioButton3",
+     "Pieds examinés oui ou non ?", Pieds},
+    {"right foot bypass", &FibRec::PDPontage, 1, &FibRec::ExamPieds, "RadioButton3",
+     "Pieds examinés oui ou non ?", Pieds},
+};
+
+TEST_F(Controle2, AnUnansweredImpliedAnswerIsFilledInSilently) {
+  for (const Implication& r : Implications) {
+    SCOPED_TRACE(r.cas);
+    etat.CurFib = Initial();
+    YeuxEtPiedsExamines();
+    f().*r.implique = 255;
+    f().*r.declencheur = r.valeur;
+    auto* oui = Controle<QAbstractButton>(r.oui);
+    Decoche(oui);
+    repondeur.Efface();
+
+    Clique(ui->Panel15);
+
+    EXPECT_EQ(f().*r.implique, 1);
+    EXPECT_TRUE(oui->isChecked());
+    EXPECT_EQ(Fond(oui), Couleur::Aqua);
+    EXPECT_TRUE(repondeur.Textes().empty()) << repondeur.Textes().join('|').toStdString();
+    EXPECT_EQ(Fond(ui->Panel15), Couleur::Navy);
+    EXPECT_EQ(f().EtatFib, 0);
+  }
+}
+
+TEST_F(Controle2, AnImpliedAnswerGivenNonIsAnErrorAndStays) {
+  for (const Implication& r : Implications) {
+    SCOPED_TRACE(r.cas);
+    etat.CurFib = Initial();
+    YeuxEtPiedsExamines();
+    f().*r.implique = 2;
+    f().*r.declencheur = r.valeur;
+    auto* oui = Controle<QAbstractButton>(r.oui);
+    Decoche(oui);
+    repondeur.Efface();
+
+    Clique(ui->Panel15);
+
+    EXPECT_EQ(f().*r.implique, 2);
+    EXPECT_FALSE(oui->isChecked());
+    EXPECT_EQ(Vues(), std::vector<Vue>{Err(r.message, r.position)});
+    EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+    EXPECT_EQ(f().EtatFib, 2);
+  }
+}
+
+TEST_F(Controle2, ProliferativeWithRetinopathyNonIsReportedAtItsPosition) {
+  f().ODProlif = 1;
+  f().ODRetino = 2;
+  f().ExamPieds = 1;
+  Clique(ui->Panel15);
+  EXPECT_EQ(f().ODRetino, 2);
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+  EXPECT_GE(f().EtatFib, 2);
+  ASSERT_FALSE(Vues().empty());
+  EXPECT_EQ(Vues().front(), Err("Rétinopathie droite oui ou non ?", Yeux));
+}
+
+TEST_F(Controle2, UnexaminedEyesAndFeetAreCentredErrors) {
+  Clique(ui->Panel15);
+  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Pas d'examen récent des yeux ?"),
+                                      Err("Pas d'examen récent des pieds ?")}));
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+  EXPECT_EQ(f().EtatFib, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Acuities: a decimal reading that never fails.
+
+TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
+  struct Ligne {
+    const char* texte;
+    uint8_t stocke;
+    bool constat;
+  };
+  const Ligne lignes[] = {
+      {"10", 10, false}, {"12", 12, true},  {"7.5", 8, false}, {"8.5", 8, false},
+      {"abc", 0, false}, {"", 255, false},  {" 9", 9, false},  {"9.5", 10, false},
+      {"-2", 254, true}, {"300", 44, true}, {"255", 255, false}, {"7,5", 0, false},
+  };
+  struct Oeil {
+    QLineEdit* boite;
+    uint8_t FibRec::*champ;
+    const char* message;
+  };
+  const Oeil yeux[] = {{ui->Edit1, &FibRec::ODAcuite, "Acuité droite > 10 ?"},
+                       {ui->Edit2, &FibRec::OGAcuite, "Acuité gauche > 10 ?"}};
+  for (const Oeil& o : yeux) {
+    for (const Ligne& l : lignes) {
+      SCOPED_TRACE(o.message);
+      SCOPED_TRACE(l.texte);
+      etat.CurFib = Initial();
+      YeuxEtPiedsExamines();
+      ui->Edit1->clear();
+      ui->Edit2->clear();
+      o.boite->setText(QString::fromUtf8(l.texte));
+      repondeur.Efface();
+
+      Clique(ui->Panel15);
+
+      EXPECT_EQ(f().*o.champ, l.stocke);
+      EXPECT_EQ(Vues(), l.constat ? std::vector<Vue>{Err(o.message, Yeux)} : std::vector<Vue>{});
+      EXPECT_EQ(Fond(ui->Panel15), l.constat ? Couleur::Rouge : Couleur::Navy);
+      EXPECT_EQ(f().EtatFib, l.constat ? 2 : 0);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Quality of life: counts and injections.
+
+TEST_F(Controle2, CountsAndInjectionsAreReadAndTestedAgainstTheirLimits) {
+  struct Ligne {
+    const char* boite;
+    const char* texte;
+    int (*lit)(const FibRec&);
+    int stocke;
+    const char* message;  // nullptr: no finding
+  };
+  auto hypo = +[](const FibRec& r) { return int{r.NbHypo}; };
+  auto hyper = +[](const FibRec& r) { return int{r.NbHyper}; };
+  auto hosp = +[](const FibRec& r) { return int{r.JHosp}; };
+  auto horsHosp = +[](const FibRec& r) { return int{r.JHorsHosp}; };
+  auto avant = +[](const FibRec& r) { return int{r.InjAvant}; };
+  auto apres = +[](const FibRec& r) { return int{r.InjApres}; };
+  const Ligne lignes[] = {
+      {"Edit3", "30", hypo, 30, nullptr},
+      {"Edit3", "31", hypo, 31, "Autant d'Hypoglycémies sévères ?"},
+      {"Edit3", "", hypo, -1, nullptr},
+      {"Edit3", "-99", hypo, -99, nullptr},
+      {"Edit3", " 31", hypo, 31, "Autant d'Hypoglycémies sévères ?"},
+      {"Edit4", "30", hyper, 30, nullptr},
+      {"Edit4", "31", hyper, 31, "Autant d'Hyperglycémies sévères ?"},
+      {"Edit5", "100", hosp, 100, nullptr},
+      {"Edit5", "101", hosp, 101, "Jours hospitalisation : Est-ce exact ?"},
+      {"Edit6", "100", horsHosp, 100, nullptr},
+      {"Edit6", "101", horsHosp, 101, "Jours Hors hosp.: Est-ce exact ?"},
+      {"Edit6", "$10", horsHosp, 16, nullptr},
+      {"Edit7", "10", avant, 10, nullptr},
+      {"Edit7", "11", avant, 11, "Injections avant: Est-ce exact ?"},
+      {"Edit7", "", avant, 255, nullptr},
+      {"Edit7", "-1", avant, 255, nullptr},
+      {"Edit8", "10", apres, 10, nullptr},
+      {"Edit8", "11", apres, 11, "Injections après: Est-ce exact ?"},
+      {"Edit8", "-2", apres, 254, "Injections après: Est-ce exact ?"},
+  };
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.boite);
+    SCOPED_TRACE(l.texte);
+    etat.CurFib = Initial();
+    f().AnInsul = 1990;  // no insulin warning here
+    for (QLineEdit* b : {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
+      b->clear();
+    Controle<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
+    repondeur.Efface();
+
+    Clique(ui->Panel16);
+
+    EXPECT_EQ(l.lit(f()), l.stocke);
+    EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
+    EXPECT_EQ(Fond(ui->Panel16), l.message ? Couleur::Rouge : Couleur::Navy);
+    EXPECT_EQ(f().EtatFib, l.message ? 2 : 0);
+  }
+}
+
+TEST_F(Controle2, InsulinWithoutItsStartYearIsOrangeAndLeavesTheStateAlone) {
+  struct Ligne {
+    const char* cas;
+    uint8_t stylo;
+    const char* avant;
+    const char* hypo;
+    int16_t anInsul;
+    std::vector<Vue> vues;
+    QColor bande;
+    uint8_t etatFib;
+  };
+  const Ligne lignes[] = {
+      {"pen oui", 1, "", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
+      {"pen non", 2, "", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
+      {"injections typed", 255, "2", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
+      {"after a red count", 1, "", "31", -1,
+       {Err("Autant d'Hypoglycémies sévères ?"), Err("Vérifiez l'insuline ?")}, Couleur::Orange, 2},
+      {"insulin year known", 1, "2", "", 1990, {}, Couleur::Navy, 0},
+      {"nothing about insulin", 255, "", "", -1, {}, Couleur::Navy, 0},
+  };
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.cas);
+    etat.CurFib = Initial();
+    f().Stylo = l.stylo;
+    f().AnInsul = l.anInsul;
+    ui->Edit7->setText(QString::fromUtf8(l.avant));
+    ui->Edit3->setText(QString::fromUtf8(l.hypo));
+    repondeur.Efface();
+
+    Clique(ui->Panel16);
+
+    EXPECT_EQ(Vues(), l.vues);
+    EXPECT_EQ(Fond(ui->Panel16), l.bande);
+    EXPECT_EQ(f().EtatFib, l.etatFib);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Diabetes treatment: start years against page 1.
+
+TEST_F(Controle2, TreatmentYearsAreComparedWithPageOneWithoutRaisingTheState) {
+  struct Ligne {
+    const char* cas;
+    const char* boite;
+    const char* texte;
+    int16_t anCompr;
+    uint8_t insNPH;
+    int16_t anInsul;
+    const char* message;  // nullptr: none
+  };
+  const Ligne lignes[] = {
+      {"biguanides before tablets", "MaskEdit1", "1990", 1995, 255, -1,
+       "Date de début des comprimés ?"},
+      {"no tablets year", "MaskEdit1", "1990", -1, 255, -1, nullptr},
+      {"same year", "MaskEdit2", "1995", 1995, 255, -1, nullptr},
+      {"glucosidase before", "MaskEdit3", "1994", 1995, 255, -1, "Date de début des comprimés ?"},
+      {"thiazolidinediones before", "Edit9", "1994", 1995, 255, -1,
+       "Date de début des comprimés ?"},
+      {"a year 0 is no year", "Edit9", "0", 1995, 255, -1, nullptr},
+      {"insulin type without year", "MaskEdit1", "", -1, 3, -1, "Date de début d'insuline ?"},
+      {"insulin type with year", "MaskEdit1", "", -1, 3, 1990, nullptr},
+  };
+  for (const Ligne& l : lignes) {
+    SCOPED_TRACE(l.cas);
+    etat.CurFib = Initial();
+    f().EtatFib = 1;
+    f().AnCompr = l.anCompr;
+    f().AnInsul = l.anInsul;
+    f().InsNPH = l.insNPH;
+    for (QLineEdit* b : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->Edit9}) b->clear();
+    Controle<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
+    repondeur.Efface();
+
+    Clique(ui->Panel17);
+
+    EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
+    EXPECT_EQ(Fond(ui->Panel17), l.message ? Couleur::Rouge : Couleur::Navy);
+    EXPECT_EQ(f().EtatFib, 1);
+  }
+}
+
+TEST_F(Controle2, TheFourYearBoxesAreReadWithMinusOneWhenEmpty) {
+  ui->MaskEdit1->setText("1990");
+  ui->MaskEdit2->setText("");
+  ui->MaskEdit3->setText("2001");
+  ui->Edit9->setText("2010");
+  Clique(ui->Panel17);
+  EXPECT_EQ(f().AnBiguan, 1990);
+  EXPECT_EQ(f().AnSulfam, -1);
+  EXPECT_EQ(f().AnInibGluco, 2001);
+  EXPECT_EQ(f().AnThiazo, 2010);
+}
+
+// ---------------------------------------------------------------------------
+// Symptoms and associated treatments.
+
+TEST_F(Controle2, AWomansErectileAnswerIsClearedOnceAndTheBoxKeepsItsTick) {
+  f().Sexe = 2;
+  f().Anerection = 1;
+  ui->CheckBox9->setChecked(true);
+  Clique(ui->Panel13);
+  EXPECT_EQ(f().Anerection, 255);
+  EXPECT_EQ(Vues(), std::vector<Vue>{Err("Vérifiez le sexe !")});
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(f().EtatFib, 2);
+
+  repondeur.Efface();
+  Clique(ui->Panel13);
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);
+  EXPECT_TRUE(ui->CheckBox9->isChecked());
+}
+
+TEST_F(Controle2, AMansOrAnUnknownSexsErectileAnswerStays) {
+  for (uint8_t sexe : {uint8_t{1}, uint8_t{255}}) {
+    etat.CurFib = Initial();
+    f().Sexe = sexe;
+    f().Anerection = 2;
+    Clique(ui->Panel13);
+    EXPECT_EQ(f().Anerection, 2);
+    EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);
+  }
+  EXPECT_TRUE(Vues().empty());
+}
+
+TEST_F(Controle2, AssociatedTreatmentsOnlyTurnNavy) {
+  f().TrHTA = 3;
+  Clique(ui->Panel18);
+  EXPECT_EQ(Fond(ui->Panel18), Couleur::Navy);
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_EQ(f().EtatFib, 0);
+}
+
+// ---------------------------------------------------------------------------
+// A band click shows one box per finding, in the order of the steps.
+
+TEST_F(Controle2, ABandClickShowsEveryFindingInStepOrder) {
+  f().ODProlif = 1;  // 2
+  f().ODRetino = 2;
+  f().OGMaculo = 1;  // 5
+  f().OGRetineVue = 2;
+  f().ExamYeux = 2;  // 6: OGRetineVue is answered
+  f().PGVibra = 1;   // 11
+  f().ExamPieds = 2;
+  ui->Edit1->setText("12");  // 9
+  ui->Edit2->setText("11");  // 10
+  Clique(ui->Panel15);
+  EXPECT_EQ(Vues(), (std::vector<Vue>{
+                        Err("Rétinopathie droite oui ou non ?", Yeux),
+                        Err("Rétine gauche vue oui ou non ?", Yeux),
+                        Err("Yeux examinés oui ou non ?", Yeux),
+                        Err("Acuité droite > 10 ?", Yeux),
+                        Err("Acuité gauche > 10 ?", Yeux),
+                        Err("Pieds examinés oui ou non ?", Pieds),
+                    }));
+}
+
+TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
+  f().Stylo = 1;
+  ui->Edit3->setText("31");
+  ui->Edit4->setText("32");
+  ui->Edit5->setText("101");
+  ui->Edit6->setText("102");
+  ui->Edit7->setText("11");
+  ui->Edit8->setText("12");
+  Clique(ui->Panel16);
+  EXPECT_EQ(Vues(), (std::vector<Vue>{
+                        Err("Autant d'Hypoglycémies sévères ?"),
+                        Err("Autant d'Hyperglycémies sévères ?"),
+                        Err("Jours hospitalisation : Est-ce exact ?"),
+                        Err("Jours Hors hosp.: Est-ce exact ?"),
+                        Err("Injections avant: Est-ce exact ?"),
+                        Err("Injections après: Est-ce exact ?"),
+                        Err("Vérifiez l'insuline ?"),
+                    }));
+  EXPECT_EQ(Fond(ui->Panel16), Couleur::Orange);
+  EXPECT_EQ(f().EtatFib, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The switches.
+
+TEST_F(Controle2, WithReadingOffTheBoxesAreNotReadAndTheStoredValuesAreTested) {
+  for (QLineEdit* b : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
+                       ui->Edit7, ui->Edit8, ui->Edit9, ui->MaskEdit1, ui->MaskEdit2,
+                       ui->MaskEdit3})
+    b->setText("x");
+  YeuxEtPiedsExamines();
+  f().ODAcuite = 12;
+  f().OGAcuite = 5;
+  f().NbHypo = 40;
+  f().InjApres = 3;
+  f().AnInsul = 1990;
+  f().AnCompr = 1995;
+  f().AnSulfam = 1993;
+  const FibRec avant = f();
+  {
+    SansMessages silence(etat, true);
+    page->Controles();
+  }
+  FibRec attendu = avant;
+  attendu.EtatFib = 2;
+  EXPECT_EQ(f(), attendu);
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);  // acuity 12
+  EXPECT_EQ(Fond(ui->Panel16), Couleur::Rouge);  // 40 hypoglycaemias
+  EXPECT_EQ(Fond(ui->Panel17), Couleur::Rouge);  // sulfonylureas before the tablets
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_TRUE(etat.LitSaisie2);
+}
+
+TEST_F(Controle2, WithMessagesOffTheBandsAndTheStateStillChange) {
+  etat.AfficheMsg = false;
+  f().Sexe = 2;
+  f().Anerection = 1;
+  Clique(ui->Panel13);
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(f().Anerection, 255);
+  EXPECT_EQ(f().EtatFib, 2);
+}
+
+// ---------------------------------------------------------------------------
+// "CTRL".
+
+TEST_F(Controle2, CtrlRunsTheFiveSilentlyAndKeepsACancelledMark) {
+  f().EtatFib = 255;
+  f().Sexe = 2;
+  f().Anerection = 1;
+  f().Stylo = 1;
+  f().InsRapide = 1;
+  ui->Edit3->setText("31");
+  ui->Edit1->setText("9");
+  ui->Button2->click();
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_EQ(f().EtatFib, 255);
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);  // no examination answered
+  EXPECT_EQ(Fond(ui->Panel16), Couleur::Orange);
+  EXPECT_EQ(Fond(ui->Panel17), Couleur::Rouge);
+  EXPECT_EQ(Fond(ui->Panel18), Couleur::Navy);
+  EXPECT_EQ(f().NbHypo, 31);
+  EXPECT_EQ(f().ODAcuite, 9);
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_TRUE(etat.LitSaisie2);
+}
+
+TEST_F(Controle2, CtrlRecomputesTheStateFromZero) {
+  struct Ligne {
+    uint8_t avant;
+    bool erreur;
+    uint8_t apres;
+  };
+  for (const Ligne& l : {Ligne{1, false, 0}, Ligne{2, false, 0}, Ligne{1, true, 2}}) {
+    etat.CurFib = Initial();
+    YeuxEtPiedsExamines();
+    f().EtatFib = l.avant;
+    ui->Edit3->setText(l.erreur ? "31" : "");
+    ui->Button2->click();
+    EXPECT_EQ(f().EtatFib, l.apres);
+    for (QWidget* b : Bandes())
+      if (b != ui->Panel16 || !l.erreur) EXPECT_EQ(Fond(b), Couleur::Navy);
+  }
+  EXPECT_TRUE(Vues().empty());
+}
+
+TEST_F(Controle2, ABadCountStopsCtrlAndKeepsWhatWasRead) {
+  YeuxEtPiedsExamines();
+  ui->Edit1->setText("12");  // a finding before the failure
+  ui->Edit3->setText("5");
+  ui->Edit4->setText("12a");
+  ui->Edit5->setText("7");
+  ui->MaskEdit1->setText("1990");
+  f().NbHyper = 3;
+
+  ui->Button2->click();
+
+  EXPECT_EQ(Vues(), std::vector<Vue>{Err("'12a' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(f().ODAcuite, 12);
+  EXPECT_EQ(f().NbHypo, 5);
+  EXPECT_EQ(f().NbHyper, 3);
+  EXPECT_EQ(f().JHosp, -1);
+  EXPECT_EQ(f().AnBiguan, -1);
+  EXPECT_EQ(f().EtatFib, 2);
+  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+  EXPECT_EQ(Fond(ui->Panel16), Couleur::Navy);
+  EXPECT_EQ(Fond(ui->Panel17), Couleur::Aqua);  // later checks did not run
+  EXPECT_EQ(Fond(ui->Panel18), Couleur::Aqua);
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_TRUE(etat.LitSaisie2);
+}
+
+TEST_F(Controle2, ABadYearStopsTheTreatmentCheckAtThatBox) {
+  f().AnCompr = 1995;
+  ui->MaskEdit1->setText("1990");
+  ui->MaskEdit2->setText("19x5");
+  ui->MaskEdit3->setText("1980");
+  Clique(ui->Panel17);
+  EXPECT_EQ(Vues(), std::vector<Vue>{Err("'19x5' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(f().AnBiguan, 1990);
+  EXPECT_EQ(f().AnSulfam, -1);
+  EXPECT_EQ(f().AnInibGluco, -1);
+  EXPECT_EQ(Fond(ui->Panel17), Couleur::Navy);
+}
+
+// ---------------------------------------------------------------------------
+// "DEBUT" and the close box.
+
+TEST_F(Controle2, DebutResetsTheStateRunsPageOneAndHidesPageTwo) {
+  ecrans.FIB1->show();
+  page->show();
+  f().EtatFib = 255;
+  ui->Edit3->setText("31");  // page 2 is not checked
+  ui->BitBtn1->click();
+  EXPECT_NE(f().EtatFib, 255);
+  EXPECT_LE(f().EtatFib, 2);
+  EXPECT_EQ(f().NbHypo, -1);
+  for (QWidget* b : Bandes()) EXPECT_EQ(Fond(b), Couleur::Aqua);
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_TRUE(etat.LitSaisie2);
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(ecrans.FIB1->isVisible());
+}
+
+TEST_F(Controle2, TheCloseBoxActsAsDebut) {
+  ecrans.FIB1->show();
+  f().EtatFib = 255;
+  ui->Edit3->setText("31");
+  EXPECT_TRUE(page->close());
+  EXPECT_NE(f().EtatFib, 255);
+  EXPECT_LE(f().EtatFib, 2);
+  EXPECT_EQ(f().NbHypo, -1);
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_TRUE(etat.AfficheMsg);
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(ecrans.FIB1->isVisible());
+}
+
+TEST_F(Controle2, APageOneConversionFailureStopsDebutButNotTheCloseBox) {
+  ecrans.FIB1->show();
+  ecrans.FIB1->ui->MaskEdit1->setText("19a0");
+  const std::vector<Vue> echec{Err("'19a0' n'est pas une valeur entière correcte")};
+
+  ui->BitBtn1->click();
+  EXPECT_EQ(Vues(), echec);
+  EXPECT_TRUE(page->isVisible());  // the command stopped before closing the page
+  EXPECT_TRUE(etat.AfficheMsg);
+
+  repondeur.Efface();
+  EXPECT_TRUE(page->close());
+  EXPECT_EQ(Vues(), echec);
+  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(etat.AfficheMsg);
+}
+
+TEST_F(Controle2, ClosingAHiddenPageRunsNothing) {
+  page->hide();
+  f().EtatFib = 255;
+  page->close();
+  EXPECT_EQ(f().EtatFib, 255);
+}
+
+// ---------------------------------------------------------------------------
+// The readings on their own, where the byte and 16-bit widths matter.
+
+TEST(Regles2, ReadingsKeepTheLowBitsOfTheirWidth) {
+  EXPECT_EQ(Entier16De(""), -1);
+  EXPECT_EQ(Entier16De("70000"), static_cast<int16_t>(70000 - 65536));
+  EXPECT_EQ(Entier16De("$FFFF"), -1);
+  EXPECT_EQ(OctetDe(""), 255);
+  EXPECT_EQ(OctetDe("256"), 0);
+  EXPECT_EQ(AcuiteDe("-2"), 254);
+  EXPECT_EQ(AcuiteDe("9.5"), 10);
+  EXPECT_THROW(Entier16De(" "), ErreurConv);
+  EXPECT_THROW(OctetDe("1.5"), ErreurConv);
+
+  uint8_t e = 1;
+  Eleve(e, 2);
+  EXPECT_EQ(e, 2);
+  Eleve(e, 1);
+  EXPECT_EQ(e, 2);
+  e = 255;
+  Eleve(e, 2);
+  EXPECT_EQ(e, 255);
+}

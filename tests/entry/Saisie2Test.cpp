@@ -1,0 +1,491 @@
+// Page 2's form and its choice rules, clicked on the real page: yes/no pairs,
+// before/after pairs, the two examination frames, the number boxes, the help
+// buttons and the commands.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+#include "Banc.h"
+#include "entry/Saisie2.h"
+#include "kit/Couleurs.h"
+#include "kit/Panneau.h"
+#include "ui_TFIB2.h"
+
+// The families of the page, as the page lists them: first control (oui, avant),
+// second control (non, après), field, unchosen colour. Shared with Visu2Test.cpp.
+namespace page2 {
+using Paire = std::tuple<const char*, const char*, uint8_t FibRec::*, QColor>;
+
+const QColor Aq = Couleur::AquaPale;    // symptoms, feet, quality of life, treatments
+const QColor Ja = Couleur::JauneClair;  // eyes, insulin types
+
+extern const std::vector<Paire> OuiNon = {
+    {"CheckBox1", "CheckBox3", &FibRec::HypoTAOrtho, Aq},
+    {"CheckBox5", "CheckBox7", &FibRec::Angor, Aq},
+    {"CheckBox9", "CheckBox10", &FibRec::Anerection, Aq},
+    {"CheckBox2", "CheckBox4", &FibRec::NeuroPeri, Aq},
+    {"CheckBox6", "CheckBox8", &FibRec::Claudication, Aq},
+    {"CheckBox15", "CheckBox16", &FibRec::ODPhotocoag, Ja},
+    {"CheckBox19", "CheckBox11", &FibRec::ODVitrectomie, Ja},
+    {"CheckBox20", "CheckBox12", &FibRec::ODCataracte, Ja},
+    {"CheckBox21", "CheckBox49", &FibRec::ODRetineVue, Ja},
+    {"CheckBox22", "CheckBox50", &FibRec::ODMaculo, Ja},
+    {"CheckBox23", "CheckBox51", &FibRec::ODRetino, Ja},
+    {"CheckBox24", "CheckBox52", &FibRec::ODNonProlif, Ja},
+    {"CheckBox25", "CheckBox53", &FibRec::ODPreProlif, Ja},
+    {"CheckBox26", "CheckBox54", &FibRec::ODProlif, Ja},
+    {"CheckBox17", "CheckBox18", &FibRec::OGPhotocoag, Ja},
+    {"CheckBox55", "CheckBox63", &FibRec::OGVitrectomie, Ja},
+    {"CheckBox56", "CheckBox64", &FibRec::OGCataracte, Ja},
+    {"CheckBox57", "CheckBox65", &FibRec::OGRetineVue, Ja},
+    {"CheckBox58", "CheckBox66", &FibRec::OGMaculo, Ja},
+    {"CheckBox59", "CheckBox67", &FibRec::OGRetino, Ja},
+    {"CheckBox60", "CheckBox68", &FibRec::OGNonProlif, Ja},
+    {"CheckBox61", "CheckBox69", &FibRec::OGPreProlif, Ja},
+    {"CheckBox62", "CheckBox70", &FibRec::OGProlif, Ja},
+    {"CheckBox13", "CheckBox75", &FibRec::PGVibra, Aq},
+    {"CheckBox14", "CheckBox76", &FibRec::PGDoul, Aq},
+    {"CheckBox71", "CheckBox77", &FibRec::PGPouls, Aq},
+    {"CheckBox72", "CheckBox78", &FibRec::PGUlcCicat, Aq},
+    {"CheckBox73", "CheckBox79", &FibRec::PGUlcAigu, Aq},
+    {"CheckBox74", "CheckBox80", &FibRec::PGPontage, Aq},
+    {"CheckBox81", "CheckBox87", &FibRec::PDVibra, Aq},
+    {"CheckBox82", "CheckBox88", &FibRec::PDDoul, Aq},
+    {"CheckBox83", "CheckBox89", &FibRec::PDPouls, Aq},
+    {"CheckBox84", "CheckBox90", &FibRec::PDUlcCicat, Aq},
+    {"CheckBox85", "CheckBox91", &FibRec::PDUlcAigu, Aq},
+    {"CheckBox86", "CheckBox92", &FibRec::PDPontage, Aq},
+    {"CheckBox93", "CheckBox94", &FibRec::Stylo, Aq},
+};
+
+extern const std::vector<Paire> AvantApres = {
+    {"CheckBox27", "CheckBox28", &FibRec::Regime, Aq},
+    {"CheckBox29", "CheckBox30", &FibRec::Biguan, Aq},
+    {"CheckBox31", "CheckBox32", &FibRec::Sulfam, Aq},
+    {"CheckBox33", "CheckBox34", &FibRec::InibGluco, Aq},
+    {"CheckBox95", "CheckBox96", &FibRec::Thiazo, Aq},
+    {"CheckBox97", "CheckBox103", &FibRec::InsAnalogue, Ja},
+    {"CheckBox98", "CheckBox104", &FibRec::InsRapide, Ja},
+    {"CheckBox99", "CheckBox105", &FibRec::InsNPH, Ja},
+    {"CheckBox100", "CheckBox106", &FibRec::InsMelange, Ja},
+    {"CheckBox101", "CheckBox107", &FibRec::InsLente, Ja},
+    {"CheckBox102", "CheckBox108", &FibRec::InsPompe, Ja},
+    {"CheckBox35", "CheckBox36", &FibRec::TrHTA, Aq},
+    {"CheckBox37", "CheckBox38", &FibRec::TrInsufCard, Aq},
+    {"CheckBox39", "CheckBox40", &FibRec::TrCardIsch, Aq},
+    {"CheckBox41", "CheckBox42", &FibRec::TrDyslip, Aq},
+    {"CheckBox43", "CheckBox44", &FibRec::TrNephro, Aq},
+    {"CheckBox45", "CheckBox46", &FibRec::TrNeuro, Aq},
+    {"CheckBox47", "CheckBox48", &FibRec::TrAutre, Aq},
+};
+
+extern const std::vector<Paire> Examens = {
+    {"RadioButton1", "RadioButton2", &FibRec::ExamYeux, Ja},
+    {"RadioButton3", "RadioButton4", &FibRec::ExamPieds, Aq},
+};
+}  // namespace page2
+
+using page2::Aq;
+using page2::Ja;
+
+class Saisie2 : public Banc {
+ protected:
+  void SetUp() override {
+    Centre();
+    etat.CurFib = Initial();
+    page = ecrans.FIB2;
+    ui = page->ui;
+    page->VisuFib2();
+    page->show();
+  }
+  template <class T = QCheckBox>
+  T* C(const char* nom) {
+    T* c = page->findChild<T*>(QString::fromLatin1(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+  }
+  FibRec& f() { return etat.CurFib; }
+  QStringList Ouverts() const { return modal.Ouverts(); }
+
+  TFIB2* page = nullptr;
+  Ui::TFIB2* ui = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Yes/no pairs: a click moves the tick and the answer; a second click clears it.
+
+TEST_F(Saisie2, EveryYesNoPairKeepsAtMostOneTickAndItsCode) {
+  ASSERT_EQ(page2::OuiNon.size(), 36u);
+  for (const auto& [noms, nomn, champ, pale] : page2::OuiNon) {
+    SCOPED_TRACE(noms);
+    QCheckBox* oui = C(noms);
+    QCheckBox* non = C(nomn);
+
+    oui->click();
+    EXPECT_EQ(f().*champ, 1);
+    EXPECT_TRUE(oui->isChecked());
+    EXPECT_FALSE(non->isChecked());
+
+    non->click();  // "non" after "oui": one click moves the answer
+    EXPECT_EQ(f().*champ, 2);
+    EXPECT_FALSE(oui->isChecked());
+    EXPECT_TRUE(non->isChecked());
+
+    non->click();
+    EXPECT_EQ(f().*champ, 255);
+    EXPECT_FALSE(oui->isChecked());
+    EXPECT_FALSE(non->isChecked());
+
+    oui->click();
+    oui->click();
+    EXPECT_EQ(f().*champ, 255);
+    EXPECT_FALSE(non->isChecked());
+  }
+}
+
+TEST_F(Saisie2, EveryYesNoPairPaintsTheChosenBoxAquaAndTheOtherItsPanelColour) {
+  for (const auto& [noms, nomn, champ, pale] : page2::OuiNon) {
+    SCOPED_TRACE(noms);
+    QCheckBox* oui = C(noms);
+    QCheckBox* non = C(nomn);
+    oui->click();
+    EXPECT_EQ(Fond(oui), Couleur::Aqua);
+    EXPECT_EQ(Fond(non), pale);
+    non->click();
+    EXPECT_EQ(Fond(oui), pale);
+    EXPECT_EQ(Fond(non), Couleur::Aqua);
+    non->click();
+    EXPECT_EQ(Fond(oui), pale);
+    EXPECT_EQ(Fond(non), pale);
+  }
+}
+
+TEST_F(Saisie2, AngorNonAfterOuiGivesTwoInOneClick) {
+  ui->CheckBox5->click();
+  ui->CheckBox7->click();
+  EXPECT_EQ(f().Angor, 2);
+  EXPECT_FALSE(ui->CheckBox5->isChecked());
+  EXPECT_EQ(Fond(ui->CheckBox5), Couleur::AquaPale);
+  EXPECT_TRUE(ui->CheckBox7->isChecked());
+  EXPECT_EQ(Fond(ui->CheckBox7), Couleur::Aqua);
+  // The other answers of the record are untouched.
+  FibRec attendu = Initial();
+  attendu.Angor = 2;
+  EXPECT_EQ(f(), attendu);
+}
+
+// ---------------------------------------------------------------------------
+// Before/after pairs: independent boxes, the field follows both.
+
+TEST_F(Saisie2, EveryBeforeAfterPairCodesOneTwoThreeOrNone) {
+  ASSERT_EQ(page2::AvantApres.size(), 18u);
+  for (const auto& [noma, nomp, champ, pale] : page2::AvantApres) {
+    SCOPED_TRACE(noma);
+    QCheckBox* avant = C(noma);
+    QCheckBox* apres = C(nomp);
+    avant->click();
+    EXPECT_EQ(f().*champ, 1);
+    apres->click();
+    EXPECT_EQ(f().*champ, 3);
+    EXPECT_TRUE(avant->isChecked());
+    avant->click();
+    EXPECT_EQ(f().*champ, 2);
+    EXPECT_TRUE(apres->isChecked());
+    apres->click();
+    EXPECT_EQ(f().*champ, 255);
+    EXPECT_FALSE(avant->isChecked());
+    EXPECT_FALSE(apres->isChecked());
+  }
+}
+
+TEST_F(Saisie2, EveryBeforeAfterBoxPaintsOnlyItselfTheOtherKeepsItsColour) {
+  const QColor marque = Couleur::Rouge;  // shows whether the other box was repainted
+  for (const auto& [noma, nomp, champ, pale] : page2::AvantApres) {
+    SCOPED_TRACE(noma);
+    QCheckBox* avant = C(noma);
+    QCheckBox* apres = C(nomp);
+    Peint(apres, marque);
+    avant->click();  // avant on
+    EXPECT_EQ(Fond(avant), Couleur::Aqua);
+    EXPECT_EQ(Fond(apres), marque);
+    Peint(avant, marque);
+    apres->click();  // après on
+    EXPECT_EQ(Fond(apres), Couleur::Aqua);
+    EXPECT_EQ(Fond(avant), marque);
+    Peint(apres, marque);
+    avant->click();  // avant off
+    EXPECT_EQ(Fond(avant), pale);
+    EXPECT_EQ(Fond(apres), marque);
+    Peint(avant, marque);
+    apres->click();  // après off
+    EXPECT_EQ(Fond(apres), pale);
+    EXPECT_EQ(Fond(avant), marque);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The two "Examen < 12 mois" frames.
+
+TEST_F(Saisie2, EveryExaminationButtonSetsItsCodeAndColours) {
+  for (const auto& [nomo, nomn, champ, pale] : page2::Examens) {
+    SCOPED_TRACE(nomo);
+    auto* oui = C<QRadioButton>(nomo);
+    auto* non = C<QRadioButton>(nomn);
+    QTest::mouseClick(oui, Qt::LeftButton);
+    EXPECT_EQ(f().*champ, 1);
+    EXPECT_TRUE(oui->isChecked());
+    EXPECT_EQ(Fond(oui), Couleur::Aqua);
+    EXPECT_EQ(Fond(non), pale);
+
+    QTest::mouseClick(non, Qt::LeftButton);
+    EXPECT_EQ(f().*champ, 2);
+    EXPECT_FALSE(oui->isChecked());
+    EXPECT_TRUE(non->isChecked());
+    EXPECT_EQ(Fond(oui), pale);
+    EXPECT_EQ(Fond(non), Couleur::Aqua);
+
+    non->click();  // an answer can be changed, not cleared
+    EXPECT_EQ(f().*champ, 2);
+    EXPECT_TRUE(non->isChecked());
+  }
+}
+
+TEST_F(Saisie2, TheEyesOuiFirstRunsTheSymptomsCheck) {
+  f().Sexe = 2;
+  f().Anerection = 1;
+  QTest::mouseClick(ui->RadioButton1, Qt::LeftButton);
+  EXPECT_EQ(f().Anerection, 255);
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(repondeur.Textes(), QStringList{QStringLiteral("Vérifiez le sexe !")});
+  EXPECT_EQ(f().ExamYeux, 1);
+  EXPECT_EQ(Fond(ui->RadioButton1), Couleur::Aqua);
+  EXPECT_EQ(Fond(ui->RadioButton2), Couleur::JauneClair);
+}
+
+TEST_F(Saisie2, NoOtherExaminationButtonRunsTheSymptomsCheck) {
+  f().Sexe = 2;
+  f().Anerection = 1;
+  Peint(ui->Panel13, Couleur::Aqua);
+  for (QRadioButton* b : {ui->RadioButton2, ui->RadioButton3, ui->RadioButton4}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(f().Anerection, 1);
+    EXPECT_EQ(Fond(ui->Panel13), Couleur::Aqua);
+  }
+  EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+TEST_F(Saisie2, ClickingTheSelectedButtonChangesNothing) {
+  for (const auto& [nomo, nomn, champ, pale] : page2::Examens) {
+    for (const char* nom : {nomo, nomn}) {
+      SCOPED_TRACE(nom);
+      auto* b = C<QRadioButton>(nom);
+      QTest::mouseClick(b, Qt::LeftButton);
+      ASSERT_TRUE(b->isChecked());
+      // Marks: a rule run again would rewrite the field and the colours.
+      f().*champ = 255;
+      f().Sexe = 2;
+      f().Anerection = 1;
+      Peint(C<QRadioButton>(nomo), Couleur::Rouge);
+      Peint(C<QRadioButton>(nomn), Couleur::Rouge);
+      Peint(ui->Panel13, Couleur::Aqua);
+      repondeur.Efface();
+
+      QTest::mouseClick(b, Qt::LeftButton);
+      b->click();
+
+      EXPECT_TRUE(b->isChecked());
+      EXPECT_EQ(f().*champ, 255);
+      EXPECT_EQ(f().Anerection, 1);
+      EXPECT_EQ(Fond(C<QRadioButton>(nomo)), Couleur::Rouge);
+      EXPECT_EQ(Fond(C<QRadioButton>(nomn)), Couleur::Rouge);
+      EXPECT_EQ(Fond(ui->Panel13), Couleur::Aqua);
+      EXPECT_TRUE(repondeur.Vues().empty());
+      f() = Initial();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Number boxes: no event of their own, and their length limits.
+
+// The number boxes and how many characters the user may type in each.
+const struct {
+  const char* nom;
+  int longueur;
+} Boites[] = {{"Edit1", 3},     {"Edit2", 3},     {"Edit3", 3},     {"Edit4", 3},
+              {"Edit5", 3},     {"Edit6", 3},     {"Edit7", 2},     {"Edit8", 2},
+              {"MaskEdit1", 4}, {"MaskEdit2", 4}, {"MaskEdit3", 4}, {"Edit9", 4}};
+
+TEST_F(Saisie2, TypingInANumberBoxChangesNothingInTheRecordAndStopsAtItsLength) {
+  const FibRec avant = f();
+  for (const auto& b : Boites) {
+    SCOPED_TRACE(b.nom);
+    auto* e = C<QLineEdit>(b.nom);
+    e->clear();
+    QTest::keyClicks(e, "123456789");
+    EXPECT_EQ(e->text(), QString("123456789").left(b.longueur));
+    EXPECT_TRUE(e->inputMask().isEmpty());
+  }
+  EXPECT_EQ(f(), avant);
+}
+
+TEST_F(Saisie2, AShownValueLongerThanTheTypingLimitIsShownWhole) {
+  f().NbHypo = 1234;
+  page->VisuFib2();
+  EXPECT_EQ(ui->Edit3->text(), "1234");
+  // Once the user brings it within the limit, the limit holds again.
+  QTest::keyClick(ui->Edit3, Qt::Key_End);
+  QTest::keyClick(ui->Edit3, Qt::Key_Backspace);
+  QTest::keyClicks(ui->Edit3, "5");
+  EXPECT_EQ(ui->Edit3->text(), "123");
+  EXPECT_EQ(f().NbHypo, 1234);
+}
+
+// ---------------------------------------------------------------------------
+// Help buttons, bands and commands.
+
+TEST_F(Saisie2, EachHelpButtonOpensItsHelpScreen) {
+  const struct {
+    QToolButton* Ui::TFIB2::*bouton;
+    const char* ecran;
+  } aides[] = {{&Ui::TFIB2::BitBtn3, "TTAide10"},
+               {&Ui::TFIB2::BitBtn4, "TTAide11"},
+               {&Ui::TFIB2::BitBtn2, "TTAide12"},
+               {&Ui::TFIB2::BitBtn5, "TTAide13"},
+               {&Ui::TFIB2::BitBtn6, "TTAide14"}};
+  QStringList attendus;
+  for (const auto& a : aides) {
+    QToolButton* b = ui->*a.bouton;
+    EXPECT_EQ(b->text(), "&Aide");
+    EXPECT_EQ(b->palette().color(QPalette::ButtonText), Couleur::Bleu);
+    QTest::mouseClick(b, Qt::LeftButton);
+    attendus << a.ecran;
+  }
+  EXPECT_EQ(Ouverts(), attendus);
+  EXPECT_EQ(f(), Initial());
+}
+
+TEST_F(Saisie2, EachBandClickRunsItsSectionCheck) {
+  const struct {
+    Panneau* Ui::TFIB2::*bande;
+    QColor apres;  // a blank record: only the examinations are missing
+  } bandes[] = {{&Ui::TFIB2::Panel13, Couleur::Navy}, {&Ui::TFIB2::Panel15, Couleur::Rouge},
+                {&Ui::TFIB2::Panel16, Couleur::Navy}, {&Ui::TFIB2::Panel17, Couleur::Navy},
+                {&Ui::TFIB2::Panel18, Couleur::Navy}};
+  for (const auto& b : bandes) {
+    Panneau* p = ui->*b.bande;
+    SCOPED_TRACE(p->objectName().toStdString());
+    EXPECT_EQ(Fond(p), Couleur::Aqua);
+    QTest::mouseClick(p, Qt::LeftButton);
+    EXPECT_EQ(Fond(p), b.apres);
+  }
+  EXPECT_EQ(repondeur.Textes(), (QStringList{QStringLiteral("Pas d'examen récent des yeux ?"),
+                                             QStringLiteral("Pas d'examen récent des pieds ?")}));
+}
+
+TEST_F(Saisie2, AConversionFailureUnderABandOrCtrlIsReportedNotThrown) {
+  ui->Edit3->setText("abc");
+  QTest::mouseClick(ui->Panel16, Qt::LeftButton);
+  ui->Button2->click();
+  EXPECT_EQ(repondeur.Textes(),
+            (QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte"),
+                         QStringLiteral("'abc' n'est pas une valeur entière correcte")}));
+  EXPECT_TRUE(etat.AfficheMsg);
+}
+
+TEST_F(Saisie2, DebutLeavesThePage) {
+  ASSERT_TRUE(page->isVisible());
+  ui->BitBtn1->click();
+  EXPECT_FALSE(page->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// The form.
+
+TEST_F(Saisie2, TheWindowIsTheNavyPageOfItsSize) {
+  EXPECT_EQ(page->windowTitle(), "VFIB2");
+  EXPECT_EQ(page->size(), QSize(638, 452));
+  EXPECT_EQ(page->property("place").toPoint(), QPoint(-1, -2));
+  EXPECT_EQ(Fond(page), Couleur::Navy);
+  EXPECT_EQ(ui->BitBtn1->text(), "DEBUT");
+  EXPECT_EQ(ui->Button2->text(), "CTRL");
+  EXPECT_EQ(ui->BImp->text(), "Imprim.");
+  EXPECT_EQ(ui->Panel13->text(), "C");
+  EXPECT_EQ(ui->GroupBox1->title(), "Examen < 12 mois");
+  EXPECT_EQ(ui->GroupBox2->title(), "Examen < 12 mois");
+}
+
+TEST_F(Saisie2, TheSectionsHaveTheirColours) {
+  const struct {
+    const char* nom;
+    QColor fond;
+  } cas[] = {
+      {"Panel1", Couleur::Bleu},        {"Panel2", Couleur::Bleu},     {"Panel3", Couleur::Rouge},
+      {"Panel4", Couleur::Bleu},        {"Panel5", Couleur::Bleu},     {"Panel6", Aq},
+      {"Panel7", Ja},                   {"Panel8", Aq},                {"Panel9", Aq},
+      {"Panel10", Aq},                  {"Panel11", Aq},               {"Panel12", Ja},
+      {"Panel13", Couleur::Aqua},       {"Panel15", Couleur::Aqua},    {"Panel16", Couleur::Aqua},
+      {"Panel17", Couleur::Aqua},       {"Panel18", Couleur::Aqua},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Fond(C<QWidget>(c.nom)), c.fond) << c.nom;
+  for (const char* bande : {"Panel13", "Panel15", "Panel16", "Panel17", "Panel18"})
+    EXPECT_NE(qobject_cast<Panneau*>(C<QWidget>(bande)), nullptr) << bande;
+}
+
+// Every control lies inside its parent and apart from its siblings, and every
+// caption fits its control, at 640 x 480.
+TEST_F(Saisie2, NothingOnThePageIsClippedOrOverlaps) {
+  const QList<QWidget*> controles = page->findChildren<QWidget*>();
+  for (QWidget* w : controles) {
+    if (w->isWindow() || w->objectName().startsWith("qt_")) continue;
+    QWidget* parent = w->parentWidget();
+    if (qobject_cast<QLineEdit*>(parent)) continue;  // the box's own parts
+    const std::string nom = w->objectName().toStdString();
+    EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(w->geometry())) << nom;
+    for (QObject* o : parent->children()) {
+      auto* autre = qobject_cast<QWidget*>(o);
+      if (!autre || autre == w || autre->objectName().startsWith("qt_")) continue;
+      EXPECT_FALSE(w->geometry().intersects(autre->geometry()))
+          << nom << " / " << autre->objectName().toStdString();
+    }
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const QStringList lignes = l->text().split('\n');
+      for (const QString& ligne : lignes)
+        EXPECT_LE(fm.horizontalAdvance(ligne.trimmed()) + 2 * l->frameWidth(), l->width()) << nom;
+      EXPECT_LE(lignes.size() * fm.height(), l->height() + 1) << nom;
+    } else if (auto* b = qobject_cast<QCheckBox*>(w); b || qobject_cast<QRadioButton*>(w)) {
+      auto* a = static_cast<QAbstractButton*>(w);
+      if (a->text().trimmed().isEmpty()) continue;
+      QStyleOptionButton opt;
+      opt.initFrom(a);
+      opt.text = a->text();
+      const QRect texte = a->style()->subElementRect(
+          b ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, a);
+      EXPECT_LE(texte.left() + fm.horizontalAdvance(a->text().trimmed()), a->width()) << nom;
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      // The widest number the box takes shows whole.
+      QStyleOptionFrame opt;
+      opt.initFrom(e);
+      opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+      const QRect dedans = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+      int longueur = 0;
+      for (const auto& b : Boites)
+        if (e->objectName() == b.nom) longueur = b.longueur;
+      EXPECT_GT(longueur, 0) << nom;
+      EXPECT_LE(fm.horizontalAdvance(QString(longueur, '8')), dedans.width() - 4) << nom;
+    }
+  }
+}

@@ -1,0 +1,453 @@
+// Page 1's commands: "Menu" and saving, "SUITE", the close box.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTest>
+#include <cstring>
+
+#include "Banc.h"
+#include "app/Menu2.h"
+#include "app/Menu3.h"
+#include "app/Nfib.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Couleurs.h"
+#include "ui_TFIB1.h"
+#include "ui_TFIB2.h"
+#include "ui_TNfibDlg.h"
+#include "ui_TTMenu2.h"
+#include "ui_TTMenu3.h"
+
+namespace {
+constexpr uint16_t Centre42 = 42;
+const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
+
+FibRec Entete(uint16_t centre, uint16_t nb) {
+  FibRec h = Initial();
+  h.NumCentre = centre;
+  h.NumFib = nb;
+  h.StructSoins = 3;
+  h.RegDep = 11 * 256 + 34;
+  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
+  return h;
+}
+
+FibRec Fiche(uint16_t i) {
+  FibRec r = Initial();
+  r.NumCentre = Centre42;
+  r.NumFib = i;
+  r.AnNais = static_cast<int16_t>(1900 + i);
+  r.EtatFib = 2;
+  std::memcpy(r.DateFib, "05/03/2026", 10);
+  return r;
+}
+
+FibRec Slot(const std::vector<unsigned char>& octets, long n) {
+  return FibRec::DeOctets(octets.data() + n * 192);
+}
+
+std::vector<unsigned char> Tranche(const std::vector<unsigned char>& o, std::size_t de,
+                                   std::size_t a) {
+  return {o.begin() + static_cast<long>(de), o.begin() + static_cast<long>(std::min(a, o.size()))};
+}
+
+void Tape(QLineEdit* b, const QString& texte) {
+  b->selectAll();
+  QTest::keyClick(b, Qt::Key_Delete);
+  QTest::keyClicks(b, texte);
+}
+
+class Sauvegarde : public Banc {
+ protected:
+  TTMenu3* m3() { return ecrans.TMenu3; }
+  TFIB1* page1() { return ecrans.FIB1; }
+  TFIB2* page2() { return ecrans.FIB2; }
+  Ui::TFIB1* p1() { return ecrans.FIB1->ui; }
+  Ui::TFIB2* p2() { return ecrans.FIB2->ui; }
+  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
+
+  // FIB.DAT with these records, "CENTRE", and the header in CurFib as the
+  // identification leaves it.
+  void Prepare(const std::vector<FibRec>& fiches) {
+    EcritFichier(Fib(), Entete(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
+    Centre();
+    etat.CurFib = Entete(Centre42, static_cast<uint16_t>(fiches.size()));
+    for (float FibRec::*s : SlotsUnites) etat.CurFib.*s = -1.0f;
+    etat.UniteCode.fill(3);
+  }
+
+  // "Création nouvelle fiche" (answering the identification when it is asked),
+  // then `surPage1` while page 1 is open.
+  void Cree(ScriptModal::Action surPage1) {
+    if (etat.CurFib.NumFib == 0) repondeur.Repond(Bouton::Oui);
+    modal.Puis(std::move(surPage1));
+    m3()->ui->BCrea->click();
+  }
+  // "Modification ancienne fiche", number n typed in the chooser.
+  void Ouvre(int n, ScriptModal::Action surPage1) {
+    modal.Puis([n](QDialog* d) {
+      auto* c = static_cast<TNfibDlg*>(d);
+      c->ui->NEdit->setText(QString::number(n));
+      c->ui->OKBtn->click();
+    });
+    modal.Puis(std::move(surPage1));
+    m3()->ui->BModif->click();
+  }
+  void Menu(Bouton reponse) {
+    repondeur.Repond(reponse);
+    p1()->BitBtn11->click();
+  }
+  std::vector<QWidget*> Bandes() {
+    return {p1()->Panel23, p1()->Panel22, p1()->Panel24, p1()->Panel25, p1()->Panel26,
+            p1()->Panel27, p1()->Panel28, p1()->Panel29, p2()->Panel13, p2()->Panel15,
+            p2()->Panel16, p2()->Panel17, p2()->Panel18};
+  }
+  std::vector<QColor> Couleurs() {
+    std::vector<QColor> c;
+    for (QWidget* b : Bandes()) c.push_back(Fond(b));
+    return c;
+  }
+};
+
+TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  std::vector<unsigned char> avantMenu;
+  bool fermee = false;
+  Cree([&](QDialog*) {
+    Tape(p1()->Edit3, "D");
+    Tape(p1()->Edit5, "1950");
+    p1()->RadioButton11->click();  // F
+    p1()->RadioButton13->click();  // Type 2
+    Tape(p1()->MaskEdit1, "1990");
+    Tape(p1()->MaskEdit7, "72.5");
+    p1()->CheckBox2->click();  // Tabac oui
+    Tape(p1()->Edit10, "10");
+    p1()->CheckBox23->click();  // Infarctus < 12 mois
+    p1()->BitBtn1->click();     // "SUITE"
+    EXPECT_TRUE(page2()->isVisible());
+    p2()->CheckBox5->click();  // Angor oui
+    Tape(p2()->Edit3, "2");
+    Tape(p2()->Edit5, "4");
+    Tape(p2()->Edit7, "3");
+    p2()->BitBtn1->click();  // "DEBUT"
+    avantMenu = Octets(Fib());
+    Menu(Bouton::Oui);
+    fermee = !page1()->isVisible();
+  });
+
+  EXPECT_EQ(avantMenu, avant);
+  EXPECT_TRUE(fermee);
+  const auto octets = Octets(Fib());
+  ASSERT_EQ(octets.size(), 384u);
+  FibRec entete = Entete(Centre42, 1);
+  EXPECT_EQ(Slot(octets, 0), entete);
+
+  FibRec attendu = Entete(Centre42, 1);
+  for (float FibRec::*s : SlotsUnites) attendu.*s = -1.0f;
+  std::memcpy(attendu.DateFib, "20/12/2026", 10);
+  attendu.InitNom = 'D';
+  attendu.AnNais = 1950;
+  attendu.Sexe = 2;
+  attendu.TypeDiab = 2;
+  attendu.AnDiab = 1990;
+  attendu.Poids = 72;  // 72.5: a half goes to the even neighbour
+  attendu.Tabac = 1;
+  attendu.NbCig = 10;
+  attendu.Infarctus = 1;
+  attendu.Angor = 1;
+  attendu.NbHypo = 2;
+  attendu.JHosp = 4;
+  attendu.InjAvant = 3;
+  attendu.EtatFib = 2;  // no kind of care, no measurements...
+  EXPECT_EQ(Slot(octets, 1), attendu);
+  const auto o = Slot(octets, 1).EnOctets();
+  const auto a = attendu.EnOctets();
+  for (int i = 0; i < 192; ++i) EXPECT_EQ(o[i], a[i]) << "offset " << i;
+
+  EXPECT_EQ(etat.FibCour, 1);
+  EXPECT_EQ(etat.FibSauve, 1);
+  EXPECT_EQ(m3()->ui->Efib->text(), "1");
+  EXPECT_FALSE(page2()->isVisible());
+  const BoiteVue& q = repondeur.Vues().back();
+  EXPECT_EQ(q.genre, Genre::Confirmation);
+  EXPECT_EQ(q.texte, QSauve);
+  EXPECT_EQ(q.boutons, QList<Bouton>({Bouton::Oui, Bouton::Non, Bouton::Interrompre}));
+  EXPECT_EQ(q.position, QPoint(350, 100));
+}
+
+TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
+  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  const auto avant = Octets(Fib());
+  Ouvre(3, [&](QDialog*) {
+    p1()->RadioButton1->click();  // Consultation
+    Menu(Bouton::Oui);
+  });
+
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(Tranche(apres, 0, 576), Tranche(avant, 0, 576));
+  EXPECT_EQ(Tranche(apres, 768, apres.size()), Tranche(avant, 768, avant.size()));
+  // In the slot only the answer changed, and the quality state recomputed.
+  for (std::size_t i = 576; i < 768; ++i) {
+    if (i == 576 + 28 || i == 576 + 137) continue;
+    EXPECT_EQ(apres[i], avant[i]) << "offset " << i - 576;
+  }
+  EXPECT_EQ(apres[576 + 28], 1);
+  EXPECT_EQ(Slot(apres, 3), etat.CurFib);
+  EXPECT_EQ(etat.FibCour, 5);
+  EXPECT_EQ(etat.FibSauve, 5);
+}
+
+TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
+  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  const auto avant = Octets(Fib());
+  bool fermee = false;
+  Ouvre(3, [&](QDialog*) {
+    p1()->RadioButton1->click();
+    EXPECT_EQ(etat.FibCour, 3);
+    Menu(Bouton::Non);
+    fermee = !page1()->isVisible();
+  });
+  EXPECT_TRUE(fermee);
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(etat.FibCour, 5);
+  EXPECT_EQ(etat.CurFib.ModeSoin, 1);  // the edit stays in memory only
+}
+
+TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
+  Prepare({Fiche(1), Fiche(2)});
+  const auto avant = Octets(Fib());
+  std::vector<QColor> apresMenu, recontrole;
+  bool ouverte = false;
+  Ouvre(2, [&](QDialog*) {
+    Menu(Bouton::Interrompre);
+    ouverte = page1()->isVisible();
+    apresMenu = Couleurs();
+    EXPECT_EQ(etat.FibCour, 2);
+    EXPECT_TRUE(etat.AfficheMsg);
+    {  // the same silent run again paints the same colours
+      SansMessages silence(etat);
+      page1()->Controles();
+      page2()->Controles();
+    }
+    recontrole = Couleurs();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(apresMenu, recontrole);
+  EXPECT_EQ(apresMenu[0], Couleur::Rouge);  // Panel23: no sex, no type
+  EXPECT_EQ(apresMenu[9], Couleur::Rouge);  // Panel15: no eye examination
+  for (const QColor& c : apresMenu) EXPECT_NE(c, Couleur::Aqua);
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(repondeur.Textes(), QStringList({QSauve, QSauve}));
+}
+
+TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  bool ouverte = false;
+  QStringList boites;
+  Cree([&](QDialog*) {
+    repondeur.Efface();
+    Tape(p1()->Edit5, "12a");
+    Menu(Bouton::Oui);
+    page1()->close();  // the close box stops at the same place
+    ouverte = page1()->isVisible();
+    boites = repondeur.Textes();
+    EXPECT_TRUE(etat.AfficheMsg);
+    EXPECT_EQ(Octets(Fib()), avant);
+    // Corrected, the record is stored.
+    Tape(p1()->Edit5, "1950");
+    Menu(Bouton::Oui);
+  });
+  EXPECT_TRUE(ouverte);
+  const QString conversion = "'12a' n'est pas une valeur entière correcte";
+  EXPECT_EQ(boites, QStringList({conversion, conversion}));
+  const auto octets = Octets(Fib());
+  ASSERT_EQ(octets.size(), 384u);
+  EXPECT_EQ(Slot(octets, 1).AnNais, 1950);
+}
+
+class OuvertureImpossible : public Sauvegarde, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
+  const bool stockee = GetParam();
+  Prepare({Fiche(1), Fiche(2)});
+  const auto avant = Octets(Fib());
+  bool ouverte = false;
+  long fibCour = -1;
+  QStringList boites;
+  auto surPage1 = [&](QDialog*) {
+    fibCour = etat.FibCour;
+    repondeur.Efface();
+    etat.Fichier.FixePanne({.ouverture = 1});
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    boites = repondeur.Textes();
+    EXPECT_EQ(etat.FibCour, fibCour);
+    Menu(Bouton::Non);
+  };
+  if (stockee) Ouvre(2, surPage1);
+  else Cree(surPage1);
+  EXPECT_EQ(fibCour, 2);
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(boites, QStringList({QSauve, "Erreur E/S 103"}));
+  EXPECT_EQ(Octets(Fib()), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Page1, OuvertureImpossible, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "FicheStockee" : "FicheNouvelle"; });
+
+TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocker) {
+  Prepare({Fiche(1), Fiche(2)});
+  const auto avant = Octets(Fib());
+  QStringList boites;
+  bool ouverte = false;
+  Cree([&](QDialog*) {
+    Tape(p1()->Edit5, "1950");
+    etat.Fichier.FixePanne({.ecriture = 2});  // the record's slot, then the header fails
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    boites = repondeur.Textes();
+    const auto octets = Octets(Fib());
+    EXPECT_EQ(Tranche(octets, 0, 576), avant);  // header and records 1, 2 as they were
+    EXPECT_EQ(etat.FibCour, 2);
+    EXPECT_EQ(etat.CurFib.AnNais, 1950);
+    EXPECT_EQ(etat.CurFib.NumCentre, Centre42);
+    Menu(Bouton::Oui);  // saving again stores it whole
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(boites, QStringList({QSauve, "Disque plein"}));
+  const auto octets = Octets(Fib());
+  ASSERT_EQ(octets.size(), 4u * 192);
+  EXPECT_EQ(Tranche(octets, 192, 576), Tranche(avant, 192, 576));
+  EXPECT_EQ(Slot(octets, 0).NumFib, 3);
+  EXPECT_EQ(Slot(octets, 3).NumFib, 3);
+  EXPECT_EQ(Slot(octets, 3).AnNais, 1950);
+  EXPECT_EQ(etat.FibCour, 3);
+  EXPECT_EQ(m3()->ui->Efib->text(), "3");
+}
+
+TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
+  Prepare({Fiche(1)});
+  std::vector<QColor> avant;
+  Ouvre(1, [&](QDialog*) {
+    p1()->BitBtn1->click();  // the stored record colours page 2's bands
+    for (QWidget* b : {p2()->Panel13, p2()->Panel15, p2()->Panel16, p2()->Panel17, p2()->Panel18})
+      avant.push_back(Fond(b));
+    p2()->BitBtn1->click();
+    Menu(Bouton::Non);
+  });
+  ASSERT_EQ(avant.size(), 5u);
+  EXPECT_EQ(avant[1], Couleur::Rouge);
+
+  bool visible = false, enfant = false;
+  std::vector<QColor> bandes;
+  Cree([&](QDialog*) {
+    p1()->BitBtn1->click();
+    visible = page2()->isVisible();
+    enfant = page2()->parentWidget() == page1() && page2()->isWindow();
+    for (QWidget* b : {p2()->Panel13, p2()->Panel15, p2()->Panel16, p2()->Panel17, p2()->Panel18})
+      bandes.push_back(Fond(b));
+    EXPECT_TRUE(page1()->isVisible());
+    p2()->BitBtn1->click();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(enfant);
+  EXPECT_EQ(bandes, std::vector<QColor>(5, Couleur::Aqua));
+}
+
+TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) {
+  // Page 1 incomplete (no sex), page 2 clean (eyes and feet examined).
+  FibRec f = Fiche(1);
+  f.ExamYeux = 1;
+  f.ExamPieds = 1;
+  Prepare({f});
+  uint8_t apresAppel = 0, apresSuite = 0;
+  int16_t nbHypo = 0;
+  QColor bande16;
+  Ouvre(1, [&](QDialog*) {
+    apresAppel = etat.CurFib.EtatFib;
+    p2()->Edit3->setText("50");  // not read: the check tests the stored value
+    p1()->BitBtn1->click();
+    apresSuite = etat.CurFib.EtatFib;
+    nbHypo = etat.CurFib.NbHypo;
+    bande16 = Fond(p2()->Panel16);
+    EXPECT_TRUE(etat.AfficheMsg);
+    EXPECT_TRUE(etat.LitSaisie2);
+    p2()->BitBtn1->click();
+    Menu(Bouton::Non);
+  });
+  EXPECT_EQ(apresAppel, 2);
+  EXPECT_EQ(apresSuite, 0);
+  EXPECT_EQ(nbHypo, -1);
+  EXPECT_EQ(bande16, Couleur::Navy);
+  EXPECT_TRUE(repondeur.Textes().filter("Hypoglyc").isEmpty());
+}
+
+// The close box of page 1: the answer, and whether the page stays open.
+struct UneFermeture {
+  const char* nom;
+  Bouton reponse;
+  bool resteOuverte;
+  std::size_t taille;  // of FIB.DAT afterwards
+};
+
+class CaseDeFermeture : public Sauvegarde, public ::testing::WithParamInterface<UneFermeture> {};
+
+TEST_P(CaseDeFermeture, AgitCommeMenu) {
+  const UneFermeture& f = GetParam();
+  Prepare({});
+  bool ouverte = false, page2Visible = true;
+  QStringList boites;
+  Cree([&](QDialog*) {
+    Tape(p1()->Edit5, "1950");
+    p1()->BitBtn1->click();  // page 2 on top
+    repondeur.Efface();
+    repondeur.Repond(f.reponse);
+    page1()->close();
+    ouverte = page1()->isVisible();
+    page2Visible = page2()->isVisible();
+    boites = repondeur.Textes();
+    if (ouverte) Menu(Bouton::Non);
+  });
+  EXPECT_EQ(boites, QStringList({QSauve}));
+  EXPECT_EQ(ouverte, f.resteOuverte);
+  EXPECT_EQ(page2Visible, f.resteOuverte);
+  EXPECT_EQ(Octets(Fib()).size(), f.taille);
+}
+
+INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
+                         ::testing::Values(UneFermeture{"Oui", Bouton::Oui, false, 384},
+                                           UneFermeture{"Non", Bouton::Non, false, 192},
+                                           UneFermeture{"Interrompre", Bouton::Interrompre, true, 192},
+                                           UneFermeture{"BoiteFermee", Bouton::Aucun, true, 192}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
+  Prepare({Fiche(1)});
+  const auto fib = Octets(Fib());
+  EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});
+  repondeur.Repond(Bouton::Oui);  // "Identification correcte ?"
+  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); })
+      .Puis([&](QDialog*) {
+        EXPECT_EQ(p1()->Edit12->text(), "7");
+        Tape(p1()->Edit5, "1960");
+        Menu(Bouton::Oui);
+      });
+  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+
+  EXPECT_EQ(Octets(Fib()), fib);
+  const auto essai = Octets(Dir() / "ESSAIFIB.DAT");
+  ASSERT_EQ(essai.size(), 384u);
+  EXPECT_EQ(Slot(essai, 0).NumFib, 1);
+  EXPECT_EQ(Slot(essai, 1).NumCentre, 7);
+  EXPECT_EQ(Slot(essai, 1).AnNais, 1960);
+  EXPECT_EQ(etat.NomFichier, "FIB.DAT");
+}
+
+}  // namespace

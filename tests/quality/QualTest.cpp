@@ -1,0 +1,267 @@
+// The quality lists: filling from the file, opening a record from a list.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "Banc.h"
+#include "app/Menu2.h"
+#include "app/Menu3.h"
+#include "entry/Saisie1.h"
+#include "kit/Couleurs.h"
+#include "quality/Qual.h"
+#include "ui_TFIB1.h"
+#include "ui_TFQual.h"
+#include "ui_TTMenu2.h"
+#include "ui_TTMenu3.h"
+
+namespace {
+constexpr uint16_t Centre42 = 42;
+
+FibRec Entete(uint16_t nb) {
+  FibRec h = Initial();
+  h.NumCentre = Centre42;
+  h.NumFib = nb;
+  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
+  return h;
+}
+
+FibRec Fiche(uint16_t i, uint8_t etat) {
+  FibRec r = Initial();
+  r.NumCentre = Centre42;
+  r.NumFib = i;
+  r.EtatFib = etat;
+  std::memcpy(r.DateFib, "05/03/2026", 10);
+  return r;
+}
+
+// Nothing to report on either page; stored with the given (stale) state.
+FibRec FicheComplete(uint16_t i, uint8_t etat) {
+  FibRec r = Fiche(i, etat);
+  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
+  r.AnDiab = 1990; r.AnCompr = 1995;
+  r.ModeSoin = 1; r.Motif = 1;
+  r.Tabac = 2; r.Alcool = 2;
+  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
+  r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
+  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
+  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
+  r.TASyst = 130; r.TADiast = 80;
+  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
+  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
+  r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
+  r.ExamYeux = 1; r.ExamPieds = 1;
+  return r;
+}
+
+QStringList Textes(const QListView* l) {
+  QStringList t;
+  const QAbstractItemModel* m = l->model();
+  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
+  return t;
+}
+
+class Qualite : public Banc {
+ protected:
+  TFQual* q() { return ecrans.FQual; }
+  Ui::TFQual* u() { return ecrans.FQual->ui; }
+  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
+
+  void Prepare(const std::vector<FibRec>& fiches) {
+    EcritFichier(Fib(), Entete(static_cast<uint16_t>(fiches.size())), fiches);
+    Centre();
+    etat.UniteCode.fill(3);
+  }
+  void Clique(QListView* l, int ligne) {
+    const QRect r = l->visualRect(l->model()->index(ligne, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+  }
+
+  // What the screen showed when it was open.
+  struct Vu {
+    QStringList val, sus, inc;
+    QString complet, incomplet, incorrect, total;
+  };
+  Vu Lit() {
+    return {Textes(u()->LVal), Textes(u()->LSus), Textes(u()->LInc), u()->Edit1->text(),
+            u()->Edit3->text(), u()->Edit2->text(), u()->Edit5->text()};
+  }
+};
+
+TEST_F(Qualite, LaFormeEtSesCouleurs) {
+  EXPECT_EQ(q()->windowTitle(), "QUALITE");
+  EXPECT_EQ(q()->size(), QSize(632, 457));
+  EXPECT_EQ(q()->pos(), QPoint(-1, -1));
+  EXPECT_FALSE(q()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  const struct {
+    QWidget* w;
+    QColor fond;
+    bool gras;
+    int px;
+  } controles[] = {
+      {u()->LVal, Couleur::Aqua, false, -1},  {u()->LSus, Couleur::Orange, true, 12},
+      {u()->LInc, Couleur::Rouge, true, 12},  {u()->Edit5, Couleur::Olive, false, 12},
+      {u()->Edit1, Couleur::Aqua, true, 12},  {u()->Edit3, Couleur::Orange, true, 12},
+      {u()->Edit2, Couleur::Rouge, true, 12}, {u()->Panel1, Couleur::Aqua, true, 21},
+  };
+  for (const auto& c : controles) {
+    SCOPED_TRACE(c.w->objectName().toStdString());
+    EXPECT_EQ(Fond(c.w), c.fond);
+    EXPECT_EQ(c.w->font().bold(), c.gras);
+    if (c.px > 0) EXPECT_EQ(c.w->font().pixelSize(), c.px);
+  }
+  EXPECT_EQ(Fond(q()), Couleur::Navy);
+  EXPECT_EQ(u()->BitBtn1->text(), "Retour");
+  for (QLabel* l : q()->findChildren<QLabel*>())
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+        << l->objectName().toStdString();
+}
+
+TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
+  Prepare({Fiche(1, 0), Fiche(2, 1), Fiche(3, 2), Fiche(4, 255), Fiche(5, 0), Fiche(6, 2),
+           Fiche(7, 7), Fiche(8, 1), Fiche(9, 0)});
+  Vu vu;
+  modal.Puis([&](QDialog*) { vu = Lit(); });
+  ecrans.TMenu3->ui->Button1->click();  // "Qualité des fiches"
+
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual"}));  // filling opens no record
+  EXPECT_EQ(vu.val, QStringList({"1", "5", "9"}));
+  EXPECT_EQ(vu.sus, QStringList({"2", "8"}));
+  EXPECT_EQ(vu.inc, QStringList({"3", "6"}));
+  EXPECT_EQ(vu.complet, "3");
+  EXPECT_EQ(vu.incomplet, "2");
+  EXPECT_EQ(vu.incorrect, "2");
+  EXPECT_EQ(vu.total, "9");  // the cancelled record and the odd state count here only
+  EXPECT_EQ(etat.FibCour, 9);
+  EXPECT_EQ(etat.CurFib.NumFib, 9);
+  EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
+  Prepare({Fiche(1, 0), Fiche(2, 1), Fiche(3, 2)});
+  etat.FibCour = 0;  // slot 0, the header, gives the count
+  ecrans.TMenu3->ui->Button1->click();
+  ASSERT_EQ(u()->LVal->model()->rowCount(), 1);
+  ASSERT_EQ(u()->Edit5->text(), "3");
+
+  EcritFichier(Fib(), Entete(0), {});
+  etat.FibCour = 0;
+  Vu vu;
+  modal.Puis([&](QDialog*) { vu = Lit(); });
+  ecrans.TMenu3->ui->Button1->click();
+  EXPECT_TRUE(vu.val.isEmpty());
+  EXPECT_TRUE(vu.sus.isEmpty());
+  EXPECT_TRUE(vu.inc.isEmpty());
+  EXPECT_EQ(vu.complet, "0");
+  EXPECT_EQ(vu.incomplet, "0");
+  EXPECT_EQ(vu.incorrect, "0");
+  EXPECT_EQ(vu.total, "0");
+  EXPECT_EQ(etat.FibCour, 0);
+}
+
+TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
+  const struct {
+    const char* nom;
+    int nb;  // records really in the file; the header says 5
+    FibFile::Panne panne;
+    QString message;
+  } cas[] = {
+      {"compte au dela de la fin", 3, {}, "Lecture au delà de la fin de fichier"},
+      {"fichier inaccessible", 5, {.ouverture = 1}, "Erreur E/S 103"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<FibRec> fiches;
+    for (int i = 1; i <= c.nb; ++i) fiches.push_back(Fiche(static_cast<uint16_t>(i), 0));
+    EcritFichier(Fib(), Entete(5), fiches);
+    etat.NomFichier = "FIB.DAT";
+    etat.FibCour = 5;
+    etat.Fichier.FixePanne(c.panne);
+    repondeur.Efface();
+    ecrans.TMenu3->ui->Button1->click();
+    EXPECT_TRUE(modal.Ouverts().isEmpty());
+    EXPECT_EQ(repondeur.Textes(), QStringList({c.message}));
+    EXPECT_FALSE(etat.Fichier.Ouvert());
+  }
+}
+
+TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
+  Prepare({Fiche(1, 2), FicheComplete(2, 2), Fiche(3, 0)});
+  QString edit13;
+  Vu apres;
+  modal.Puis([&](QDialog*) {
+    Clique(u()->LInc, 1);  // "2"
+    apres = Lit();
+  });
+  modal.Puis([&](QDialog*) {
+    edit13 = ecrans.FIB1->ui->Edit13->text();
+    EXPECT_TRUE(etat.FibExistante);
+    EXPECT_EQ(etat.FibCour, 2);
+    repondeur.Repond(Bouton::Oui);
+    ecrans.FIB1->ui->BitBtn11->click();  // corrected: stored complete
+  });
+  ecrans.TMenu3->ui->Button1->click();
+
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual", "TFIB1"}));
+  EXPECT_EQ(edit13, "2");
+  EXPECT_EQ(FibRec::DeOctets(Octets(Fib()).data() + 2 * 192).EtatFib, 0);
+  EXPECT_EQ(apres.inc, QStringList({"1", "2"}));
+  EXPECT_EQ(apres.val, QStringList({"3"}));
+  EXPECT_EQ(apres.complet, "1");
+  EXPECT_EQ(etat.FibCour, 3);
+
+  // The next filling shows the new state, and opens nothing by itself.
+  Vu ensuite;
+  modal.Puis([&](QDialog*) { ensuite = Lit(); });
+  ecrans.TMenu3->ui->Button1->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual", "TFIB1", "TFQual"}));
+  EXPECT_EQ(ensuite.inc, QStringList({"1"}));
+  EXPECT_EQ(ensuite.val, QStringList({"2", "3"}));
+}
+
+TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
+  Prepare({Fiche(1, 1), Fiche(2, 0), Fiche(3, 1), Fiche(4, 1)});
+  QStringList ouvertes;
+  auto page1 = [&](QDialog*) {
+    ouvertes << ecrans.FIB1->ui->Edit13->text();
+    repondeur.Repond(Bouton::Non);
+    ecrans.FIB1->ui->BitBtn11->click();
+  };
+  modal.Puis([&](QDialog*) {
+    QListView* l = u()->LSus;
+    Clique(l, 0);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Up);
+  });
+  for (int i = 0; i < 4; ++i) modal.Puis(page1);
+  ecrans.TMenu3->ui->Button1->click();
+
+  EXPECT_EQ(ouvertes, QStringList({"1", "3", "4", "3"}));
+  EXPECT_EQ(etat.FibCour, 4);
+}
+
+TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssai) {
+  Prepare({Fiche(1, 0), Fiche(2, 0), Fiche(3, 0), Fiche(4, 0), Fiche(5, 0)});
+  FibRec essai = Entete(2);
+  EcritFichier(Dir() / "ESSAIFIB.DAT", essai, {Fiche(1, 1), Fiche(2, 1)});
+  long apres = -1;
+  modal.Puis([&](QDialog*) { ecrans.TMenu3->ui->Button1->click(); })
+      .Puis([&](QDialog*) {
+        Clique(u()->LSus, 1);
+        apres = etat.FibCour;
+      })
+      .Puis([&](QDialog*) {
+        EXPECT_EQ(ecrans.FIB1->ui->Edit13->text(), "2");
+        repondeur.Repond(Bouton::Non);
+        ecrans.FIB1->ui->BitBtn11->click();
+      });
+  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFQual", "TFIB1"}));
+  EXPECT_EQ(apres, 2);  // the training file's count, not FIB.DAT's 5
+}
+
+}  // namespace
