@@ -3,10 +3,12 @@
 #include "app/Ecrans.h"
 #include "app/Menu1.h"
 #include "kit/Dessins.h"
+#include "kit/Systeme.h"
 #include "store/Etat.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  InstalleFontes();
   app.setWindowIcon(IconeProgramme());
   Etat etat;
   etat.Repertoire = ".";

@@ -18,6 +18,10 @@ inline const QColor Rouge{255, 0, 0};
 inline const QColor Orange{255, 159, 64};
 inline const QColor Olive{128, 128, 0};
 inline const QColor Blanc{255, 255, 255};
+inline const QColor CelluleFixe{0, 219, 219};      // fixed cells of the units grid
+inline const QColor CelluleFixeMenu{0, 206, 206};  // fixed cells of the record screen's grid
+inline const QColor Sarcelle{0, 128, 128};
+inline const QColor Gris{128, 128, 128};
 inline const QColor Noir{0, 0, 0};
 }  // namespace Couleur
 

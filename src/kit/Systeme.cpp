@@ -1,5 +1,6 @@
 #include "kit/Systeme.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -20,3 +21,10 @@ QSize TailleEcran() {
 void FixeTailleEcran(const QSize& s) { tailleFixee = s; }
 
 QColor Surbrillance() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+void InstalleFontes() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  QFont::insertSubstitutions(QStringLiteral("System"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+}

@@ -12,5 +12,8 @@ void FixeAujourdhui(const QDate& d);  // an invalid date gives the system date b
 QSize TailleEcran();
 void FixeTailleEcran(const QSize& s);  // an empty size gives the real display back
 
+// Font names of the forms that this system lacks, mapped to metric-alike fonts.
+void InstalleFontes();
+
 // The system highlight colour.
 QColor Surbrillance();
