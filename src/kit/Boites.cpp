@@ -69,12 +69,11 @@ Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons,
   // No parent: a box keeps the application's plain look, not a screen's colours.
   QMessageBox box(IconeDe(genre), TitreDe(genre), texte);
   QList<QPair<QAbstractButton*, Bouton>> lies;
+  // Action roles keep the buttons in the order given; the first is the default.
   for (Bouton b : boutons) {
-    QMessageBox::ButtonRole role = (b == Bouton::Oui || b == Bouton::OK)
-                                       ? QMessageBox::AcceptRole
-                                       : QMessageBox::RejectRole;
-    if (b == Bouton::Interrompre) role = QMessageBox::DestructiveRole;
-    lies.append({static_cast<QAbstractButton*>(box.addButton(TexteDe(b), role)), b});
+    QPushButton* bouton = box.addButton(TexteDe(b), QMessageBox::ActionRole);
+    if (lies.isEmpty()) box.setDefaultButton(bouton);
+    lies.append({bouton, b});
   }
   if (position) {
     box.adjustSize();
