@@ -1,8 +1,10 @@
 #include "eval/Peval.h"
 
+#include "app/Ecrans.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
+#include "quality/Qual.h"
 #include "store/Etat.h"
 #include "ui_TFPeval.h"
 
@@ -13,7 +15,7 @@ TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   FixeDegrade(&etat_.FondDegrade);
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   SurClic(ui->BitBtn1, [this] { accept(); });
-  (void)ecrans_;
+  SurClic(ui->Button8, [this] { ecrans_.FQual->Remplit(); });  // "QUALITE des FICHES"
 }
 
 TFPeval::~TFPeval() { delete ui; }

@@ -8,6 +8,10 @@
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/News.h"
+#include "eval/Peval.h"
+#include "quality/Qual.h"
+#include "ui_TFPeval.h"
+#include "ui_TFQual.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Systeme.h"
@@ -240,4 +244,23 @@ TEST_F(Menus, StartAndMainMenuLayout) {
   EXPECT_EQ(m2->Button1->font().pixelSize(), 16);
   EXPECT_EQ(m2->Button6->font().pixelSize(), 12);
   EXPECT_EQ(m2->Button5->font().pixelSize(), 13);
+}
+
+TEST_F(Menus, TheEvaluationMenuOpensTheQualityLists) {
+  FibRec entete = Initial();
+  entete.NumCentre = 5;
+  entete.NumFib = 2;
+  FibRec a = Initial(), b = Initial();
+  a.NumFib = 1;
+  a.EtatFib = 1;
+  b.NumFib = 2;
+  b.EtatFib = 2;
+  EcritFichier(Dir() / "FIB.DAT", entete, {a, b});
+  Centre();
+  modal.Puis([&](QDialog*) { ecrans.FPeval->ui->Button8->click(); });
+  ecrans.TMenu2->ui->Button1->click();
+  EXPECT_EQ(modal.Ouverts(), (QStringList{"TFPeval", "TFQual"}));
+  EXPECT_EQ(ecrans.FQual->ui->Edit5->text(), "2");
+  EXPECT_EQ(ecrans.FQual->ui->Edit3->text(), "1");
+  EXPECT_EQ(ecrans.FQual->ui->Edit2->text(), "1");
 }
