@@ -23,74 +23,25 @@
 #include "ui_TTMenu3.h"
 
 namespace {
-constexpr uint16_t Centre42 = 42;
-
-FibRec Entete(uint16_t centre, uint16_t nb) {
-  FibRec h = Initial();
-  h.NumCentre = centre;
-  h.NumFib = nb;
-  h.StructSoins = 2;
-  h.RegDep = 22 * 256 + 101;
-  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
-  return h;
-}
-
-// A stored record; its birth year tells which slot it came from.
-FibRec Fiche(uint16_t i, uint8_t etat = 2) {
-  FibRec r = Initial();
-  r.NumCentre = Centre42;
-  r.NumFib = i;
-  r.AnNais = static_cast<int16_t>(1900 + i);
-  r.EtatFib = etat;
-  std::memcpy(r.DateFib, "05/03/2026", 10);
-  return r;
-}
-
-// A record whose page-1 sections hold nothing to report.
-FibRec FicheComplete(uint16_t i, uint8_t etat) {
-  FibRec r = Fiche(i, etat);
-  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
-  r.AnDiab = 1990; r.AnCompr = 1995;
-  r.ModeSoin = 1; r.Motif = 1;
-  r.Tabac = 2; r.Alcool = 2;
-  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
-  r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
-  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
-  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
-  r.TASyst = 130; r.TADiast = 80;
-  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
-  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
-  r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
-  return r;
-}
-
-FibRec Slot(const std::vector<unsigned char>& octets, long n) {
-  return FibRec::DeOctets(octets.data() + n * 192);
-}
+// The header as this centre's identification left it: structure of care 2,
+// region 22, department 101.
+FibRec Entete(uint16_t centre, uint16_t nb) { return EnteteCentre(centre, nb, 2, 22 * 256 + 101); }
 
 class GestionFiches : public Banc {
  protected:
   TTMenu3* m3() { return ecrans.TMenu3; }
   TFIB1* page1() { return ecrans.FIB1; }
   TNfibDlg* choix() { return ecrans.NfibDlg; }
-  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
 
   // FIB.DAT with the given records, then "CENTRE" and the state the
   // identification leaves: the header in CurFib with its unit slots at -1.0.
-  void Prepare(const std::vector<FibRec>& fiches, uint16_t centre = Centre42) {
-    EcritFichier(Fib(), Entete(centre, static_cast<uint16_t>(fiches.size())), fiches);
-    Centre();
-    etat.CurFib = Entete(centre, static_cast<uint16_t>(fiches.size()));
-    for (float FibRec::*s : SlotsUnites) etat.CurFib.*s = -1.0f;
-    etat.UniteCode.fill(3);
+  void Prepare(const std::vector<FibRec>& fiches) {
+    PrepareIdentifie(Entete(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
   }
   int Questions(const QString& texte) const {
     return static_cast<int>(repondeur.Textes().count(texte));
   }
 };
-
-const QString QIdent = QStringLiteral("Identification correcte ?");
-const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
 
 TEST_F(GestionFiches, PremiereFicheDemandeLIdentificationPuisMontreLaPage1SansRienEcrire) {
   Prepare({});
@@ -162,7 +113,7 @@ TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   attendu.NumCentre = 0;
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 192u);
-  EXPECT_EQ(Slot(octets, 0), attendu);
+  EXPECT_EQ(Emplacement(octets, 0), attendu);
   for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->ESpe, m3()->ui->Ectr})
     EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
   EXPECT_TRUE(modal.Ouverts().isEmpty());
@@ -203,7 +154,7 @@ TEST_F(GestionFiches, SansFicheStockeeModificationNeFaitRien) {
 }
 
 TEST_F(GestionFiches, LeChoixSOuvreSurLaPremiereFicheEtLeNombreDeFiches) {
-  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  Prepare(FichesNumeros(5, 2));
   choix()->ui->NEdit->setText("old");
   bool vu = false;
   modal.Puis([&](QDialog* d) {
@@ -245,7 +196,7 @@ class Choix : public GestionFiches, public ::testing::WithParamInterface<UnChoix
 
 TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
   const UnChoix& c = GetParam();
-  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  Prepare(FichesNumeros(5, 2));
   QString edit13;
   long lue = 0;
   modal.Puis([&](QDialog*) {
@@ -321,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
-  Prepare({Fiche(1), Fiche(2), Fiche(3)});
+  Prepare(FichesNumeros(3, 2));
   etat.FibCour = 0;
   choix()->ui->ScrollBar1->setMaximum(3);
   choix()->ui->ScrollBar1->setValue(3);
@@ -329,7 +280,7 @@ TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
 }
 
 TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
-  Prepare({FicheComplete(1, 2), FicheComplete(2, 255)});
+  Prepare({FicheSansRemarque(1, 2), FicheSansRemarque(2, 255)});
   uint8_t etatFib[2] = {};
   auto ouvre = [&](const char* n, uint8_t& lu) {
     modal.Puis([&, n](QDialog*) {
@@ -358,7 +309,7 @@ TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
 }
 
 TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
-  Prepare({Fiche(1)});
+  Prepare({FicheNumero(1, 2)});
   std::vector<QColor> bandes;
   modal.Puis([&](QDialog*) {
     choix()->ui->OKBtn->click();
@@ -380,8 +331,8 @@ TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
 }
 
 TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte) {
-  Prepare({Fiche(1), Fiche(2), Fiche(3)});
-  EcritFichier(Fib(), Entete(Centre42, 5), {Fiche(1), Fiche(2), Fiche(3)});
+  Prepare(FichesNumeros(3, 2));
+  EcritFichier(Fib(), Entete(Centre42, 5), FichesNumeros(3, 2));
   etat.FibCour = 5;
   modal.Puis([&](QDialog*) {
     choix()->ui->NEdit->setText("5");

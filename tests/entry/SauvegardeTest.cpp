@@ -21,32 +21,9 @@
 #include "ui_TTMenu3.h"
 
 namespace {
-constexpr uint16_t Centre42 = 42;
-const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
-
-FibRec Entete(uint16_t centre, uint16_t nb) {
-  FibRec h = Initial();
-  h.NumCentre = centre;
-  h.NumFib = nb;
-  h.StructSoins = 3;
-  h.RegDep = 11 * 256 + 34;
-  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
-  return h;
-}
-
-FibRec Fiche(uint16_t i) {
-  FibRec r = Initial();
-  r.NumCentre = Centre42;
-  r.NumFib = i;
-  r.AnNais = static_cast<int16_t>(1900 + i);
-  r.EtatFib = 2;
-  std::memcpy(r.DateFib, "05/03/2026", 10);
-  return r;
-}
-
-FibRec Slot(const std::vector<unsigned char>& octets, long n) {
-  return FibRec::DeOctets(octets.data() + n * 192);
-}
+// The header as this centre's identification left it: structure of care 3,
+// region 11, department 34.
+FibRec Entete(uint16_t centre, uint16_t nb) { return EnteteCentre(centre, nb, 3, 11 * 256 + 34); }
 
 std::vector<unsigned char> Tranche(const std::vector<unsigned char>& o, std::size_t de,
                                    std::size_t a) {
@@ -66,16 +43,11 @@ class Sauvegarde : public Banc {
   TFIB2* page2() { return ecrans.FIB2; }
   Ui::TFIB1* p1() { return ecrans.FIB1->ui; }
   Ui::TFIB2* p2() { return ecrans.FIB2->ui; }
-  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
 
   // FIB.DAT with these records, "CENTRE", and the header in CurFib as the
   // identification leaves it.
   void Prepare(const std::vector<FibRec>& fiches) {
-    EcritFichier(Fib(), Entete(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
-    Centre();
-    etat.CurFib = Entete(Centre42, static_cast<uint16_t>(fiches.size()));
-    for (float FibRec::*s : SlotsUnites) etat.CurFib.*s = -1.0f;
-    etat.UniteCode.fill(3);
+    PrepareIdentifie(Entete(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
   }
 
   // "Création nouvelle fiche" (answering the identification when it is asked),
@@ -143,7 +115,7 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 384u);
   FibRec entete = Entete(Centre42, 1);
-  EXPECT_EQ(Slot(octets, 0), entete);
+  EXPECT_EQ(Emplacement(octets, 0), entete);
 
   FibRec attendu = Entete(Centre42, 1);
   for (float FibRec::*s : SlotsUnites) attendu.*s = -1.0f;
@@ -162,8 +134,8 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
   attendu.JHosp = 4;
   attendu.InjAvant = 3;
   attendu.EtatFib = 2;  // no kind of care, no measurements...
-  EXPECT_EQ(Slot(octets, 1), attendu);
-  const auto o = Slot(octets, 1).EnOctets();
+  EXPECT_EQ(Emplacement(octets, 1), attendu);
+  const auto o = Emplacement(octets, 1).EnOctets();
   const auto a = attendu.EnOctets();
   for (int i = 0; i < 192; ++i) EXPECT_EQ(o[i], a[i]) << "offset " << i;
 
@@ -179,7 +151,7 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
 }
 
 TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
-  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   Ouvre(3, [&](QDialog*) {
     p1()->RadioButton1->click();  // Consultation
@@ -196,13 +168,13 @@ TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
     EXPECT_EQ(apres[i], avant[i]) << "offset " << i - 576;
   }
   EXPECT_EQ(apres[576 + 28], 1);
-  EXPECT_EQ(Slot(apres, 3), etat.CurFib);
+  EXPECT_EQ(Emplacement(apres, 3), etat.CurFib);
   EXPECT_EQ(etat.FibCour, 5);
   EXPECT_EQ(etat.FibSauve, 5);
 }
 
 TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
-  Prepare({Fiche(1), Fiche(2), Fiche(3), Fiche(4), Fiche(5)});
+  Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   bool fermee = false;
   Ouvre(3, [&](QDialog*) {
@@ -218,7 +190,7 @@ TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
 }
 
 TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
-  Prepare({Fiche(1), Fiche(2)});
+  Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   std::vector<QColor> apresMenu, recontrole;
   bool ouverte = false;
@@ -268,14 +240,14 @@ TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
   EXPECT_EQ(boites, QStringList({conversion, conversion}));
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 384u);
-  EXPECT_EQ(Slot(octets, 1).AnNais, 1950);
+  EXPECT_EQ(Emplacement(octets, 1).AnNais, 1950);
 }
 
 class OuvertureImpossible : public Sauvegarde, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
   const bool stockee = GetParam();
-  Prepare({Fiche(1), Fiche(2)});
+  Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   bool ouverte = false;
   long fibCour = -1;
@@ -302,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Page1, OuvertureImpossible, ::testing::Values(false, tr
                          [](const auto& i) { return i.param ? "FicheStockee" : "FicheNouvelle"; });
 
 TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocker) {
-  Prepare({Fiche(1), Fiche(2)});
+  Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   QStringList boites;
   bool ouverte = false;
@@ -324,15 +296,15 @@ TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocke
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 4u * 192);
   EXPECT_EQ(Tranche(octets, 192, 576), Tranche(avant, 192, 576));
-  EXPECT_EQ(Slot(octets, 0).NumFib, 3);
-  EXPECT_EQ(Slot(octets, 3).NumFib, 3);
-  EXPECT_EQ(Slot(octets, 3).AnNais, 1950);
+  EXPECT_EQ(Emplacement(octets, 0).NumFib, 3);
+  EXPECT_EQ(Emplacement(octets, 3).NumFib, 3);
+  EXPECT_EQ(Emplacement(octets, 3).AnNais, 1950);
   EXPECT_EQ(etat.FibCour, 3);
   EXPECT_EQ(m3()->ui->Efib->text(), "3");
 }
 
 TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
-  Prepare({Fiche(1)});
+  Prepare({FicheNumero(1, 2)});
   std::vector<QColor> avant;
   Ouvre(1, [&](QDialog*) {
     p1()->BitBtn1->click();  // the stored record colours page 2's bands
@@ -363,10 +335,7 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
 
 TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) {
   // Page 1 incomplete (no sex), page 2 clean (eyes and feet examined).
-  FibRec f = Fiche(1);
-  f.ExamYeux = 1;
-  f.ExamPieds = 1;
-  Prepare({f});
+  Prepare({AvecExamens(FicheNumero(1, 2))});
   uint8_t apresAppel = 0, apresSuite = 0;
   int16_t nbHypo = 0;
   QColor bande16;
@@ -429,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
                          [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
-  Prepare({Fiche(1)});
+  Prepare({FicheNumero(1, 2)});
   const auto fib = Octets(Fib());
   EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});
   repondeur.Repond(Bouton::Oui);  // "Identification correcte ?"
@@ -444,9 +413,9 @@ TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
   EXPECT_EQ(Octets(Fib()), fib);
   const auto essai = Octets(Dir() / "ESSAIFIB.DAT");
   ASSERT_EQ(essai.size(), 384u);
-  EXPECT_EQ(Slot(essai, 0).NumFib, 1);
-  EXPECT_EQ(Slot(essai, 1).NumCentre, 7);
-  EXPECT_EQ(Slot(essai, 1).AnNais, 1960);
+  EXPECT_EQ(Emplacement(essai, 0).NumFib, 1);
+  EXPECT_EQ(Emplacement(essai, 1).NumCentre, 7);
+  EXPECT_EQ(Emplacement(essai, 1).AnNais, 1960);
   EXPECT_EQ(etat.NomFichier, "FIB.DAT");
 }
 

@@ -5,7 +5,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
 #include "Banc.h"
 #include "app/Menu2.h"
@@ -19,43 +18,6 @@
 #include "ui_TTMenu3.h"
 
 namespace {
-constexpr uint16_t Centre42 = 42;
-
-FibRec Entete(uint16_t nb) {
-  FibRec h = Initial();
-  h.NumCentre = Centre42;
-  h.NumFib = nb;
-  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
-  return h;
-}
-
-FibRec Fiche(uint16_t i, uint8_t etat) {
-  FibRec r = Initial();
-  r.NumCentre = Centre42;
-  r.NumFib = i;
-  r.EtatFib = etat;
-  std::memcpy(r.DateFib, "05/03/2026", 10);
-  return r;
-}
-
-// Nothing to report on either page; stored with the given (stale) state.
-FibRec FicheComplete(uint16_t i, uint8_t etat) {
-  FibRec r = Fiche(i, etat);
-  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
-  r.AnDiab = 1990; r.AnCompr = 1995;
-  r.ModeSoin = 1; r.Motif = 1;
-  r.Tabac = 2; r.Alcool = 2;
-  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
-  r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
-  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
-  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
-  r.TASyst = 130; r.TADiast = 80;
-  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
-  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
-  r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
-  r.ExamYeux = 1; r.ExamPieds = 1;
-  return r;
-}
 
 QStringList Textes(const QListView* l) {
   QStringList t;
@@ -68,12 +30,10 @@ class Qualite : public Banc {
  protected:
   TFQual* q() { return ecrans.FQual; }
   Ui::TFQual* u() { return ecrans.FQual->ui; }
-  std::filesystem::path Fib() { return Dir() / "FIB.DAT"; }
 
+  // FIB.DAT with these records, "CENTRE"; CurFib left as it was.
   void Prepare(const std::vector<FibRec>& fiches) {
-    EcritFichier(Fib(), Entete(static_cast<uint16_t>(fiches.size())), fiches);
-    Centre();
-    etat.UniteCode.fill(3);
+    Banc::Prepare(EnteteCentre(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
   }
   void Clique(QListView* l, int ligne) {
     const QRect r = l->visualRect(l->model()->index(ligne, 0));
@@ -111,7 +71,9 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
     SCOPED_TRACE(c.w->objectName().toStdString());
     EXPECT_EQ(Fond(c.w), c.fond);
     EXPECT_EQ(c.w->font().bold(), c.gras);
-    if (c.px > 0) EXPECT_EQ(c.w->font().pixelSize(), c.px);
+    if (c.px > 0) {
+      EXPECT_EQ(c.w->font().pixelSize(), c.px);
+    }
   }
   EXPECT_EQ(Fond(q()), Couleur::Navy);
   EXPECT_EQ(u()->BitBtn1->text(), "Retour");
@@ -121,8 +83,9 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
 }
 
 TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
-  Prepare({Fiche(1, 0), Fiche(2, 1), Fiche(3, 2), Fiche(4, 255), Fiche(5, 0), Fiche(6, 2),
-           Fiche(7, 7), Fiche(8, 1), Fiche(9, 0)});
+  Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2), FicheNumero(4, 255),
+           FicheNumero(5, 0), FicheNumero(6, 2), FicheNumero(7, 7), FicheNumero(8, 1),
+           FicheNumero(9, 0)});
   Vu vu;
   modal.Puis([&](QDialog*) { vu = Lit(); });
   ecrans.TMenu3->ui->Button1->click();  // "Qualité des fiches"
@@ -141,13 +104,13 @@ TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
 }
 
 TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
-  Prepare({Fiche(1, 0), Fiche(2, 1), Fiche(3, 2)});
+  Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2)});
   etat.FibCour = 0;  // slot 0, the header, gives the count
   ecrans.TMenu3->ui->Button1->click();
   ASSERT_EQ(u()->LVal->model()->rowCount(), 1);
   ASSERT_EQ(u()->Edit5->text(), "3");
 
-  EcritFichier(Fib(), Entete(0), {});
+  EcritFichier(Fib(), EnteteCentre(Centre42, 0), {});
   etat.FibCour = 0;
   Vu vu;
   modal.Puis([&](QDialog*) { vu = Lit(); });
@@ -165,7 +128,7 @@ TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
 TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
   const struct {
     const char* nom;
-    int nb;  // records really in the file; the header says 5
+    uint16_t nb;  // records really in the file; the header says 5
     FibFile::Panne panne;
     QString message;
   } cas[] = {
@@ -174,9 +137,7 @@ TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    std::vector<FibRec> fiches;
-    for (int i = 1; i <= c.nb; ++i) fiches.push_back(Fiche(static_cast<uint16_t>(i), 0));
-    EcritFichier(Fib(), Entete(5), fiches);
+    EcritFichier(Fib(), EnteteCentre(Centre42, 5), FichesNumeros(c.nb, 0));
     etat.NomFichier = "FIB.DAT";
     etat.FibCour = 5;
     etat.Fichier.FixePanne(c.panne);
@@ -189,7 +150,7 @@ TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
 }
 
 TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
-  Prepare({Fiche(1, 2), FicheComplete(2, 2), Fiche(3, 0)});
+  Prepare({FicheNumero(1, 2), AvecExamens(FicheSansRemarque(2, 2)), FicheNumero(3, 0)});
   QString edit13;
   Vu apres;
   modal.Puis([&](QDialog*) {
@@ -207,7 +168,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
 
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual", "TFIB1"}));
   EXPECT_EQ(edit13, "2");
-  EXPECT_EQ(FibRec::DeOctets(Octets(Fib()).data() + 2 * 192).EtatFib, 0);
+  EXPECT_EQ(Emplacement(Octets(Fib()), 2).EtatFib, 0);
   EXPECT_EQ(apres.inc, QStringList({"1", "2"}));
   EXPECT_EQ(apres.val, QStringList({"3"}));
   EXPECT_EQ(apres.complet, "1");
@@ -223,7 +184,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
 }
 
 TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
-  Prepare({Fiche(1, 1), Fiche(2, 0), Fiche(3, 1), Fiche(4, 1)});
+  Prepare({FicheNumero(1, 1), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
   auto page1 = [&](QDialog*) {
     ouvertes << ecrans.FIB1->ui->Edit13->text();
@@ -245,9 +206,9 @@ TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
 }
 
 TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssai) {
-  Prepare({Fiche(1, 0), Fiche(2, 0), Fiche(3, 0), Fiche(4, 0), Fiche(5, 0)});
-  FibRec essai = Entete(2);
-  EcritFichier(Dir() / "ESSAIFIB.DAT", essai, {Fiche(1, 1), Fiche(2, 1)});
+  Prepare(FichesNumeros(5, 0));
+  FibRec essai = EnteteCentre(Centre42, 2);
+  EcritFichier(Dir() / "ESSAIFIB.DAT", essai, FichesNumeros(2, 1));
   long apres = -1;
   modal.Puis([&](QDialog*) { ecrans.TMenu3->ui->Button1->click(); })
       .Puis([&](QDialog*) {
