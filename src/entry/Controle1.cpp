@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
 
 #include "entry/Regles1.h"
 #include "entry/Saisie1.h"
@@ -65,54 +66,55 @@ void CocheOui(QCheckBox* oui, QCheckBox* non, uint8_t& champ) {
   champ = 1;
 }
 
-// ----- Measurements: one row per box, in the order the check takes them.
+// ----- Measurements: one row per box, in the order the check takes them, one
+// table per way of reading the box.
 
-enum class Lecture {
-  Poids,   // real, held as 4-byte, rounded
-  Metres,  // the same, below 2.0 taken as metres
-  Entier,  // whole number
-  Labo,    // real held as 4-byte
-};
-
-// The field of a row: a two-byte whole number or a 4-byte real.
-struct Champ {
-  Champ(int16_t FibRec::*e) : entier(e) {}  // NOLINT: reads as a table cell
-  Champ(float FibRec::*r) : reel(r) {}      // NOLINT
-  int16_t FibRec::*entier = nullptr;
-  float FibRec::*reel = nullptr;
-};
-
-struct Mesure {
-  QLineEdit* boite;
-  Champ champ;
-  Lecture lecture;
-  Nature nature;      // kind of both findings; Aucune: copied only
+// The findings of a row: their kind, and the messages of the empty box and of the
+// range test.
+struct Constats {
+  Nature nature;      // Aucune: copied only
   bool videSansEtat;  // the empty box paints and tells, EtatFib unchanged
+  const char* vide;
+  const char* hors;
+};
+
+// Body measurements: decimals held as 4-byte reals, stored rounded.
+struct Corps {
+  QLineEdit* boite;
+  int16_t FibRec::*champ;
+  bool metres;  // below 2.0 taken as metres
+  Plage plage;
+  Constats constats;
+};
+
+// Blood pressures: whole numbers.
+struct Tension {
+  QLineEdit* boite;
+  int16_t FibRec::*champ;
+  Plage plage;
+};
+
+// Laboratory values: decimals held as 4-byte reals.
+struct Labo {
+  QLineEdit* boite;
+  float FibRec::*champ;
   Bornes bornes;
-  const char* vide;   // message of the empty box
-  const char* hors;   // message of the range test
+  Constats constats;
   QLineEdit* aussiVide = nullptr;  // the empty finding needs this box empty too
 };
 
-// Copies the box into its field; the stored value, as a float for the range test
-// (every two-byte value is exact in a float).
-float Copie(const Mesure& m, const QString& texte, FibRec& f) {
-  switch (m.lecture) {
-    case Lecture::Poids:
-      return f.*m.champ.entier = MesureCorps(ReelDe(texte), false);
-    case Lecture::Metres:
-      return f.*m.champ.entier = MesureCorps(ReelDe(texte), true);
-    case Lecture::Entier:
-      return f.*m.champ.entier = Sature16(EntierDe(texte));
-    case Lecture::Labo:
-      return f.*m.champ.reel = Reel4(ReelDe(texte));
+// One row: an empty box stores the field's empty marker and is a finding when
+// `videCompte`; otherwise `lit` gives the stored value, which is tested against `plage`.
+template <class T, class Lit>
+void Etape(Bande& b, FibRec& f, QLineEdit* boite, T FibRec::*champ, Lit lit, const Constats& c,
+           const std::optional<Plage>& plage, bool videCompte = true) {
+  if (Vide(boite)) {
+    f.*champ = T(-1);
+    if (videCompte) b.Constat(c.nature, c.vide, !c.videSansEtat);
+    return;
   }
-  return 0.0f;
-}
-
-void Efface(const Mesure& m, FibRec& f) {
-  if (m.champ.entier) f.*m.champ.entier = -1;
-  else f.*m.champ.reel = -1.0f;
+  f.*champ = lit(boite->text());
+  if (plage && Hors(static_cast<float>(f.*champ), *plage)) b.Constat(c.nature, c.hors);
 }
 
 }  // namespace
@@ -242,56 +244,56 @@ void TFIB1::Panel27Click() {
 void TFIB1::Panel28Click() {
   FibRec& f = etat_.CurFib;
   Bande b(etat_, ui->Panel28);
-  constexpr auto E = Nature::Erreur, A = Nature::Avertissement, X = Nature::Aucune;
+  using R = FibRec;
+  constexpr auto E = Nature::Erreur, A = Nature::Avertissement;
   constexpr bool Garde = true, Monte = false;  // the empty box leaves EtatFib / raises it
-  const Lecture Poids = Lecture::Poids, Metres = Lecture::Metres, Entier = Lecture::Entier,
-                Labo = Lecture::Labo;
 
-  const Mesure mesures[] = {
-      // box, field, reading, kind, empty box and EtatFib, range
-      //     message of the empty box, message of the range test
-      {ui->MaskEdit7, &FibRec::Poids, Poids, E, Monte, Plage{"10", "200"},
-       "Poids non renseigné", "Poids hors limites"},
-      {ui->MaskEdit6, &FibRec::Taille, Metres, E, Monte, Plage{"70", "250"},
-       "Taille non renseignée", "Taille hors limites"},
-      {ui->MaskEdit5, &FibRec::TourTaille, Metres, A, Garde, Plage{"40", "180"},
-       "Tour de taille non renseigné", "Tour de taille hors limites"},
-      {ui->MaskEdit4, &FibRec::TourHanches, Metres, A, Garde, Plage{"60", "180"},
-       "Tour de hanches non renseigné", "Tour de hanches hors limites"},
-      {ui->MaskEdit8, &FibRec::TASyst, Entier, E, Monte, Plage{"70", "300"},
-       "TA non renseignée", "TA hors limites"},
-      {ui->MaskEdit9, &FibRec::TADiast, Entier, E, Monte, Plage{"20", "150"},
-       "TA non renseignée", "TA hors limites"},
-      {ui->MaskEdit13, &FibRec::GlyJeun, Labo, A, Garde, {1, {"4", "20"}, {"0.7", "3.6"}},
-       "Glycémie non renseignée", "Glycémie : bonnes unités ?"},
-      {ui->MaskEdit14, &FibRec::HbA1c, Labo, E, Monte, Plage{"2", "25"},
-       "HbA1C non renseignée", "HbA1C hors limites"},
-      {ui->MaskEdit15, &FibRec::Fructosamine, Labo, X, Monte, {},
-       nullptr, nullptr},
-      {ui->MaskEdit16, &FibRec::Creatinine, Labo, A, Garde, {2, {"4", "1000"}, {"0.45", "113"}},
-       "Créatinine non renseignée", "Créatinine : bonnes unités ?"},
-      {ui->MaskEdit17, &FibRec::Microalb, Labo, E, Monte, Plage{"0", "600"},
-       "Microalbuminurie non renseignée", "Microalbuminurie hors limites", ui->MaskEdit18},
-      {ui->MaskEdit18, &FibRec::Proteinurie, Labo, X, Monte, {},
-       nullptr, nullptr},
-      {ui->MaskEdit11, &FibRec::Cholesterol, Labo, E, Monte, {5, {"2", "20"}, {"0.78", "7.8"}},
-       "Cholestérol non renseigné", "Cholestérol hors limites"},
-      {ui->MaskEdit12, &FibRec::HDL, Labo, A, Garde, {6, {"0.5", "7"}, {"0.2", "2.7"}},
-       "HDL non renseigné", "HDL : bonnes unités ?"},
-      {ui->MaskEdit10, &FibRec::Triglycerides, Labo, E, Monte, {7, {"0.5", "10"}, {"0.44", "8.8"}},
-       "Triglycérides non renseignés", "Triglycérides hors limites"},
+  // box, field, metres rule, range, findings
+  const Corps corps[] = {
+      {ui->MaskEdit7, &R::Poids, false, {"10", "200"},
+       {E, Monte, "Poids non renseigné", "Poids hors limites"}},
+      {ui->MaskEdit6, &R::Taille, true, {"70", "250"},
+       {E, Monte, "Taille non renseignée", "Taille hors limites"}},
+      {ui->MaskEdit5, &R::TourTaille, true, {"40", "180"},
+       {A, Garde, "Tour de taille non renseigné", "Tour de taille hors limites"}},
+      {ui->MaskEdit4, &R::TourHanches, true, {"60", "180"},
+       {A, Garde, "Tour de hanches non renseigné", "Tour de hanches hors limites"}},
+  };
+  // Both pressures have the same findings.
+  const Constats ta{E, Monte, "TA non renseignée", "TA hors limites"};
+  const Tension tensions[] = {
+      {ui->MaskEdit8, &R::TASyst, {"70", "300"}},
+      {ui->MaskEdit9, &R::TADiast, {"20", "150"}},
+  };
+  // box, field, range (fixed, or by unit row: code 3, code 4), findings
+  const Labo labo[] = {
+      {ui->MaskEdit13, &R::GlyJeun, {1, {"4", "20"}, {"0.7", "3.6"}},
+       {A, Garde, "Glycémie non renseignée", "Glycémie : bonnes unités ?"}},
+      {ui->MaskEdit14, &R::HbA1c, Plage{"2", "25"},
+       {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
+      {ui->MaskEdit15, &R::Fructosamine, {}, {}},
+      {ui->MaskEdit16, &R::Creatinine, {2, {"4", "1000"}, {"0.45", "113"}},
+       {A, Garde, "Créatinine non renseignée", "Créatinine : bonnes unités ?"}},
+      {ui->MaskEdit17, &R::Microalb, Plage{"0", "600"},
+       {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"}, ui->MaskEdit18},
+      {ui->MaskEdit18, &R::Proteinurie, {}, {}},
+      {ui->MaskEdit11, &R::Cholesterol, {5, {"2", "20"}, {"0.78", "7.8"}},
+       {E, Monte, "Cholestérol non renseigné", "Cholestérol hors limites"}},
+      {ui->MaskEdit12, &R::HDL, {6, {"0.5", "7"}, {"0.2", "2.7"}},
+       {A, Garde, "HDL non renseigné", "HDL : bonnes unités ?"}},
+      {ui->MaskEdit10, &R::Triglycerides, {7, {"0.5", "10"}, {"0.44", "8.8"}},
+       {E, Monte, "Triglycérides non renseignés", "Triglycérides hors limites"}},
   };
 
-  for (const Mesure& m : mesures) {
-    const QString texte = m.boite->text();
-    if (texte.isEmpty()) {
-      Efface(m, f);
-      if (!m.aussiVide || Vide(m.aussiVide)) b.Constat(m.nature, m.vide, !m.videSansEtat);
-      continue;
-    }
-    const float valeur = Copie(m, texte, f);
+  for (const Corps& m : corps)
+    Etape(b, f, m.boite, m.champ, [&m](const QString& t) { return MesureCorps(ReelDe(t), m.metres); },
+          m.constats, m.plage);
+  for (const Tension& m : tensions)
+    Etape(b, f, m.boite, m.champ, [](const QString& t) { return Sature16(EntierDe(t)); }, ta, m.plage);
+  for (const Labo& m : labo) {
     const int code = m.bornes.Ligne() ? etat_.Unite(m.bornes.Ligne()) : 0;
-    if (auto plage = m.bornes.Pour(code); plage && Hors(valeur, *plage)) b.Constat(m.nature, m.hors);
+    Etape(b, f, m.boite, m.champ, [](const QString& t) { return Reel4(ReelDe(t)); }, m.constats,
+          m.bornes.Pour(code), !m.aussiVide || Vide(m.aussiVide));
   }
 }
 

@@ -145,10 +145,6 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
   FixeDegrade(&etat_.FondDegrade);
   setWindowIcon(IconeProgramme());
 
-  // Answers show their colour (Peint) over their whole width.
-  for (QCheckBox* b : findChildren<QCheckBox*>()) b->setBackgroundRole(QPalette::Window);
-  for (QRadioButton* b : findChildren<QRadioButton*>()) b->setBackgroundRole(QPalette::Window);
-
   // The pregnancy panel, disabled for a man, greys its texts and boxes.
   for (QWidget* w : ui->Panel10->findChildren<QWidget*>()) {
     QPalette p = w->palette();

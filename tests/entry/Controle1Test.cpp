@@ -15,15 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "Banc.h"
+#include "Page1Banc.h"
 #include "entry/Regles1.h"
-#include "entry/Saisie1.h"
 #include "kit/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"
 #include "ui_TFIB1.h"
 
-// Readable failures.
+// Readable failures (declared in Page1Banc.h for the other tests of page 1).
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 void PrintTo(Genre g, std::ostream* os) { *os << TitreDe(g).toStdString(); }
@@ -172,15 +171,14 @@ class Controle1 : public Banc {
     }
     FibRec& f = etat.CurFib;
     f = Initial();
-    f.Sexe = 2;
-    f.TypeDiab = 2;
-    f.AnDiab = 2000;
-    f.ModeSoin = 1;
-    f.Motif = 1;
-    f.AutoSurv = 2;
-    for (auto c : {&FibRec::Cecite, &FibRec::Infarctus, &FibRec::AVC, &FibRec::InsufRenale,
-                   &FibRec::AmputSup, &FibRec::AmputInf})
-      f.*c = 4;
+    f.AnDiab = 2000;  // as MaskEdit1 holds it
+    // A woman of type 2 in consultation for surveillance, no self-monitoring, no
+    // St-Vincent event.
+    for (auto [c, v] : {std::pair{&FibRec::Sexe, 2}, {&FibRec::TypeDiab, 2}, {&FibRec::ModeSoin, 1},
+                        {&FibRec::Motif, 1}, {&FibRec::AutoSurv, 2}, {&FibRec::Cecite, 4},
+                        {&FibRec::Infarctus, 4}, {&FibRec::AVC, 4}, {&FibRec::InsufRenale, 4},
+                        {&FibRec::AmputSup, 4}, {&FibRec::AmputInf, 4}})
+      f.*c = static_cast<uint8_t>(v);
     f.EtatFib = 0;
   }
 

@@ -1,39 +1,29 @@
 // Page 1: the form, the five families of choice reactions, the bands, the help
 // buttons and the commands, clicked on the real page.
 
-#include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <initializer_list>
 #include <vector>
 
-#include "Banc.h"
+#include "Page1Banc.h"
 #include "app/Aide1.h"
-#include "entry/Saisie1.h"
-#include "kit/Couleurs.h"
+#include "entry/Saisie2.h"
 #include "kit/Panneau.h"
-#include "ui_TFIB1.h"
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 
 namespace {
-using U = Ui::TFIB1;
-using Radio = QRadioButton* U::*;
-using Coche = QCheckBox* U::*;
-using Champ = uint8_t FibRec::*;
+using namespace Questions1;
 
-class Saisie1 : public Banc {
+class Saisie1 : public Page1Banc {
  protected:
-  Saisie1() : page(ecrans.FIB1), ui(ecrans.FIB1->ui), f(etat.CurFib) {
+  Saisie1() {
     etat.AfficheMsg = true;
     etat.LitSaisie2 = true;
-    f = Initial();
     page->VisuFib1();
   }
   // A fresh blank record on the page.
@@ -41,9 +31,6 @@ class Saisie1 : public Banc {
     f = Initial();
     page->VisuFib1();
   }
-  TFIB1* page;
-  Ui::TFIB1* ui;
-  FibRec& f;
 };
 
 // ------------------------------------------------------------------ the form
@@ -64,27 +51,28 @@ TEST_F(Saisie1, SideLabelsBandsAndHelpButtonsStandInTheirColumns) {
     Panneau* bande;
     int y, h;        // section
     int yb, wb, hb;  // band
+    int ya, ha;      // help button
+    const char* bulle;  // the band's hint
   };
   const Ligne lignes[] = {
-      {ui->Panel1, ui->BitBtn2, ui->Panel23, 4, 69, 4, 17, 69},
-      {ui->Panel3, ui->BitBtn3, ui->Panel22, 78, 50, 80, 17, 49},
-      {ui->Panel6, ui->BitBtn4, ui->Panel24, 132, 33, 132, 17, 35},
-      {ui->Panel7, ui->BitBtn5, ui->Panel25, 170, 41, 170, 18, 41},
-      {ui->Panel8, ui->BitBtn6, ui->Panel26, 216, 33, 216, 18, 34},
-      {ui->Panel9, ui->BitBtn7, ui->Panel27, 254, 57, 255, 18, 55},
-      {ui->Panel14, ui->BitBtn8, ui->Panel28, 316, 79, 316, 18, 79},
-      {ui->Panel15, ui->BitBtn9, ui->Panel29, 400, 52, 400, 18, 51},
+      {ui->Panel1, ui->BitBtn2, ui->Panel23, 4, 69, 4, 17, 69, 4, 69, "Contrôle"},
+      {ui->Panel3, ui->BitBtn3, ui->Panel22, 78, 50, 80, 17, 49, 80, 49, "Contrôle"},
+      {ui->Panel6, ui->BitBtn4, ui->Panel24, 132, 33, 132, 17, 35, 133, 32, "Contrôle"},
+      {ui->Panel7, ui->BitBtn5, ui->Panel25, 170, 41, 170, 18, 41, 170, 41, ""},
+      {ui->Panel8, ui->BitBtn6, ui->Panel26, 216, 33, 216, 18, 34, 216, 33, ""},
+      {ui->Panel9, ui->BitBtn7, ui->Panel27, 254, 57, 255, 18, 55, 254, 57, ""},
+      {ui->Panel14, ui->BitBtn8, ui->Panel28, 316, 79, 316, 18, 79, 316, 79, ""},
+      {ui->Panel15, ui->BitBtn9, ui->Panel29, 400, 52, 400, 18, 51, 400, 52, ""},
   };
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.bande->objectName().toStdString());
     EXPECT_EQ(l.cote->geometry(), QRect(0, l.y, 59, l.h));
     EXPECT_EQ(Fond(l.cote), l.cote == ui->Panel15 ? Couleur::Rouge : Couleur::Bleu);
-    EXPECT_EQ(l.aide->x(), 544);
-    EXPECT_EQ(l.aide->width(), 25);
+    EXPECT_EQ(l.aide->geometry(), QRect(544, l.ya, 25, l.ha));
     EXPECT_TRUE(l.aide->text().isEmpty());
     EXPECT_FALSE(l.aide->icon().isNull());
     EXPECT_EQ(l.bande->geometry(), QRect(568, l.yb, l.wb, l.hb));
-    EXPECT_EQ(l.bande->toolTip(), "Contrôle");
+    EXPECT_EQ(l.bande->toolTip(), QString::fromUtf8(l.bulle));
   }
   EXPECT_EQ(ui->Panel23->text(), "C");
   EXPECT_TRUE(ui->Panel23->font().bold());
@@ -117,12 +105,86 @@ TEST_F(Saisie1, QuestionPanelsHaveTheirColours) {
     EXPECT_EQ(Fond(b), Couleur::AquaPale) << b->objectName().toStdString();
 }
 
+// Every answer control where the section tables place it, in the coordinates of
+// the panel they name (the page for the reasons of care); sizes where given.
+TEST_F(Saisie1, AnswerControlsStandWhereTheSectionTablesPlaceThem) {
+  struct Place {
+    QWidget* w;
+    QWidget* dans;
+    int x, y, l = 0, h = 0;
+  };
+  std::vector<Place> places = {
+      // 1 base data
+      {ui->Edit12, ui->Panel2, 10, 4, 39, 22},     {ui->Edit13, ui->Panel2, 56, 4, 33, 22},
+      {ui->MaskEdit19, ui->Panel2, 96, 4},         {ui->Edit3, ui->Panel2, 180, 5, 20, 22},
+      {ui->Edit4, ui->Panel2, 272, 6, 25, 22},     {ui->Edit5, ui->Panel2, 320, 6, 33, 22},
+      {ui->RadioGroup3, ui->Panel2, 400, 1, 75, 30}, {ui->RadioButton10, ui->Panel2, 401, 11},
+      {ui->RadioButton11, ui->Panel2, 440, 11},    {ui->RadioButton12, ui->Panel30, 8, 16},
+      {ui->RadioButton13, ui->Panel30, 72, 16},    {ui->RadioButton14, ui->Panel30, 136, 16},
+      {ui->MaskEdit1, ui->Panel5, 48, 6, 33, 22},  {ui->Edit1, ui->Panel5, 144, 6},
+      {ui->Edit2, ui->Panel5, 224, 6},
+      // 2 kind of care and reason
+      {ui->RadioGroup1, ui->Panel4, 0, 0, 95, 49}, {ui->RadioButton1, ui->Panel4, 2, 8},
+      {ui->RadioButton2, ui->Panel4, 2, 24},       {ui->RadioButton3, page, 168, 88},
+      {ui->RadioButton4, page, 264, 88},           {ui->RadioButton5, page, 360, 88},
+      {ui->RadioButton6, page, 456, 88},           {ui->RadioButton7, page, 168, 104},
+      {ui->RadioButton8, page, 264, 104},          {ui->RadioButton9, page, 360, 104},
+      // 3 pregnancies
+      {ui->Edit9, ui->Panel10, 160, 8, 20, 22},    {ui->Edit8, ui->Panel10, 224, 8, 20, 22},
+      {ui->Edit7, ui->Panel10, 328, 8, 20, 22},    {ui->Edit6, ui->Panel10, 440, 8, 20, 22},
+      // 4 risk factors
+      {ui->CheckBox1, ui->Panel11, 0, 8},          {ui->CheckBox2, ui->Panel11, 190, 10},
+      {ui->CheckBox4, ui->Panel11, 224, 10},       {ui->CheckBox3, ui->Panel11, 190, 24},
+      {ui->CheckBox5, ui->Panel11, 224, 24},       {ui->Edit10, ui->Panel11, 304, 4},
+      {ui->Edit11, ui->Panel11, 304, 24},
+      // 5 self-monitoring
+      {ui->RadioGroup5, ui->Panel12, 8, -2, 90, 30}, {ui->RadioButton15, ui->Panel12, 16, 6},
+      {ui->RadioButton16, ui->Panel12, 56, 6},     {ui->MaskEdit2, ui->Panel12, 168, 8, 33, 22},
+      {ui->MaskEdit3, ui->Panel12, 384, 8, 33, 22},
+      // 6 education
+      {ui->CheckBox6, ui->Panel13, 96, 12},        {ui->CheckBox8, ui->Panel13, 136, 12},
+      {ui->CheckBox7, ui->Panel13, 96, 24},        {ui->CheckBox9, ui->Panel13, 136, 24},
+      {ui->CheckBox10, ui->Panel13, 248, 12},      {ui->CheckBox11, ui->Panel13, 288, 12},
+      {ui->CheckBox12, ui->Panel13, 248, 24},      {ui->CheckBox13, ui->Panel13, 288, 24},
+      {ui->CheckBox14, ui->Panel13, 400, 12},      {ui->CheckBox16, ui->Panel13, 440, 12},
+      {ui->CheckBox15, ui->Panel13, 400, 24},      {ui->CheckBox17, ui->Panel13, 440, 24},
+      {ui->CheckBox18, ui->Panel13, 248, 40},      {ui->CheckBox19, ui->Panel13, 288, 40},
+      // 7 measurements
+      {ui->MaskEdit7, ui->Panel16, 46, 4, 30, 18}, {ui->MaskEdit6, ui->Panel16, 46, 22, 30, 18},
+      {ui->MaskEdit5, ui->Panel16, 46, 40, 30, 18}, {ui->MaskEdit4, ui->Panel16, 46, 58, 30, 18},
+      {ui->MaskEdit8, ui->Panel18, 96, 4, 30, 16}, {ui->MaskEdit9, ui->Panel18, 144, 4, 30, 16},
+      {ui->MaskEdit13, ui->Panel20, 43, 0, 40, 18}, {ui->MaskEdit14, ui->Panel20, 43, 18, 40, 18},
+      {ui->MaskEdit15, ui->Panel20, 43, 37, 40, 18}, {ui->MaskEdit16, ui->Panel21, 51, 0, 40, 18},
+      {ui->MaskEdit17, ui->Panel21, 51, 18, 40, 18}, {ui->MaskEdit18, ui->Panel21, 51, 37, 40, 18},
+      {ui->MaskEdit11, ui->Panel19, 64, 4, 40, 18}, {ui->MaskEdit12, ui->Panel19, 64, 22, 40, 18},
+      {ui->MaskEdit10, ui->Panel19, 64, 40, 40, 18}, {ui->CheckBox20, ui->Panel19, 48, 58},
+      {ui->CheckBox21, ui->Panel19, 88, 58},
+  };
+  // 8 St-Vincent: two blocks of three columns, three rows.
+  for (const Rangee& r : Rangees) {
+    const int i = static_cast<int>(&r - Rangees.data());
+    const int x0 = i < 3 ? 0 : 264, y = 11 + 13 * (i % 3);
+    const std::pair<Coche, int> colonnes[] = {{r.recent, 72}, {r.ancien, 128}, {r.non, 176}};
+    for (const auto& [c, x] : colonnes) places.push_back({ui->*c, ui->Panel17, x0 + x, y});
+  }
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.w->objectName().toStdString());
+    const QPoint o = p.w->mapTo(p.dans, QPoint(0, 0));
+    EXPECT_EQ(o.x(), p.x);
+    EXPECT_EQ(o.y(), p.y);
+    if (p.l) {
+      EXPECT_EQ(p.w->width(), p.l);
+      EXPECT_EQ(p.w->height(), p.h);
+    }
+  }
+}
+
 TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
   const QStringList rouges = {"Sexe", "An", "achevée dans les", "12 derniers mois", "Poids",
                               "Taille", "TA Syst / diast", "HbA1C", "Microalb.", "Cholestérol",
                               "Triglycérides", "Oui < 12 mois", "Oui < 12 mois"};
   QStringList vus;
-  for (QLabel* l : page->findChildren<QLabel*>()) {
+  for (QLabel* l : DePage1<QLabel>()) {
     if (l->objectName().startsWith("Panel")) continue;  // side labels and bands
     const QColor encre = l->palette().color(QPalette::WindowText);
     if (encre == Couleur::Rouge) vus << l->text();
@@ -135,8 +197,10 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
   EXPECT_EQ(vus, attendus);
   EXPECT_EQ(ui->RadioGroup4->title(), "Type de diabète");
   EXPECT_EQ(ui->RadioGroup4->palette().color(QPalette::WindowText), Couleur::Rouge);
-  for (QLabel* l : page->findChildren<QLabel*>())
-    if (l->text() == "Sexe" || l->text() == "An") EXPECT_EQ(l->toolTip(), "Saisie obligatoire");
+  for (QLabel* l : DePage1<QLabel>())
+    if (l->text() == "Sexe" || l->text() == "An") {
+      EXPECT_EQ(l->toolTip(), "Saisie obligatoire");
+    }
   EXPECT_EQ(ui->Edit5->toolTip(), "Saisie obligatoire");
 }
 
@@ -201,7 +265,7 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
         return true;
     return false;
   };
-  QList<QWidget*> parents = page->findChildren<QWidget*>();
+  QList<QWidget*> parents = DePage1<QWidget>();
   parents << page;
   for (QWidget* parent : parents) {
     QList<QWidget*> enfants;
@@ -225,7 +289,7 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
                                       << enfants[j]->objectName().toStdString();
       }
   }
-  for (QLabel* l : page->findChildren<QLabel*>()) {
+  for (QLabel* l : DePage1<QLabel>()) {
     if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || l->wordWrap()) continue;
     for (const QString& ligne : l->text().split('\n'))
       EXPECT_LE(l->fontMetrics().horizontalAdvance(ligne), l->contentsRect().width())
@@ -234,7 +298,7 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
               l->contentsRect().height() + 1)
         << l->objectName().toStdString();
   }
-  for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* b : DePage1<QAbstractButton>()) {
     if (b->text().isEmpty() || qobject_cast<QPushButton*>(b)) continue;
     // The caption starts after the indicator and must end inside the control.
     QStyleOptionButton opt;
@@ -247,27 +311,12 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
     if (b->layoutDirection() == Qt::RightToLeft) EXPECT_GE(texte.right() + 1 - largeur, 0);
     else EXPECT_LE(texte.left() + largeur, b->width()) << b->objectName().toStdString();
   }
-  for (QPushButton* b : page->findChildren<QPushButton*>())
+  for (QPushButton* b : DePage1<QPushButton>())
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2)
         << b->objectName().toStdString();
 }
 
 // ------------------------------------------------------------------ family 1
-
-struct Groupe {
-  const char* nom;
-  Champ champ;
-  std::vector<Radio> boutons;  // codes 1, 2, ... in order
-};
-const Groupe Groupes[] = {
-    {"ModeSoin", &FibRec::ModeSoin, {&U::RadioButton1, &U::RadioButton2}},
-    {"Motif", &FibRec::Motif,
-     {&U::RadioButton3, &U::RadioButton4, &U::RadioButton5, &U::RadioButton6, &U::RadioButton7,
-      &U::RadioButton8, &U::RadioButton9}},
-    {"Sexe", &FibRec::Sexe, {&U::RadioButton10, &U::RadioButton11}},
-    {"TypeDiab", &FibRec::TypeDiab, {&U::RadioButton12, &U::RadioButton13, &U::RadioButton14}},
-    {"AutoSurv", &FibRec::AutoSurv, {&U::RadioButton15, &U::RadioButton16}},
-};
 
 TEST_F(Saisie1, RadioButtonsStoreTheirCodeAndCannotGoBackToUnanswered) {
   for (const Groupe& g : Groupes) {
@@ -330,7 +379,9 @@ TEST_F(Saisie1, RadioButtonsRunTheirChecksSilentlyFirst) {
       EXPECT_EQ(Fond(ui->*b) != Couleur::Aqua, recolore) << (ui->*b)->objectName().toStdString();
     }
     EXPECT_TRUE(repondeur.Vues().empty());
-    if (!l.recolores.empty()) EXPECT_TRUE(etat.AfficheMsg);
+    if (!l.recolores.empty()) {
+      EXPECT_TRUE(etat.AfficheMsg);
+    }
   }
 }
 
@@ -377,25 +428,6 @@ TEST_F(Saisie1, SingleBoxCodesAndColours) {
 
 // ------------------------------------------------------------------ family 3
 
-struct Paire {
-  const char* nom;
-  Champ champ;
-  Coche oui, non;
-  QColor pale;
-};
-const Paire Paires[] = {
-    {"Tabac", &FibRec::Tabac, &U::CheckBox2, &U::CheckBox4, Couleur::AquaPale},
-    {"Alcool", &FibRec::Alcool, &U::CheckBox3, &U::CheckBox5, Couleur::AquaPale},
-    {"EducAlim", &FibRec::EducAlim, &U::CheckBox6, &U::CheckBox8, Couleur::AquaPale},
-    {"EducAutoSurv", &FibRec::EducAutoSurv, &U::CheckBox7, &U::CheckBox9, Couleur::AquaPale},
-    {"EducPieds", &FibRec::EducPieds, &U::CheckBox10, &U::CheckBox11, Couleur::AquaPale},
-    {"EducHypo", &FibRec::EducHypo, &U::CheckBox12, &U::CheckBox13, Couleur::AquaPale},
-    {"EducCompl", &FibRec::EducCompl, &U::CheckBox14, &U::CheckBox16, Couleur::AquaPale},
-    {"EducInsul", &FibRec::EducInsul, &U::CheckBox15, &U::CheckBox17, Couleur::AquaPale},
-    {"Association", &FibRec::Association, &U::CheckBox18, &U::CheckBox19, Couleur::AquaPale},
-    {"AJeun", &FibRec::AJeun, &U::CheckBox20, &U::CheckBox21, Couleur::JaunePale},
-};
-
 // Which box is clicked, then the field and ticks expected.
 struct Pas {
   bool oui;
@@ -411,6 +443,7 @@ const Pas PasPaire[] = {
     {true, 255, false, false},
 };
 
+// Ticks, field and colours (the answer not chosen in its panel's pale colour).
 TEST_F(Saisie1, PairsTickOneBoxAndClearTheOther) {
   for (const Paire& p : Paires) {
     SCOPED_TRACE(p.nom);
@@ -420,16 +453,6 @@ TEST_F(Saisie1, PairsTickOneBoxAndClearTheOther) {
       EXPECT_EQ(f.*p.champ, s.code);
       EXPECT_EQ((ui->*p.oui)->isChecked(), s.ouiCoche);
       EXPECT_EQ((ui->*p.non)->isChecked(), s.nonCoche);
-    }
-  }
-}
-
-TEST_F(Saisie1, PairColoursUseThePanelsPaleColour) {
-  for (const Paire& p : Paires) {
-    SCOPED_TRACE(p.nom);
-    Vierge();
-    for (const Pas& s : PasPaire) {
-      (ui->*(s.oui ? p.oui : p.non))->click();
       EXPECT_EQ(Fond(ui->*p.oui), s.ouiCoche ? Couleur::Aqua : p.pale);
       EXPECT_EQ(Fond(ui->*p.non), s.nonCoche ? Couleur::Aqua : p.pale);
     }
@@ -460,29 +483,13 @@ TEST_F(Saisie1, AJeunSwitchesBetweenAquaAndPaleYellowOnly) {
 
 // ------------------------------------------------------------------ families 4 and 5
 
-struct Rangee {
-  const char* nom;
-  Champ champ;
-  Coche recent, ancien, non;
-};
-const Rangee Exclusives[] = {
-    {"Cecite", &FibRec::Cecite, &U::CheckBox22, &U::CheckBox25, &U::CheckBox28},
-    {"InsufRenale", &FibRec::InsufRenale, &U::CheckBox31, &U::CheckBox34, &U::CheckBox37},
-};
-const Rangee Combinables[] = {
-    {"Infarctus", &FibRec::Infarctus, &U::CheckBox23, &U::CheckBox26, &U::CheckBox29},
-    {"AVC", &FibRec::AVC, &U::CheckBox24, &U::CheckBox27, &U::CheckBox30},
-    {"AmputSup", &FibRec::AmputSup, &U::CheckBox32, &U::CheckBox35, &U::CheckBox38},
-    {"AmputInf", &FibRec::AmputInf, &U::CheckBox33, &U::CheckBox36, &U::CheckBox39},
-};
-
 // The box clicked (0 recent, 1 old, 2 "non"), then the field and the three ticks.
 struct PasRangee {
   int boite;
   int code;
   bool r, o, n;
 };
-const PasRangee PasExclusif[] = {
+const std::vector<PasRangee> PasExclusif = {
     {0, 1, true, false, false},
     {1, 2, false, true, false},  // old while recent is ticked
     {2, 4, false, false, true},
@@ -493,7 +500,7 @@ const PasRangee PasExclusif[] = {
     {2, 4, false, false, true},
     {2, 255, false, false, false},
 };
-const PasRangee PasCombinable[] = {
+const std::vector<PasRangee> PasCombinable = {
     {0, 1, true, false, false},
     {1, 3, true, true, false},   // old too: both
     {2, 4, false, false, true},  // "non" clears both
@@ -506,51 +513,25 @@ const PasRangee PasCombinable[] = {
     {0, 1, true, false, false},  // recent clears "non"
 };
 
-void Joue(const Rangee& r, const PasRangee* pas, size_t n, Ui::TFIB1* ui, FibRec& f, bool couleurs) {
-  for (size_t i = 0; i < n; ++i) {
-    const PasRangee& s = pas[i];
-    SCOPED_TRACE(i);
+// Families 4 and 5, click by click: the field, the ticks and the colours.
+TEST_F(Saisie1, StVincentRowsFollowTheirFamily) {
+  for (const Rangee& r : Rangees) {
+    SCOPED_TRACE(r.nom);
+    Vierge();
     const Coche boites[] = {r.recent, r.ancien, r.non};
-    (ui->*boites[s.boite])->click();
-    const bool coches[] = {s.r, s.o, s.n};
-    if (!couleurs) EXPECT_EQ(f.*r.champ, s.code);
-    for (int k = 0; k < 3; ++k) {
-      QCheckBox* b = ui->*boites[k];
-      if (couleurs) EXPECT_EQ(Fond(b), coches[k] ? Couleur::Aqua : Couleur::AquaPale) << k;
-      else EXPECT_EQ(b->isChecked(), coches[k]) << k;
+    const std::vector<PasRangee>& pas = r.combinable ? PasCombinable : PasExclusif;
+    for (size_t i = 0; i < pas.size(); ++i) {
+      const PasRangee& s = pas[i];
+      SCOPED_TRACE(i);
+      (ui->*boites[s.boite])->click();
+      EXPECT_EQ(f.*r.champ, s.code);
+      const bool coches[] = {s.r, s.o, s.n};
+      for (int k = 0; k < 3; ++k) {
+        QCheckBox* b = ui->*boites[k];
+        EXPECT_EQ(b->isChecked(), coches[k]) << k;
+        EXPECT_EQ(Fond(b), coches[k] ? Couleur::Aqua : Couleur::AquaPale) << k;
+      }
     }
-  }
-}
-
-TEST_F(Saisie1, ExclusiveRowsKeepOneBox) {
-  for (const Rangee& r : Exclusives) {
-    SCOPED_TRACE(r.nom);
-    Vierge();
-    Joue(r, PasExclusif, std::size(PasExclusif), ui, f, false);
-  }
-}
-
-TEST_F(Saisie1, ExclusiveRowColours) {
-  for (const Rangee& r : Exclusives) {
-    SCOPED_TRACE(r.nom);
-    Vierge();
-    Joue(r, PasExclusif, std::size(PasExclusif), ui, f, true);
-  }
-}
-
-TEST_F(Saisie1, CombinableRowsAddRecentAndOld) {
-  for (const Rangee& r : Combinables) {
-    SCOPED_TRACE(r.nom);
-    Vierge();
-    Joue(r, PasCombinable, std::size(PasCombinable), ui, f, false);
-  }
-}
-
-TEST_F(Saisie1, CombinableRowColours) {
-  for (const Rangee& r : Combinables) {
-    SCOPED_TRACE(r.nom);
-    Vierge();
-    Joue(r, PasCombinable, std::size(PasCombinable), ui, f, true);
   }
 }
 
@@ -590,7 +571,7 @@ TEST_F(Saisie1, AClickTouchesNoOtherField) {
 
 TEST_F(Saisie1, ChangesMadeByTheProgramRunNoReaction) {
   const FibRec avant = f;
-  for (QCheckBox* b : page->findChildren<QCheckBox*>()) b->setChecked(true);
+  for (QCheckBox* b : DePage1<QCheckBox>()) b->setChecked(true);
   ui->RadioButton2->setChecked(true);
   ui->RadioButton10->setChecked(true);
   EXPECT_TRUE(f == avant);
@@ -605,6 +586,29 @@ TEST_F(Saisie1, ChangesMadeByTheProgramRunNoReaction) {
   f = plein;
   page->VisuFib1();
   EXPECT_TRUE(f == plein);
+}
+
+// On the screen, each answer shows the colour it was painted over its whole control.
+TEST_F(Saisie1, PaintedAnswersShowTheirColourOnScreen) {
+  FibRec r = Initial();
+  r.Sexe = 2, r.Motif = 3, r.AutoSurv = 1, r.DiabFamille = 1, r.Tabac = 1, r.EducAlim = 2;
+  r.AJeun = 2, r.Infarctus = 3;
+  f = r;
+  page->VisuFib1();
+  page->show();
+  const QImage ecran = page->grab().toImage();
+  QList<QAbstractButton*> reponses;
+  for (QCheckBox* b : DePage1<QCheckBox>()) reponses << b;
+  for (QRadioButton* b : DePage1<QRadioButton>()) reponses << b;
+  int aqua = 0;
+  for (QAbstractButton* b : reponses) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    // The top right corner: neither the box or dot nor the caption.
+    EXPECT_EQ(ecran.pixelColor(b->mapTo(page, QPoint(b->width() - 1, 0))), Fond(b));
+    EXPECT_EQ(Fond(b) == Couleur::Aqua, b->isChecked());
+    aqua += Fond(b) == Couleur::Aqua;
+  }
+  EXPECT_EQ(aqua, 9);  // Infarctus ticks two boxes
 }
 
 // ------------------------------------------------------------------ bands, help, commands
@@ -644,6 +648,53 @@ TEST_F(Saisie1, HelpButtonsOpenTheirSectionsHelp) {
   }
   EXPECT_EQ(modal.Ouverts(), QStringList({"TTAide1", "TTAide2", "TTAide3", "TTAide4", "TTAide5",
                                           "TTAide6", "TTAide7", "TTAide8"}));
+}
+
+// "SUITE" makes page 2 a child window of page 1; nothing page 1 does afterwards
+// reaches page 2's controls.
+TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
+  page->show();
+  ui->BitBtn1->click();  // "SUITE"
+  TFIB2* page2 = ecrans.FIB2;
+  ASSERT_EQ(page2->parentWidget(), page);
+  ASSERT_TRUE(page2->isVisible());
+  // Page 2 in a state page 1 never leaves: every box ticked and red, every text "7".
+  const QList<QCheckBox*> boites2 = page2->findChildren<QCheckBox*>();
+  const QList<QRadioButton*> radios2 = page2->findChildren<QRadioButton*>();
+  const QList<QLineEdit*> textes2 = page2->findChildren<QLineEdit*>();
+  const QList<Panneau*> bandes2 = page2->findChildren<Panneau*>();
+  ASSERT_FALSE(boites2.isEmpty() || radios2.isEmpty() || textes2.isEmpty() || bandes2.isEmpty());
+  for (QCheckBox* b : boites2) b->setChecked(true), Peint(b, Couleur::Rouge);
+  for (QRadioButton* b : radios2) Peint(b, Couleur::Rouge);
+  for (QLineEdit* e : textes2) e->setText("7");
+  for (Panneau* b : bandes2) Peint(b, Couleur::Orange);
+
+  // What page 1 does once built: show records, react to clicks, check.
+  FibRec r = Initial();
+  r.Tabac = 1, r.Sexe = 1, r.Infarctus = 3, r.AutoSurv = 2;
+  f = r;
+  page->VisuFib1();
+  Vierge();
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           ui->RadioButton10, ui->RadioButton15, ui->RadioButton1, ui->CheckBox1, ui->CheckBox2,
+           ui->CheckBox21, ui->CheckBox22, ui->CheckBox23})
+    b->click();
+  ui->Button2->click();  // "CTRL"
+  for (Panneau* b : {ui->Panel23, ui->Panel22, ui->Panel24, ui->Panel25, ui->Panel26, ui->Panel27,
+                     ui->Panel28, ui->Panel29})
+    QTest::mouseClick(b, Qt::LeftButton);
+
+  for (QCheckBox* b : boites2) {
+    EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(Fond(b), Couleur::Rouge) << b->objectName().toStdString();
+  }
+  for (QRadioButton* b : radios2) EXPECT_EQ(Fond(b), Couleur::Rouge) << b->objectName().toStdString();
+  for (QLineEdit* e : textes2) EXPECT_EQ(e->text(), "7") << e->objectName().toStdString();
+  for (Panneau* b : bandes2) EXPECT_EQ(Fond(b), Couleur::Orange) << b->objectName().toStdString();
+  EXPECT_TRUE(page2->isEnabled());
+  // The page's own controls leave page 2 out.
+  EXPECT_EQ(DePage1<QCheckBox>().size(), 39);
+  EXPECT_EQ(page->findChildren<QCheckBox*>().size(), 39 + boites2.size());
 }
 
 TEST_F(Saisie1, CommandsAreBound) {

@@ -1,30 +1,18 @@
 // VisuFib1: CurFib shown on page 1, rule by rule, on the real page.
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <cstring>
 #include <vector>
 
-#include "Banc.h"
-#include "entry/Saisie1.h"
-#include "kit/Couleurs.h"
+#include "Page1Banc.h"
 #include "kit/Panneau.h"
-#include "ui_TFIB1.h"
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 
 namespace {
-using U = Ui::TFIB1;
+using namespace Questions1;
 using Zone = QLineEdit* U::*;
-using Coche = QCheckBox* U::*;
-using Radio = QRadioButton* U::*;
 
-class Visu1 : public Banc {
+class Visu1 : public Page1Banc {
  protected:
-  Visu1() : page(ecrans.FIB1), ui(ecrans.FIB1->ui), f(etat.CurFib) { f = Initial(); }
   void Montre(const FibRec& r) {
     f = r;
     page->VisuFib1();
@@ -49,9 +37,6 @@ class Visu1 : public Banc {
     r.Cecite = 1, r.Infarctus = 3, r.AVC = 2, r.InsufRenale = 4, r.AmputSup = 1, r.AmputInf = 4;
     return r;
   }
-  TFIB1* page;
-  Ui::TFIB1* ui;
-  FibRec& f;
 };
 
 // ------------------------------------------------------------------ text boxes
@@ -160,20 +145,6 @@ TEST_F(Visu1, DateAndInitial) {
 
 // ------------------------------------------------------------------ choice controls
 
-struct Groupe {
-  uint8_t FibRec::*champ;
-  std::vector<Radio> boutons;
-};
-const Groupe Groupes[] = {
-    {&FibRec::Sexe, {&U::RadioButton10, &U::RadioButton11}},
-    {&FibRec::TypeDiab, {&U::RadioButton12, &U::RadioButton13, &U::RadioButton14}},
-    {&FibRec::ModeSoin, {&U::RadioButton1, &U::RadioButton2}},
-    {&FibRec::Motif,
-     {&U::RadioButton3, &U::RadioButton4, &U::RadioButton5, &U::RadioButton6, &U::RadioButton7,
-      &U::RadioButton8, &U::RadioButton9}},
-    {&FibRec::AutoSurv, {&U::RadioButton15, &U::RadioButton16}},
-};
-
 TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
   for (const Groupe& g : Groupes) {
     const size_t n = g.boutons.size();
@@ -199,24 +170,6 @@ TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
     }
   }
 }
-
-struct Paire {
-  uint8_t FibRec::*champ;
-  Coche oui, non;
-  QColor pale;
-};
-const Paire Paires[] = {
-    {&FibRec::Tabac, &U::CheckBox2, &U::CheckBox4, Couleur::AquaPale},
-    {&FibRec::Alcool, &U::CheckBox3, &U::CheckBox5, Couleur::AquaPale},
-    {&FibRec::EducAlim, &U::CheckBox6, &U::CheckBox8, Couleur::AquaPale},
-    {&FibRec::EducPieds, &U::CheckBox10, &U::CheckBox11, Couleur::AquaPale},
-    {&FibRec::EducCompl, &U::CheckBox14, &U::CheckBox16, Couleur::AquaPale},
-    {&FibRec::EducAutoSurv, &U::CheckBox7, &U::CheckBox9, Couleur::AquaPale},
-    {&FibRec::EducHypo, &U::CheckBox12, &U::CheckBox13, Couleur::AquaPale},
-    {&FibRec::EducInsul, &U::CheckBox15, &U::CheckBox17, Couleur::AquaPale},
-    {&FibRec::Association, &U::CheckBox18, &U::CheckBox19, Couleur::AquaPale},
-    {&FibRec::AJeun, &U::CheckBox20, &U::CheckBox21, Couleur::JaunePale},
-};
 
 TEST_F(Visu1, PairsShowTheRecordsAnswer) {
   // Value shown, then what the pair shows: 0 none, 1 "oui", 2 "non".
@@ -259,20 +212,6 @@ TEST_F(Visu1, SingleBox) {
     EXPECT_EQ(Fond(ui->CheckBox1), coche ? Couleur::Aqua : Couleur::AquaPale) << valeur;
   }
 }
-
-struct Rangee {
-  uint8_t FibRec::*champ;
-  Coche recent, ancien, non;
-  bool combinable;
-};
-const Rangee Rangees[] = {
-    {&FibRec::Cecite, &U::CheckBox22, &U::CheckBox25, &U::CheckBox28, false},
-    {&FibRec::Infarctus, &U::CheckBox23, &U::CheckBox26, &U::CheckBox29, true},
-    {&FibRec::AVC, &U::CheckBox24, &U::CheckBox27, &U::CheckBox30, true},
-    {&FibRec::InsufRenale, &U::CheckBox31, &U::CheckBox34, &U::CheckBox37, false},
-    {&FibRec::AmputSup, &U::CheckBox32, &U::CheckBox35, &U::CheckBox38, true},
-    {&FibRec::AmputInf, &U::CheckBox33, &U::CheckBox36, &U::CheckBox39, true},
-};
 
 TEST_F(Visu1, StVincentRowsShowTheirEvents) {
   struct Pas {
@@ -324,19 +263,19 @@ TEST_F(Visu1, ABlankRecordEmptiesAndUnticksEverything) {
   Montre(plein);
   ASSERT_TRUE(ui->CheckBox20->isChecked());  // the full record did tick
   Montre(Initial());
-  for (QLineEdit* b : page->findChildren<QLineEdit*>()) {
+  for (QLineEdit* b : DePage1<QLineEdit>()) {
     if (b == ui->Edit12 || b == ui->Edit13) continue;  // filled by the callers
     if (b == ui->MaskEdit19) EXPECT_EQ(page->TexteDate(), "01/04/1998");
     else EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
   }
-  for (QCheckBox* b : page->findChildren<QCheckBox*>()) {
+  for (QCheckBox* b : DePage1<QCheckBox>()) {
     EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     const QColor pale = (b == ui->CheckBox20 || b == ui->CheckBox21) ? Couleur::JaunePale : Couleur::AquaPale;
     EXPECT_EQ(Fond(b), pale) << b->objectName().toStdString();
     // The unchosen colour is the background of the panel the box stands on.
     EXPECT_EQ(Fond(b), Fond(b->parentWidget())) << b->objectName().toStdString();
   }
-  for (QRadioButton* b : page->findChildren<QRadioButton*>()) {
+  for (QRadioButton* b : DePage1<QRadioButton>()) {
     EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_EQ(Fond(b), Couleur::AquaPale) << b->objectName().toStdString();
   }
@@ -372,7 +311,7 @@ TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
   for (int r = 1; r <= 7; ++r) etat.Unite(r) = 4;
   Montre(Initial());
   int restes = 0;
-  for (QLabel* l : page->findChildren<QLabel*>())
+  for (QLabel* l : DePage1<QLabel>())
     restes += l->text() == "mg/j" || l->text() == "g/j" || l->text() == "%";
   EXPECT_EQ(restes, 3);
 }
