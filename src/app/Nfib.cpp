@@ -64,6 +64,15 @@ bool TNfibDlg::eventFilter(QObject* o, QEvent* e) {
   return Ecran::eventFilter(o, e);
 }
 
+void TNfibDlg::keyPressEvent(QKeyEvent* e) {
+  // The standard "Annuler" button takes Escape (the screens in general ignore it).
+  if (e->key() == Qt::Key_Escape) {
+    ui->CancelBtn->click();
+    return;
+  }
+  Ecran::keyPressEvent(e);
+}
+
 void TNfibDlg::showEvent(QShowEvent* e) {
   const QSize ecran = TailleEcran();
   move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);

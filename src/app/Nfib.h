@@ -24,6 +24,7 @@ class TNfibDlg : public Ecran {
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;  // arrow keys on the scroll bar
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "Annuler"
+  void keyPressEvent(QKeyEvent* e) override;  // so does Escape
 
  private:
   Etat& etat_;

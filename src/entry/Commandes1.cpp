@@ -1,4 +1,3 @@
-#include <QCloseEvent>
 #include <cstring>
 
 #include "app/Ecrans.h"
@@ -94,11 +93,5 @@ void TFIB1::BitBtn11Click() {
 }
 
 void TFIB1::closeEvent(QCloseEvent* e) {
-  if (!isVisible()) {
-    e->accept();
-    return;
-  }
-  // The close box acts as "Menu": the page closes only on "Oui" or "Non".
-  Rapporte([this] { BitBtn11Click(); });
-  e->setAccepted(!isVisible());
+  FermeParCommande(this, e, [this] { BitBtn11Click(); });
 }

@@ -5,7 +5,6 @@
 // rule says so, raises EtatFib. The number boxes reach CurFib only here, and only
 // while LitSaisie2 is on.
 
-#include <QCloseEvent>
 #include <optional>
 
 #include "app/Ecrans.h"
@@ -193,8 +192,5 @@ void TFIB2::BitBtn1Click() {
 }
 
 void TFIB2::closeEvent(QCloseEvent* e) {
-  // The user's close box on the open page; a hidden page has nothing to leave.
-  if (isVisible()) Rapporte([this] { BitBtn1Click(); });
-  Ecran::closeEvent(e);
-  e->accept();
+  FermeParCommande(this, e, [this] { BitBtn1Click(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -23,73 +24,72 @@
 using U = Ui::TFIB2;
 using R = FibRec;
 
-// The 36 yes/no pairs: symptoms, right eye, left eye, left foot, right foot, pen.
-const TFIB2::OuiNon TFIB2::PairesOuiNon[36] = {
-    {&U::CheckBox1, &U::CheckBox3, &R::HypoTAOrtho},
-    {&U::CheckBox5, &U::CheckBox7, &R::Angor},
-    {&U::CheckBox9, &U::CheckBox10, &R::Anerection},
-    {&U::CheckBox2, &U::CheckBox4, &R::NeuroPeri},
-    {&U::CheckBox6, &U::CheckBox8, &R::Claudication},
+// The 54 questions answered with two boxes, in the page's order: symptoms, right
+// eye, left eye, left foot, right foot and pen (yes/no); diet and tablets, insulin
+// types, associated treatments (before/after).
+const TFIB2::Paire TFIB2::Paires[54] = {
+    {&U::CheckBox1, &U::CheckBox3, &R::HypoTAOrtho, OuiNon},
+    {&U::CheckBox5, &U::CheckBox7, &R::Angor, OuiNon},
+    {&U::CheckBox9, &U::CheckBox10, &R::Anerection, OuiNon},
+    {&U::CheckBox2, &U::CheckBox4, &R::NeuroPeri, OuiNon},
+    {&U::CheckBox6, &U::CheckBox8, &R::Claudication, OuiNon},
 
-    {&U::CheckBox15, &U::CheckBox16, &R::ODPhotocoag},
-    {&U::CheckBox19, &U::CheckBox11, &R::ODVitrectomie},
-    {&U::CheckBox20, &U::CheckBox12, &R::ODCataracte},
-    {&U::CheckBox21, &U::CheckBox49, &R::ODRetineVue},
-    {&U::CheckBox22, &U::CheckBox50, &R::ODMaculo},
-    {&U::CheckBox23, &U::CheckBox51, &R::ODRetino},
-    {&U::CheckBox24, &U::CheckBox52, &R::ODNonProlif},
-    {&U::CheckBox25, &U::CheckBox53, &R::ODPreProlif},
-    {&U::CheckBox26, &U::CheckBox54, &R::ODProlif},
+    {&U::CheckBox15, &U::CheckBox16, &R::ODPhotocoag, OuiNon},
+    {&U::CheckBox19, &U::CheckBox11, &R::ODVitrectomie, OuiNon},
+    {&U::CheckBox20, &U::CheckBox12, &R::ODCataracte, OuiNon},
+    {&U::CheckBox21, &U::CheckBox49, &R::ODRetineVue, OuiNon},
+    {&U::CheckBox22, &U::CheckBox50, &R::ODMaculo, OuiNon},
+    {&U::CheckBox23, &U::CheckBox51, &R::ODRetino, OuiNon},
+    {&U::CheckBox24, &U::CheckBox52, &R::ODNonProlif, OuiNon},
+    {&U::CheckBox25, &U::CheckBox53, &R::ODPreProlif, OuiNon},
+    {&U::CheckBox26, &U::CheckBox54, &R::ODProlif, OuiNon},
 
-    {&U::CheckBox17, &U::CheckBox18, &R::OGPhotocoag},
-    {&U::CheckBox55, &U::CheckBox63, &R::OGVitrectomie},
-    {&U::CheckBox56, &U::CheckBox64, &R::OGCataracte},
-    {&U::CheckBox57, &U::CheckBox65, &R::OGRetineVue},
-    {&U::CheckBox58, &U::CheckBox66, &R::OGMaculo},
-    {&U::CheckBox59, &U::CheckBox67, &R::OGRetino},
-    {&U::CheckBox60, &U::CheckBox68, &R::OGNonProlif},
-    {&U::CheckBox61, &U::CheckBox69, &R::OGPreProlif},
-    {&U::CheckBox62, &U::CheckBox70, &R::OGProlif},
+    {&U::CheckBox17, &U::CheckBox18, &R::OGPhotocoag, OuiNon},
+    {&U::CheckBox55, &U::CheckBox63, &R::OGVitrectomie, OuiNon},
+    {&U::CheckBox56, &U::CheckBox64, &R::OGCataracte, OuiNon},
+    {&U::CheckBox57, &U::CheckBox65, &R::OGRetineVue, OuiNon},
+    {&U::CheckBox58, &U::CheckBox66, &R::OGMaculo, OuiNon},
+    {&U::CheckBox59, &U::CheckBox67, &R::OGRetino, OuiNon},
+    {&U::CheckBox60, &U::CheckBox68, &R::OGNonProlif, OuiNon},
+    {&U::CheckBox61, &U::CheckBox69, &R::OGPreProlif, OuiNon},
+    {&U::CheckBox62, &U::CheckBox70, &R::OGProlif, OuiNon},
 
-    {&U::CheckBox13, &U::CheckBox75, &R::PGVibra},
-    {&U::CheckBox14, &U::CheckBox76, &R::PGDoul},
-    {&U::CheckBox71, &U::CheckBox77, &R::PGPouls},
-    {&U::CheckBox72, &U::CheckBox78, &R::PGUlcCicat},
-    {&U::CheckBox73, &U::CheckBox79, &R::PGUlcAigu},
-    {&U::CheckBox74, &U::CheckBox80, &R::PGPontage},
+    {&U::CheckBox13, &U::CheckBox75, &R::PGVibra, OuiNon},
+    {&U::CheckBox14, &U::CheckBox76, &R::PGDoul, OuiNon},
+    {&U::CheckBox71, &U::CheckBox77, &R::PGPouls, OuiNon},
+    {&U::CheckBox72, &U::CheckBox78, &R::PGUlcCicat, OuiNon},
+    {&U::CheckBox73, &U::CheckBox79, &R::PGUlcAigu, OuiNon},
+    {&U::CheckBox74, &U::CheckBox80, &R::PGPontage, OuiNon},
 
-    {&U::CheckBox81, &U::CheckBox87, &R::PDVibra},
-    {&U::CheckBox82, &U::CheckBox88, &R::PDDoul},
-    {&U::CheckBox83, &U::CheckBox89, &R::PDPouls},
-    {&U::CheckBox84, &U::CheckBox90, &R::PDUlcCicat},
-    {&U::CheckBox85, &U::CheckBox91, &R::PDUlcAigu},
-    {&U::CheckBox86, &U::CheckBox92, &R::PDPontage},
+    {&U::CheckBox81, &U::CheckBox87, &R::PDVibra, OuiNon},
+    {&U::CheckBox82, &U::CheckBox88, &R::PDDoul, OuiNon},
+    {&U::CheckBox83, &U::CheckBox89, &R::PDPouls, OuiNon},
+    {&U::CheckBox84, &U::CheckBox90, &R::PDUlcCicat, OuiNon},
+    {&U::CheckBox85, &U::CheckBox91, &R::PDUlcAigu, OuiNon},
+    {&U::CheckBox86, &U::CheckBox92, &R::PDPontage, OuiNon},
 
-    {&U::CheckBox93, &U::CheckBox94, &R::Stylo},
-};
+    {&U::CheckBox93, &U::CheckBox94, &R::Stylo, OuiNon},
 
-// The 18 before/after pairs: diet and tablets, insulin types, associated treatments.
-const TFIB2::AvantApres TFIB2::PairesAvantApres[18] = {
-    {&U::CheckBox27, &U::CheckBox28, &R::Regime},
-    {&U::CheckBox29, &U::CheckBox30, &R::Biguan},
-    {&U::CheckBox31, &U::CheckBox32, &R::Sulfam},
-    {&U::CheckBox33, &U::CheckBox34, &R::InibGluco},
-    {&U::CheckBox95, &U::CheckBox96, &R::Thiazo},
+    {&U::CheckBox27, &U::CheckBox28, &R::Regime, AvantApres},
+    {&U::CheckBox29, &U::CheckBox30, &R::Biguan, AvantApres},
+    {&U::CheckBox31, &U::CheckBox32, &R::Sulfam, AvantApres},
+    {&U::CheckBox33, &U::CheckBox34, &R::InibGluco, AvantApres},
+    {&U::CheckBox95, &U::CheckBox96, &R::Thiazo, AvantApres},
 
-    {&U::CheckBox97, &U::CheckBox103, &R::InsAnalogue},
-    {&U::CheckBox98, &U::CheckBox104, &R::InsRapide},
-    {&U::CheckBox99, &U::CheckBox105, &R::InsNPH},
-    {&U::CheckBox100, &U::CheckBox106, &R::InsMelange},
-    {&U::CheckBox101, &U::CheckBox107, &R::InsLente},
-    {&U::CheckBox102, &U::CheckBox108, &R::InsPompe},
+    {&U::CheckBox97, &U::CheckBox103, &R::InsAnalogue, AvantApres},
+    {&U::CheckBox98, &U::CheckBox104, &R::InsRapide, AvantApres},
+    {&U::CheckBox99, &U::CheckBox105, &R::InsNPH, AvantApres},
+    {&U::CheckBox100, &U::CheckBox106, &R::InsMelange, AvantApres},
+    {&U::CheckBox101, &U::CheckBox107, &R::InsLente, AvantApres},
+    {&U::CheckBox102, &U::CheckBox108, &R::InsPompe, AvantApres},
 
-    {&U::CheckBox35, &U::CheckBox36, &R::TrHTA},
-    {&U::CheckBox37, &U::CheckBox38, &R::TrInsufCard},
-    {&U::CheckBox39, &U::CheckBox40, &R::TrCardIsch},
-    {&U::CheckBox41, &U::CheckBox42, &R::TrDyslip},
-    {&U::CheckBox43, &U::CheckBox44, &R::TrNephro},
-    {&U::CheckBox45, &U::CheckBox46, &R::TrNeuro},
-    {&U::CheckBox47, &U::CheckBox48, &R::TrAutre},
+    {&U::CheckBox35, &U::CheckBox36, &R::TrHTA, AvantApres},
+    {&U::CheckBox37, &U::CheckBox38, &R::TrInsufCard, AvantApres},
+    {&U::CheckBox39, &U::CheckBox40, &R::TrCardIsch, AvantApres},
+    {&U::CheckBox41, &U::CheckBox42, &R::TrDyslip, AvantApres},
+    {&U::CheckBox43, &U::CheckBox44, &R::TrNephro, AvantApres},
+    {&U::CheckBox45, &U::CheckBox46, &R::TrNeuro, AvantApres},
+    {&U::CheckBox47, &U::CheckBox48, &R::TrAutre, AvantApres},
 };
 
 // The two "Examen < 12 mois" frames; the eyes' "oui" first runs the symptoms check.
@@ -135,12 +135,7 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
   // Created after the controls, so destroyed after them.
   auto* style = new StylePage;
   style->setParent(this);
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-    b->setStyle(style);
-    // Boxes and radio buttons fill with the colour Peint gives them, not the button colour.
-    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
-      b->setBackgroundRole(QPalette::Window);
-  }
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setStyle(style);
   for (QToolButton* aide : {ui->BitBtn3, ui->BitBtn4, ui->BitBtn2, ui->BitBtn5, ui->BitBtn6})
     aide->setIcon(IconeGlyphe(Glyphe::Aide));
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
@@ -158,14 +153,15 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
 
 TFIB2::~TFIB2() { delete ui; }
 
+void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>& commande) {
+  if (page->isVisible()) Rapporte(commande);
+  e->setAccepted(!page->isVisible());
+}
+
 void TFIB2::LieReactions() {
-  for (const OuiNon& p : PairesOuiNon) {
-    SurClic(ui->*p.oui, [this, &p] { OuiNonClick(p, true); });
-    SurClic(ui->*p.non, [this, &p] { OuiNonClick(p, false); });
-  }
-  for (const AvantApres& p : PairesAvantApres) {
-    SurClic(ui->*p.avant, [this, &p] { AvantApresClick(p, true); });
-    SurClic(ui->*p.apres, [this, &p] { AvantApresClick(p, false); });
+  for (const Paire& p : Paires) {
+    SurClic(ui->*p.premier, [this, &p] { PaireClick(p, true); });
+    SurClic(ui->*p.second, [this, &p] { PaireClick(p, false); });
   }
   for (const Examen& e : Examens) {
     // Qt also emits clicked for the button already selected: note its state at the press.
@@ -204,19 +200,13 @@ void TFIB2::Marque(QAbstractButton* b, bool choisi) {
   Peint(b, choisi ? Couleur::Aqua : Pale(b));
 }
 
-// The box has toggled: its partner is cleared, the answer follows the box.
-void TFIB2::OuiNonClick(const OuiNon& p, bool clicOui) {
-  QCheckBox* b = ui->*(clicOui ? p.oui : p.non);
-  Marque(ui->*(clicOui ? p.non : p.oui), false);
+// The box has toggled. Yes/no: its partner is cleared and the answer follows the
+// box. Before/after: the other keeps its state and the answer is both boxes'.
+void TFIB2::PaireClick(const Paire& p, bool clicPremier) {
+  QCheckBox* b = ui->*(clicPremier ? p.premier : p.second);
+  if (p.regle == OuiNon) Marque(ui->*(clicPremier ? p.second : p.premier), false);
   Peint(b, b->isChecked() ? Couleur::Aqua : Pale(b));
-  etat_.CurFib.*p.champ = b->isChecked() ? (clicOui ? 1 : 2) : 255;
-}
-
-// The box has toggled: the other keeps its state; the answer is both boxes'.
-void TFIB2::AvantApresClick(const AvantApres& p, bool clicAvant) {
-  QCheckBox* b = ui->*(clicAvant ? p.avant : p.apres);
-  Peint(b, b->isChecked() ? Couleur::Aqua : Pale(b));
-  const int code = ((ui->*p.avant)->isChecked() ? 1 : 0) | ((ui->*p.apres)->isChecked() ? 2 : 0);
+  const int code = ((ui->*p.premier)->isChecked() ? 1 : 0) | ((ui->*p.second)->isChecked() ? 2 : 0);
   etat_.CurFib.*p.champ = code ? static_cast<uint8_t>(code) : 255;
 }
 

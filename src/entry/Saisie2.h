@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include <functional>
 
 #include "kit/Ecran.h"
 #include "store/FibRec.h"
@@ -15,7 +16,13 @@ struct Etat;
 struct Ecrans;
 class QAbstractButton;
 class QCheckBox;
+class QCloseEvent;
 class QRadioButton;
+
+// The close box of an entry page runs the page's leaving command ("Menu",
+// "DEBUT"): the page closes only when the command closed it. A hidden page has
+// nothing to leave.
+void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>& commande);
 
 class TFIB2 : public Ecran {
   Q_OBJECT
@@ -42,31 +49,30 @@ class TFIB2 : public Ecran {
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "DEBUT"
 
  private:
-  // The families of choice controls, listed row for row as on the page
-  // (Saisie2.cpp). The same tables bind the click rules and drive VisuFib2.
+  // The choice controls, listed row for row as on the page (Saisie2.cpp). The
+  // same tables bind the click rules and drive VisuFib2.
   using Case = QCheckBox* Ui::TFIB2::*;
   using Radio = QRadioButton* Ui::TFIB2::*;
   using Champ = uint8_t FibRec::*;
-  struct OuiNon {  // "oui" box code 1, "non" box code 2; at most one ticked
-    Case oui, non;
-    Champ champ;
+  enum Regle {
+    OuiNon,      // "oui" box code 1, "non" box code 2; at most one ticked
+    AvantApres,  // "avant" 1, "après" 2, both 3; independent boxes
   };
-  struct AvantApres {  // "avant" 1, "après" 2, both 3; independent boxes
-    Case avant, apres;
+  struct Paire {  // a question answered with two boxes
+    Case premier, second;  // "oui" and "non", or "avant" and "après"
     Champ champ;
+    Regle regle;
   };
   struct Examen {  // "Examen < 12 mois": "oui" 1, "non" 2
     Radio oui, non;
     Champ champ;
     void (TFIB2::*avantOui)();  // run before "oui" is taken, or null
   };
-  static const OuiNon PairesOuiNon[36];
-  static const AvantApres PairesAvantApres[18];
+  static const Paire Paires[54];
   static const Examen Examens[2];
 
   void LieReactions();
-  void OuiNonClick(const OuiNon& p, bool clicOui);
-  void AvantApresClick(const AvantApres& p, bool clicAvant);
+  void PaireClick(const Paire& p, bool clicPremier);
   void ExamenClick(const Examen& e, bool clicOui);
 
   // Ticks or clears a box or button from code (no rule runs) and paints it aqua

@@ -46,17 +46,12 @@ void TFIB2::VisuFib2() {
     (ui->*n.boite)->setText(v == -1 ? QString() : QString::number(v));
   }
 
-  for (const OuiNon& p : PairesOuiNon) {
+  for (const Paire& p : Paires) {
     const uint8_t v = f.*p.champ;
-    if (v != 1 && v != 2 && v != 255) continue;
-    Marque(ui->*p.oui, v == 1);
-    Marque(ui->*p.non, v == 2);
-  }
-  for (const AvantApres& p : PairesAvantApres) {
-    const uint8_t v = f.*p.champ;
-    if (v != 1 && v != 2 && v != 3 && v != 255) continue;
-    Marque(ui->*p.avant, v == 1 || v == 3);
-    Marque(ui->*p.apres, v == 2 || v == 3);
+    const bool deux = p.regle == AvantApres && v == 3;  // both ticked
+    if (v != 1 && v != 2 && v != 255 && !deux) continue;
+    Marque(ui->*p.premier, v == 1 || deux);
+    Marque(ui->*p.second, v == 2 || deux);
   }
   for (const Examen& e : Examens) {
     const uint8_t v = f.*e.champ;

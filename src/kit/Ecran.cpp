@@ -1,5 +1,6 @@
 #include "kit/Ecran.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -44,6 +45,13 @@ void Ecran::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     e->ignore();
     return;
+  }
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    // A focused button takes Enter as a click.
+    if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled()) {
+      b->click();
+      return;
+    }
   }
   QDialog::keyPressEvent(e);
 }

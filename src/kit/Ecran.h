@@ -21,7 +21,9 @@ class Ecran : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;  // Escape does not close a screen
+  // Escape does not close a screen; Enter clicks the focused button, or else the
+  // button the form declares default.
+  void keyPressEvent(QKeyEvent* e) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
 

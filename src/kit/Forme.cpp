@@ -1,6 +1,7 @@
 #include "kit/Forme.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,6 +28,9 @@ int Mul(int v, double f) { return static_cast<int>(ArrondiPair(v * f)); }
 void AppliqueForme(QWidget* racine) {
   AppliqueUn(racine);
   for (QWidget* w : racine->findChildren<QWidget*>()) AppliqueUn(w);
+  // Enter in a box presses only a button the form declares default (a dialog's
+  // OK), never the first button of the screen.
+  for (QPushButton* b : racine->findChildren<QPushButton*>()) b->setAutoDefault(b->isDefault());
 }
 
 void Echelle(QWidget* ecran, double f) {

@@ -6,15 +6,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Banc.h"
+#include "Page2Banc.h"
 #include "entry/Regles2.h"
 #include "entry/Saisie1.h"
-#include "entry/Saisie2.h"
 #include "kit/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
 #include "ui_TFIB1.h"
-#include "ui_TFIB2.h"
 
 namespace {
 const QPoint Yeux{304, 120};
@@ -37,14 +35,20 @@ Vue Err(const char* t, std::optional<QPoint> p = std::nullopt) {
 }
 }  // namespace
 
-class Controle2 : public Banc {
+struct Implication {
+  const char* cas;
+  uint8_t FibRec::*declencheur;
+  uint8_t valeur;
+  uint8_t FibRec::*implique;
+  const char* oui;  // the control ticked for the implied answer
+  const char* message;
+  QPoint position;
+};
+
+class Controle2 : public BancPage2 {
  protected:
   void SetUp() override {
-    Centre();
-    etat.CurFib = Initial();
-    page = ecrans.FIB2;
-    ui = page->ui;
-    page->show();
+    BancPage2::SetUp();
     for (QWidget* b : Bandes()) Peint(b, Couleur::Aqua);
   }
 
@@ -65,21 +69,24 @@ class Controle2 : public Banc {
     Peint(b, Couleur::Blanc);
   }
   void Clique(Panneau* bande) { QTest::mouseClick(bande, Qt::LeftButton); }
+  // The record of a row with its trigger and the implied answer given, the implied
+  // "oui" control unticked; then the observation band clicked.
+  QAbstractButton* Observe(const Implication& r, uint8_t reponse) {
+    etat.CurFib = Initial();
+    YeuxEtPiedsExamines();
+    f().*r.implique = reponse;
+    f().*r.declencheur = r.valeur;
+    auto* oui = C(r.oui);
+    Decoche(oui);
+    repondeur.Efface();
+    Clique(ui->Panel15);
+    return oui;
+  }
   std::vector<Vue> Vues() const {
     std::vector<Vue> v;
     for (const BoiteVue& b : repondeur.Vues()) v.push_back({b.genre, b.texte, b.position});
     return v;
   }
-  template <class T>
-  T* Controle(const char* nom) {
-    T* c = page->findChild<T*>(QString::fromLatin1(nom));
-    EXPECT_NE(c, nullptr) << nom;
-    return c;
-  }
-  FibRec& f() { return etat.CurFib; }
-
-  TFIB2* page = nullptr;
-  Ui::TFIB2* ui = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -106,16 +113,6 @@ TEST_F(Controle2, AProliferativeRightEyeImpliesRetinopathyRetinaSeenAndEyesExami
   EXPECT_EQ(Fond(ui->Panel15), Couleur::Navy);
   EXPECT_EQ(f().EtatFib, 0);
 }
-
-struct Implication {
-  const char* cas;
-  uint8_t FibRec::*declencheur;
-  uint8_t valeur;
-  uint8_t FibRec::*implique;
-  const char* oui;  // the control ticked for the implied answer
-  const char* message;
-  QPoint position;
-};
 
 // Steps filling in an answer: the eye rows, then the two examinations.
 const Implication Implications[] = {
@@ -144,16 +141,7 @@ const Implication Implications[] = {
 TEST_F(Controle2, AnUnansweredImpliedAnswerIsFilledInSilently) {
   for (const Implication& r : Implications) {
     SCOPED_TRACE(r.cas);
-    etat.CurFib = Initial();
-    YeuxEtPiedsExamines();
-    f().*r.implique = 255;
-    f().*r.declencheur = r.valeur;
-    auto* oui = Controle<QAbstractButton>(r.oui);
-    Decoche(oui);
-    repondeur.Efface();
-
-    Clique(ui->Panel15);
-
+    QAbstractButton* oui = Observe(r, 255);
     EXPECT_EQ(f().*r.implique, 1);
     EXPECT_TRUE(oui->isChecked());
     EXPECT_EQ(Fond(oui), Couleur::Aqua);
@@ -166,16 +154,7 @@ TEST_F(Controle2, AnUnansweredImpliedAnswerIsFilledInSilently) {
 TEST_F(Controle2, AnImpliedAnswerGivenNonIsAnErrorAndStays) {
   for (const Implication& r : Implications) {
     SCOPED_TRACE(r.cas);
-    etat.CurFib = Initial();
-    YeuxEtPiedsExamines();
-    f().*r.implique = 2;
-    f().*r.declencheur = r.valeur;
-    auto* oui = Controle<QAbstractButton>(r.oui);
-    Decoche(oui);
-    repondeur.Efface();
-
-    Clique(ui->Panel15);
-
+    QAbstractButton* oui = Observe(r, 2);
     EXPECT_EQ(f().*r.implique, 2);
     EXPECT_FALSE(oui->isChecked());
     EXPECT_EQ(Vues(), std::vector<Vue>{Err(r.message, r.position)});
@@ -291,7 +270,7 @@ TEST_F(Controle2, CountsAndInjectionsAreReadAndTestedAgainstTheirLimits) {
     f().AnInsul = 1990;  // no insulin warning here
     for (QLineEdit* b : {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
       b->clear();
-    Controle<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
+    C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
 
     Clique(ui->Panel16);
@@ -373,7 +352,7 @@ TEST_F(Controle2, TreatmentYearsAreComparedWithPageOneWithoutRaisingTheState) {
     f().AnInsul = l.anInsul;
     f().InsNPH = l.insNPH;
     for (QLineEdit* b : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->Edit9}) b->clear();
-    Controle<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
+    C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
 
     Clique(ui->Panel17);
@@ -563,8 +542,11 @@ TEST_F(Controle2, CtrlRecomputesTheStateFromZero) {
     ui->Edit3->setText(l.erreur ? "31" : "");
     ui->Button2->click();
     EXPECT_EQ(f().EtatFib, l.apres);
-    for (QWidget* b : Bandes())
-      if (b != ui->Panel16 || !l.erreur) EXPECT_EQ(Fond(b), Couleur::Navy);
+    for (QWidget* b : Bandes()) {
+      if (b != ui->Panel16 || !l.erreur) {
+        EXPECT_EQ(Fond(b), Couleur::Navy);
+      }
+    }
   }
   EXPECT_TRUE(Vues().empty());
 }
@@ -642,7 +624,7 @@ TEST_F(Controle2, TheCloseBoxActsAsDebut) {
   EXPECT_TRUE(ecrans.FIB1->isVisible());
 }
 
-TEST_F(Controle2, APageOneConversionFailureStopsDebutButNotTheCloseBox) {
+TEST_F(Controle2, APageOneConversionFailureStopsDebutAndTheCloseBoxAlike) {
   ecrans.FIB1->show();
   ecrans.FIB1->ui->MaskEdit1->setText("19a0");
   const std::vector<Vue> echec{Err("'19a0' n'est pas une valeur entière correcte")};
@@ -653,10 +635,17 @@ TEST_F(Controle2, APageOneConversionFailureStopsDebutButNotTheCloseBox) {
   EXPECT_TRUE(etat.AfficheMsg);
 
   repondeur.Efface();
-  EXPECT_TRUE(page->close());
+  EXPECT_FALSE(page->close());
   EXPECT_EQ(Vues(), echec);
-  EXPECT_FALSE(page->isVisible());
+  EXPECT_TRUE(page->isVisible());
   EXPECT_TRUE(etat.AfficheMsg);
+
+  // Once the box is corrected the close box leaves the page.
+  ecrans.FIB1->ui->MaskEdit1->setText("1990");
+  repondeur.Efface();
+  EXPECT_TRUE(page->close());
+  EXPECT_TRUE(Vues().empty());
+  EXPECT_FALSE(page->isVisible());
 }
 
 TEST_F(Controle2, ClosingAHiddenPageRunsNothing) {

@@ -722,3 +722,12 @@ TEST_F(Saisie1, CommandsAreBound) {
   EXPECT_EQ(repondeur.Vues().back().texte, "Sauvegarde de la Fiche ?");
 }
 }  // namespace
+
+TEST_F(Saisie1, EnterInABoxPressesNoButton) {
+  TFIB1* p = ecrans.FIB1;
+  p->show();
+  p->ui->Edit4->setFocus();
+  QTest::keyClick(p->ui->Edit4, Qt::Key_Return);
+  EXPECT_TRUE(modal.Ouverts().isEmpty());  // no help screen, no command
+  EXPECT_TRUE(p->isVisible());
+}

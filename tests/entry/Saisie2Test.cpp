@@ -13,113 +13,21 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-#include <tuple>
 #include <vector>
 
-#include "Banc.h"
-#include "entry/Saisie2.h"
-#include "kit/Couleurs.h"
+#include "Page2Banc.h"
 #include "kit/Panneau.h"
-#include "ui_TFIB2.h"
-
-// The families of the page, as the page lists them: first control (oui, avant),
-// second control (non, après), field, unchosen colour. Shared with Visu2Test.cpp.
-namespace page2 {
-using Paire = std::tuple<const char*, const char*, uint8_t FibRec::*, QColor>;
-
-const QColor Aq = Couleur::AquaPale;    // symptoms, feet, quality of life, treatments
-const QColor Ja = Couleur::JauneClair;  // eyes, insulin types
-
-extern const std::vector<Paire> OuiNon = {
-    {"CheckBox1", "CheckBox3", &FibRec::HypoTAOrtho, Aq},
-    {"CheckBox5", "CheckBox7", &FibRec::Angor, Aq},
-    {"CheckBox9", "CheckBox10", &FibRec::Anerection, Aq},
-    {"CheckBox2", "CheckBox4", &FibRec::NeuroPeri, Aq},
-    {"CheckBox6", "CheckBox8", &FibRec::Claudication, Aq},
-    {"CheckBox15", "CheckBox16", &FibRec::ODPhotocoag, Ja},
-    {"CheckBox19", "CheckBox11", &FibRec::ODVitrectomie, Ja},
-    {"CheckBox20", "CheckBox12", &FibRec::ODCataracte, Ja},
-    {"CheckBox21", "CheckBox49", &FibRec::ODRetineVue, Ja},
-    {"CheckBox22", "CheckBox50", &FibRec::ODMaculo, Ja},
-    {"CheckBox23", "CheckBox51", &FibRec::ODRetino, Ja},
-    {"CheckBox24", "CheckBox52", &FibRec::ODNonProlif, Ja},
-    {"CheckBox25", "CheckBox53", &FibRec::ODPreProlif, Ja},
-    {"CheckBox26", "CheckBox54", &FibRec::ODProlif, Ja},
-    {"CheckBox17", "CheckBox18", &FibRec::OGPhotocoag, Ja},
-    {"CheckBox55", "CheckBox63", &FibRec::OGVitrectomie, Ja},
-    {"CheckBox56", "CheckBox64", &FibRec::OGCataracte, Ja},
-    {"CheckBox57", "CheckBox65", &FibRec::OGRetineVue, Ja},
-    {"CheckBox58", "CheckBox66", &FibRec::OGMaculo, Ja},
-    {"CheckBox59", "CheckBox67", &FibRec::OGRetino, Ja},
-    {"CheckBox60", "CheckBox68", &FibRec::OGNonProlif, Ja},
-    {"CheckBox61", "CheckBox69", &FibRec::OGPreProlif, Ja},
-    {"CheckBox62", "CheckBox70", &FibRec::OGProlif, Ja},
-    {"CheckBox13", "CheckBox75", &FibRec::PGVibra, Aq},
-    {"CheckBox14", "CheckBox76", &FibRec::PGDoul, Aq},
-    {"CheckBox71", "CheckBox77", &FibRec::PGPouls, Aq},
-    {"CheckBox72", "CheckBox78", &FibRec::PGUlcCicat, Aq},
-    {"CheckBox73", "CheckBox79", &FibRec::PGUlcAigu, Aq},
-    {"CheckBox74", "CheckBox80", &FibRec::PGPontage, Aq},
-    {"CheckBox81", "CheckBox87", &FibRec::PDVibra, Aq},
-    {"CheckBox82", "CheckBox88", &FibRec::PDDoul, Aq},
-    {"CheckBox83", "CheckBox89", &FibRec::PDPouls, Aq},
-    {"CheckBox84", "CheckBox90", &FibRec::PDUlcCicat, Aq},
-    {"CheckBox85", "CheckBox91", &FibRec::PDUlcAigu, Aq},
-    {"CheckBox86", "CheckBox92", &FibRec::PDPontage, Aq},
-    {"CheckBox93", "CheckBox94", &FibRec::Stylo, Aq},
-};
-
-extern const std::vector<Paire> AvantApres = {
-    {"CheckBox27", "CheckBox28", &FibRec::Regime, Aq},
-    {"CheckBox29", "CheckBox30", &FibRec::Biguan, Aq},
-    {"CheckBox31", "CheckBox32", &FibRec::Sulfam, Aq},
-    {"CheckBox33", "CheckBox34", &FibRec::InibGluco, Aq},
-    {"CheckBox95", "CheckBox96", &FibRec::Thiazo, Aq},
-    {"CheckBox97", "CheckBox103", &FibRec::InsAnalogue, Ja},
-    {"CheckBox98", "CheckBox104", &FibRec::InsRapide, Ja},
-    {"CheckBox99", "CheckBox105", &FibRec::InsNPH, Ja},
-    {"CheckBox100", "CheckBox106", &FibRec::InsMelange, Ja},
-    {"CheckBox101", "CheckBox107", &FibRec::InsLente, Ja},
-    {"CheckBox102", "CheckBox108", &FibRec::InsPompe, Ja},
-    {"CheckBox35", "CheckBox36", &FibRec::TrHTA, Aq},
-    {"CheckBox37", "CheckBox38", &FibRec::TrInsufCard, Aq},
-    {"CheckBox39", "CheckBox40", &FibRec::TrCardIsch, Aq},
-    {"CheckBox41", "CheckBox42", &FibRec::TrDyslip, Aq},
-    {"CheckBox43", "CheckBox44", &FibRec::TrNephro, Aq},
-    {"CheckBox45", "CheckBox46", &FibRec::TrNeuro, Aq},
-    {"CheckBox47", "CheckBox48", &FibRec::TrAutre, Aq},
-};
-
-extern const std::vector<Paire> Examens = {
-    {"RadioButton1", "RadioButton2", &FibRec::ExamYeux, Ja},
-    {"RadioButton3", "RadioButton4", &FibRec::ExamPieds, Aq},
-};
-}  // namespace page2
 
 using page2::Aq;
 using page2::Ja;
 
-class Saisie2 : public Banc {
+class Saisie2 : public BancPage2 {
  protected:
   void SetUp() override {
-    Centre();
-    etat.CurFib = Initial();
-    page = ecrans.FIB2;
-    ui = page->ui;
+    BancPage2::SetUp();
     page->VisuFib2();
-    page->show();
   }
-  template <class T = QCheckBox>
-  T* C(const char* nom) {
-    T* c = page->findChild<T*>(QString::fromLatin1(nom));
-    EXPECT_NE(c, nullptr) << nom;
-    return c;
-  }
-  FibRec& f() { return etat.CurFib; }
   QStringList Ouverts() const { return modal.Ouverts(); }
-
-  TFIB2* page = nullptr;
-  Ui::TFIB2* ui = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -127,10 +35,10 @@ class Saisie2 : public Banc {
 
 TEST_F(Saisie2, EveryYesNoPairKeepsAtMostOneTickAndItsCode) {
   ASSERT_EQ(page2::OuiNon.size(), 36u);
-  for (const auto& [noms, nomn, champ, pale] : page2::OuiNon) {
+  for (const auto& [noms, nomn, champ, pale, regle] : page2::OuiNon) {
     SCOPED_TRACE(noms);
-    QCheckBox* oui = C(noms);
-    QCheckBox* non = C(nomn);
+    auto* oui = C<QCheckBox>(noms);
+    auto* non = C<QCheckBox>(nomn);
 
     oui->click();
     EXPECT_EQ(f().*champ, 1);
@@ -155,10 +63,10 @@ TEST_F(Saisie2, EveryYesNoPairKeepsAtMostOneTickAndItsCode) {
 }
 
 TEST_F(Saisie2, EveryYesNoPairPaintsTheChosenBoxAquaAndTheOtherItsPanelColour) {
-  for (const auto& [noms, nomn, champ, pale] : page2::OuiNon) {
+  for (const auto& [noms, nomn, champ, pale, regle] : page2::OuiNon) {
     SCOPED_TRACE(noms);
-    QCheckBox* oui = C(noms);
-    QCheckBox* non = C(nomn);
+    auto* oui = C<QCheckBox>(noms);
+    auto* non = C<QCheckBox>(nomn);
     oui->click();
     EXPECT_EQ(Fond(oui), Couleur::Aqua);
     EXPECT_EQ(Fond(non), pale);
@@ -190,10 +98,10 @@ TEST_F(Saisie2, AngorNonAfterOuiGivesTwoInOneClick) {
 
 TEST_F(Saisie2, EveryBeforeAfterPairCodesOneTwoThreeOrNone) {
   ASSERT_EQ(page2::AvantApres.size(), 18u);
-  for (const auto& [noma, nomp, champ, pale] : page2::AvantApres) {
+  for (const auto& [noma, nomp, champ, pale, regle] : page2::AvantApres) {
     SCOPED_TRACE(noma);
-    QCheckBox* avant = C(noma);
-    QCheckBox* apres = C(nomp);
+    auto* avant = C<QCheckBox>(noma);
+    auto* apres = C<QCheckBox>(nomp);
     avant->click();
     EXPECT_EQ(f().*champ, 1);
     apres->click();
@@ -211,10 +119,10 @@ TEST_F(Saisie2, EveryBeforeAfterPairCodesOneTwoThreeOrNone) {
 
 TEST_F(Saisie2, EveryBeforeAfterBoxPaintsOnlyItselfTheOtherKeepsItsColour) {
   const QColor marque = Couleur::Rouge;  // shows whether the other box was repainted
-  for (const auto& [noma, nomp, champ, pale] : page2::AvantApres) {
+  for (const auto& [noma, nomp, champ, pale, regle] : page2::AvantApres) {
     SCOPED_TRACE(noma);
-    QCheckBox* avant = C(noma);
-    QCheckBox* apres = C(nomp);
+    auto* avant = C<QCheckBox>(noma);
+    auto* apres = C<QCheckBox>(nomp);
     Peint(apres, marque);
     avant->click();  // avant on
     EXPECT_EQ(Fond(avant), Couleur::Aqua);
@@ -238,7 +146,7 @@ TEST_F(Saisie2, EveryBeforeAfterBoxPaintsOnlyItselfTheOtherKeepsItsColour) {
 // The two "Examen < 12 mois" frames.
 
 TEST_F(Saisie2, EveryExaminationButtonSetsItsCodeAndColours) {
-  for (const auto& [nomo, nomn, champ, pale] : page2::Examens) {
+  for (const auto& [nomo, nomn, champ, pale, regle] : page2::Examens) {
     SCOPED_TRACE(nomo);
     auto* oui = C<QRadioButton>(nomo);
     auto* non = C<QRadioButton>(nomn);
@@ -287,7 +195,7 @@ TEST_F(Saisie2, NoOtherExaminationButtonRunsTheSymptomsCheck) {
 }
 
 TEST_F(Saisie2, ClickingTheSelectedButtonChangesNothing) {
-  for (const auto& [nomo, nomn, champ, pale] : page2::Examens) {
+  for (const auto& [nomo, nomn, champ, pale, regle] : page2::Examens) {
     for (const char* nom : {nomo, nomn}) {
       SCOPED_TRACE(nom);
       auto* b = C<QRadioButton>(nom);
@@ -403,6 +311,31 @@ TEST_F(Saisie2, AConversionFailureUnderABandOrCtrlIsReportedNotThrown) {
             (QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte"),
                          QStringLiteral("'abc' n'est pas une valeur entière correcte")}));
   EXPECT_TRUE(etat.AfficheMsg);
+}
+
+TEST_F(Saisie2, EnterInANumberBoxPressesNoButton) {
+  for (const auto& b : Boites) {
+    SCOPED_TRACE(b.nom);
+    auto* e = C<QLineEdit>(b.nom);
+    e->setFocus();
+    QTest::keyClicks(e, "5");
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClick(e, Qt::Key_Enter);
+    e->clear();
+  }
+  // No check read the boxes and no command ran.
+  EXPECT_EQ(f(), Initial());
+  for (QWidget* bande : {ui->Panel13, ui->Panel15, ui->Panel16, ui->Panel17, ui->Panel18})
+    EXPECT_EQ(Fond(bande), Couleur::Aqua) << bande->objectName().toStdString();
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_TRUE(Ouverts().isEmpty());
+  EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+TEST_F(Saisie2, AFocusedCommandButtonTakesEnter) {
+  ui->Button2->setFocus();
+  QTest::keyClick(ui->Button2, Qt::Key_Return);
+  EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);  // "CTRL" ran
 }
 
 TEST_F(Saisie2, DebutLeavesThePage) {

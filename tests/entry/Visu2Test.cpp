@@ -1,61 +1,15 @@
 // VisuFib2: CurFib put on page 2, every family of controls, without changing the
 // record, running a rule or touching the bands.
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
-#include <tuple>
 #include <vector>
 
-#include "Banc.h"
-#include "entry/Saisie2.h"
-#include "kit/Couleurs.h"
+#include "Page2Banc.h"
 #include "kit/Panneau.h"
-#include "ui_TFIB2.h"
-
-// The families' tables, defined in Saisie2Test.cpp.
-namespace page2 {
-using Paire = std::tuple<const char*, const char*, uint8_t FibRec::*, QColor>;
-extern const std::vector<Paire> OuiNon;
-extern const std::vector<Paire> AvantApres;
-extern const std::vector<Paire> Examens;
-}  // namespace page2
-
-class Visu2 : public Banc {
- protected:
-  void SetUp() override {
-    etat.CurFib = Initial();
-    page = ecrans.FIB2;
-    ui = page->ui;
-  }
-  QAbstractButton* C(const char* nom) {
-    auto* c = page->findChild<QAbstractButton*>(QString::fromLatin1(nom));
-    EXPECT_NE(c, nullptr) << nom;
-    return c;
-  }
-  // Shows the record and checks that the display left it as it was.
-  void Visu() {
-    const FibRec avant = etat.CurFib;
-    page->VisuFib2();
-    EXPECT_EQ(etat.CurFib, avant);
-  }
-  // Both controls of a pair: ticked or not, aqua when ticked, else the pale colour.
-  void Attendu(const page2::Paire& p, bool premier, bool second) {
-    const auto& [n1, n2, champ, pale] = p;
-    QAbstractButton* a = C(n1);
-    QAbstractButton* b = C(n2);
-    EXPECT_EQ(a->isChecked(), premier) << n1;
-    EXPECT_EQ(b->isChecked(), second) << n2;
-    EXPECT_EQ(Fond(a), premier ? Couleur::Aqua : pale) << n1;
-    EXPECT_EQ(Fond(b), second ? Couleur::Aqua : pale) << n2;
-  }
-
-  TFIB2* page = nullptr;
-  Ui::TFIB2* ui = nullptr;
-};
 
 // Each step: the value shown, then what the pair shows (a value outside the
 // family's list leaves the pair as the step before).
@@ -64,49 +18,53 @@ struct Etape {
   bool premier, second;
 };
 
-TEST_F(Visu2, YesNoPairsShowOuiNonOrNothingAndIgnoreOtherCodes) {
-  const Etape etapes[] = {{1, true, false}, {2, false, true}, {255, false, false},
-                          {2, false, true}, {1, true, false}, {3, true, false},
-                          {0, true, false}, {255, false, false}, {3, false, false}};
-  for (const page2::Paire& p : page2::OuiNon) {
-    SCOPED_TRACE(std::get<0>(p));
-    for (const Etape& e : etapes) {
-      SCOPED_TRACE(e.valeur);
-      etat.CurFib.*std::get<2>(p) = e.valeur;
-      Visu();
-      Attendu(p, e.premier, e.second);
+class Visu2 : public BancPage2 {
+ protected:
+  // Shows the record and checks that the display left it as it was.
+  void Visu() {
+    const FibRec avant = etat.CurFib;
+    page->VisuFib2();
+    EXPECT_EQ(etat.CurFib, avant);
+  }
+  // Both controls of a pair: ticked or not, aqua when ticked, else the pale colour.
+  void Attendu(const page2::Paire& p, bool premier, bool second) {
+    QAbstractButton* a = C(p.premier);
+    QAbstractButton* b = C(p.second);
+    EXPECT_EQ(a->isChecked(), premier) << p.premier;
+    EXPECT_EQ(b->isChecked(), second) << p.second;
+    EXPECT_EQ(Fond(a), premier ? Couleur::Aqua : p.pale) << p.premier;
+    EXPECT_EQ(Fond(b), second ? Couleur::Aqua : p.pale) << p.second;
+  }
+  // Every question of the family shown through the steps, one after the other.
+  void Parcourt(const std::vector<page2::Paire>& famille, const std::vector<Etape>& etapes) {
+    for (const page2::Paire& p : famille) {
+      SCOPED_TRACE(p.premier);
+      for (const Etape& e : etapes) {
+        SCOPED_TRACE(e.valeur);
+        etat.CurFib.*p.champ = e.valeur;
+        Visu();
+        Attendu(p, e.premier, e.second);
+      }
     }
   }
+};
+
+TEST_F(Visu2, YesNoPairsShowOuiNonOrNothingAndIgnoreOtherCodes) {
+  Parcourt(page2::OuiNon, {{1, true, false}, {2, false, true}, {255, false, false},
+                           {2, false, true}, {1, true, false}, {3, true, false},
+                           {0, true, false}, {255, false, false}, {3, false, false}});
 }
 
 TEST_F(Visu2, BeforeAfterPairsShowThreeAsBothTicked) {
-  const Etape etapes[] = {{1, true, false},    {3, true, true},   {2, false, true},
-                          {255, false, false}, {3, true, true},   {4, true, true},
-                          {0, true, true},     {2, false, true},  {255, false, false}};
-  for (const page2::Paire& p : page2::AvantApres) {
-    SCOPED_TRACE(std::get<0>(p));
-    for (const Etape& e : etapes) {
-      SCOPED_TRACE(e.valeur);
-      etat.CurFib.*std::get<2>(p) = e.valeur;
-      Visu();
-      Attendu(p, e.premier, e.second);
-    }
-  }
+  Parcourt(page2::AvantApres, {{1, true, false}, {3, true, true}, {2, false, true},
+                               {255, false, false}, {3, true, true}, {4, true, true},
+                               {0, true, true}, {2, false, true}, {255, false, false}});
 }
 
 TEST_F(Visu2, ExaminationFramesShowTheChosenButtonOrNone) {
-  const Etape etapes[] = {{1, true, false},  {2, false, true}, {255, false, false},
-                          {1, true, false},  {3, true, false}, {0, true, false},
-                          {255, false, false}};
-  for (const page2::Paire& p : page2::Examens) {
-    SCOPED_TRACE(std::get<0>(p));
-    for (const Etape& e : etapes) {
-      SCOPED_TRACE(e.valeur);
-      etat.CurFib.*std::get<2>(p) = e.valeur;
-      Visu();
-      Attendu(p, e.premier, e.second);
-    }
-  }
+  Parcourt(page2::Examens, {{1, true, false}, {2, false, true}, {255, false, false},
+                            {1, true, false}, {3, true, false}, {0, true, false},
+                            {255, false, false}});
 }
 
 TEST_F(Visu2, NumberBoxesShowTheValueOrNothing) {
@@ -148,9 +106,9 @@ TEST_F(Visu2, NumberBoxesShowTheValueOrNothing) {
 
 TEST_F(Visu2, ABlankRecordAfterAFilledOneClearsEveryControl) {
   FibRec& f = etat.CurFib;
-  for (const auto& p : page2::OuiNon) f.*std::get<2>(p) = 1;
-  for (const auto& p : page2::AvantApres) f.*std::get<2>(p) = 3;
-  for (const auto& p : page2::Examens) f.*std::get<2>(p) = 2;
+  for (const auto& p : page2::OuiNon) f.*p.champ = 1;
+  for (const auto& p : page2::AvantApres) f.*p.champ = 3;
+  for (const auto& p : page2::Examens) f.*p.champ = 2;
   f.ODAcuite = f.OGAcuite = 9;
   f.InjAvant = f.InjApres = 3;
   f.NbHypo = f.NbHyper = f.JHosp = f.JHorsHosp = 4;
