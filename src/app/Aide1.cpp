@@ -22,13 +22,6 @@
 
 void EcranAide::Prepare(QPlainTextEdit* memo, QPushButton* retour) {
   AppliqueForme(this);
-  // "MS Sans Serif" is seldom installed and the usual stand-in is much wider: the face
-  // with Arial's metrics keeps the texts inside their boxes.
-  if (font().family() == QLatin1String("MS Sans Serif")) {
-    QFont f = font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    setFont(f);
-  }
   // A thin margin, as the boxes were drawn with, so that the whole text shows.
   memo->document()->setDocumentMargin(1);
   FixeBordure(Bordure::Aucune);
@@ -36,93 +29,22 @@ void EcranAide::Prepare(QPlainTextEdit* memo, QPushButton* retour) {
   SurClic(retour, [this] { Button1Click(); });
 }
 
-TTAide1::TTAide1(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide1) {
+template <class Forme>
+Aide<Forme>::Aide(Etat&, Ecrans&, QWidget* parent) : EcranAide(parent), ui(new Forme) {
   ui->setupUi(this);
   Prepare(ui->Memo1, ui->Button1);
 }
-TTAide1::~TTAide1() { delete ui; }
 
-TTAide2::TTAide2(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide2) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
+template <class Forme>
+Aide<Forme>::~Aide() {
+  delete ui;
 }
-TTAide2::~TTAide2() { delete ui; }
 
-TTAide3::TTAide3(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide3) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide3::~TTAide3() { delete ui; }
-
-TTAide4::TTAide4(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide4) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide4::~TTAide4() { delete ui; }
-
-TTAide5::TTAide5(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide5) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide5::~TTAide5() { delete ui; }
-
-TTAide6::TTAide6(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide6) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide6::~TTAide6() { delete ui; }
-
-TTAide7::TTAide7(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide7) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide7::~TTAide7() { delete ui; }
-
-TTAide8::TTAide8(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide8) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide8::~TTAide8() { delete ui; }
-
-TTAide10::TTAide10(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide10) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide10::~TTAide10() { delete ui; }
-
-TTAide11::TTAide11(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide11) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide11::~TTAide11() { delete ui; }
-
-TTAide12::TTAide12(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide12) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide12::~TTAide12() { delete ui; }
-
-TTAide13::TTAide13(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide13) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide13::~TTAide13() { delete ui; }
-
-TTAide14::TTAide14(Etat&, Ecrans&, QWidget* parent)
-    : EcranAide(parent), ui(new Ui::TTAide14) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-TTAide14::~TTAide14() { delete ui; }
+// The screens' constructors and destructors, made here where the forms are known.
+template class Aide<Ui::TTAide1>; template class Aide<Ui::TTAide2>;
+template class Aide<Ui::TTAide3>; template class Aide<Ui::TTAide4>;
+template class Aide<Ui::TTAide5>; template class Aide<Ui::TTAide6>;
+template class Aide<Ui::TTAide7>; template class Aide<Ui::TTAide8>;
+template class Aide<Ui::TTAide10>; template class Aide<Ui::TTAide11>;
+template class Aide<Ui::TTAide12>; template class Aide<Ui::TTAide13>;
+template class Aide<Ui::TTAide14>;

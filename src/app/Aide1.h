@@ -6,19 +6,11 @@
 
 class QPlainTextEdit;
 class QPushButton;
-namespace Ui { class TTAide1; }
-namespace Ui { class TTAide2; }
-namespace Ui { class TTAide3; }
-namespace Ui { class TTAide4; }
-namespace Ui { class TTAide5; }
-namespace Ui { class TTAide6; }
-namespace Ui { class TTAide7; }
-namespace Ui { class TTAide8; }
-namespace Ui { class TTAide10; }
-namespace Ui { class TTAide11; }
-namespace Ui { class TTAide12; }
-namespace Ui { class TTAide13; }
-namespace Ui { class TTAide14; }
+namespace Ui {
+class TTAide1; class TTAide2; class TTAide3; class TTAide4; class TTAide5;
+class TTAide6; class TTAide7; class TTAide8; class TTAide10; class TTAide11;
+class TTAide12; class TTAide13; class TTAide14;
+}  // namespace Ui
 struct Etat;
 struct Ecrans;
 
@@ -35,119 +27,27 @@ class EcranAide : public Ecran {
   void Prepare(QPlainTextEdit* memo, QPushButton* retour);
 };
 
-class TTAide1 : public EcranAide {
-  Q_OBJECT
+// A help screen with its designer form Forme (Ui::TTAide1, ...).
+template <class Forme>
+class Aide : public EcranAide {
  public:
-  TTAide1(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide1() override;
+  Aide(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
+  ~Aide() override;
 
-  Ui::TTAide1* ui;
+  Forme* ui;
 };
 
-class TTAide2 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide2(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide2() override;
-
-  Ui::TTAide2* ui;
-};
-
-class TTAide3 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide3(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide3() override;
-
-  Ui::TTAide3* ui;
-};
-
-class TTAide4 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide4(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide4() override;
-
-  Ui::TTAide4* ui;
-};
-
-class TTAide5 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide5(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide5() override;
-
-  Ui::TTAide5* ui;
-};
-
-class TTAide6 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide6(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide6() override;
-
-  Ui::TTAide6* ui;
-};
-
-class TTAide7 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide7(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide7() override;
-
-  Ui::TTAide7* ui;
-};
-
-class TTAide8 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide8(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide8() override;
-
-  Ui::TTAide8* ui;
-};
-
-class TTAide10 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide10(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide10() override;
-
-  Ui::TTAide10* ui;
-};
-
-class TTAide11 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide11(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide11() override;
-
-  Ui::TTAide11* ui;
-};
-
-class TTAide12 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide12(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide12() override;
-
-  Ui::TTAide12* ui;
-};
-
-class TTAide13 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide13(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide13() override;
-
-  Ui::TTAide13* ui;
-};
-
-class TTAide14 : public EcranAide {
-  Q_OBJECT
- public:
-  TTAide14(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTAide14() override;
-
-  Ui::TTAide14* ui;
-};
+// The thirteen screens, one per form (the numbering skips 9).
+class TTAide1 final : public Aide<Ui::TTAide1> { using Aide::Aide; };
+class TTAide2 final : public Aide<Ui::TTAide2> { using Aide::Aide; };
+class TTAide3 final : public Aide<Ui::TTAide3> { using Aide::Aide; };
+class TTAide4 final : public Aide<Ui::TTAide4> { using Aide::Aide; };
+class TTAide5 final : public Aide<Ui::TTAide5> { using Aide::Aide; };
+class TTAide6 final : public Aide<Ui::TTAide6> { using Aide::Aide; };
+class TTAide7 final : public Aide<Ui::TTAide7> { using Aide::Aide; };
+class TTAide8 final : public Aide<Ui::TTAide8> { using Aide::Aide; };
+class TTAide10 final : public Aide<Ui::TTAide10> { using Aide::Aide; };
+class TTAide11 final : public Aide<Ui::TTAide11> { using Aide::Aide; };
+class TTAide12 final : public Aide<Ui::TTAide12> { using Aide::Aide; };
+class TTAide13 final : public Aide<Ui::TTAide13> { using Aide::Aide; };
+class TTAide14 final : public Aide<Ui::TTAide14> { using Aide::Aide; };

@@ -38,12 +38,7 @@ void TTMenu2::Button1Click() {
 
 void TTMenu2::Button2Click() { Identification(etat_, ecrans_); }
 
-void TTMenu2::Button3Click() {
-  // A child window of the main menu, so that it can be used while the menu is modal.
-  Ecran* texte = ecrans_.TTexte7;
-  if (texte->parentWidget() != this) texte->setParent(this, texte->windowFlags());
-  texte->Montre();
-}
+void TTMenu2::Button3Click() { ecrans_.TTexte7->Montre(); }
 
 void TTMenu2::Button4Click() { Modal(ecrans_.FNews); }
 

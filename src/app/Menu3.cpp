@@ -9,6 +9,7 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"
+#include "app/Unite.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
@@ -27,6 +28,7 @@ TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
   AppliqueForme(this);
   FixeDegrade(&etat_.FondDegrade);
   Peint(ui->Label2, Surbrillance());
+  FormeGrilleMenu(ui->SUni);
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   ui->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
   ui->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));

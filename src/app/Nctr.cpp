@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 
 #include "kit/Conversions.h"
 #include "kit/Dessins.h"
@@ -41,6 +42,11 @@ void DialogueCentre::Termine(QAbstractButton* ok, QAbstractButton* annuler) {
   setFixedSize(size());
   ok->setIcon(IconeGlyphe(Glyphe::Ok));
   annuler->setIcon(IconeGlyphe(Glyphe::Annuler));
+  annuler_ = annuler;
+  SurClic(ok, [this] {
+    Valide();
+    accept();
+  });
   SurClic(annuler, [this] { reject(); });
 }
 
@@ -50,25 +56,48 @@ void DialogueCentre::showEvent(QShowEvent* e) {
   Ecran::showEvent(e);
 }
 
+void DialogueCentre::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && annuler_) {
+    annuler_->click();
+    return;
+  }
+  Ecran::keyPressEvent(e);
+}
+
+template <class Forme>
+Dialogue<Forme>::Dialogue(Etat& etat, QWidget* parent)
+    : DialogueCentre(parent), ui(new Forme), etat_(etat) {
+  ui->setupUi(this);
+  Termine(ui->OKBtn, ui->CancelBtn);
+}
+
+template <class Forme>
+Dialogue<Forme>::~Dialogue() {
+  delete ui;
+}
+
+template class Dialogue<Ui::TNctrDlg>;
+template class Dialogue<Ui::TNRegDlg>;
+template class Dialogue<Ui::TNDepDlg>;
+template class Dialogue<Ui::TNSpeDlg>;
+
+namespace {
 // A list's reaction runs when the user picks an item (mouse or keys), never
 // when the program fills or empties the list.
 template <class F>
-static void SurChoix(QComboBox* liste, F&& reaction) {
+void SurChoix(QComboBox* liste, F&& reaction) {
   Relie(liste, &QComboBox::activated, std::forward<F>(reaction));
 }
 
-TNctrDlg::TNctrDlg(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : DialogueCentre(parent), ui(new Ui::TNctrDlg), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  Termine(ui->OKBtn, ui->CancelBtn);
-  (void)ecrans_;
-  SurClic(ui->OKBtn, [this] {
-    OKBtnClick();
-    accept();
-  });
+// Fills a list with the texts of a table's rows, none chosen.
+template <class Ligne, std::size_t N>
+void Remplit(QComboBox* liste, const Ligne (&table)[N], const char* Ligne::*texte) {
+  for (const Ligne& l : table) liste->addItem(QString::fromUtf8(l.*texte));
+  liste->setCurrentIndex(-1);
 }
+}  // namespace
 
-TNctrDlg::~TNctrDlg() { delete ui; }
+TNctrDlg::TNctrDlg(Etat& etat, Ecrans&, QWidget* parent) : Dialogue(etat, parent) {}
 
 void TNctrDlg::OKBtnClick() {
   const QString texte = ui->NEdit->text();
@@ -82,50 +111,27 @@ void TNctrDlg::showEvent(QShowEvent* e) {
   ui->NEdit->setFocus();
 }
 
-TNRegDlg::TNRegDlg(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : DialogueCentre(parent), ui(new Ui::TNRegDlg), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  Termine(ui->OKBtn, ui->CancelBtn);
-  (void)ecrans_;
-  for (const RegionDef& r : Regions) ui->CReg->addItem(QString::fromUtf8(r.nom));
-  ui->CReg->setCurrentIndex(-1);
+TNRegDlg::TNRegDlg(Etat& etat, Ecrans&, QWidget* parent) : Dialogue(etat, parent) {
+  Remplit(ui->CReg, Regions, &RegionDef::nom);
   SurChoix(ui->CReg, [this] { CRegChange(); });
-  SurClic(ui->OKBtn, [this] { accept(); });
 }
-
-TNRegDlg::~TNRegDlg() { delete ui; }
 
 void TNRegDlg::CRegChange() {
   etat_.RegCode = static_cast<uint16_t>(ui->CReg->currentIndex() + 1);
 }
 
-TNDepDlg::TNDepDlg(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : DialogueCentre(parent), ui(new Ui::TNDepDlg), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  Termine(ui->OKBtn, ui->CancelBtn);
-  (void)ecrans_;
+TNDepDlg::TNDepDlg(Etat& etat, Ecrans&, QWidget* parent) : Dialogue(etat, parent) {
   SurChoix(ui->CDep, [this] { CDepChange(); });
-  SurClic(ui->OKBtn, [this] { accept(); });
 }
-
-TNDepDlg::~TNDepDlg() { delete ui; }
 
 void TNDepDlg::CDepChange() {
   etat_.DepCode = static_cast<uint16_t>(CodeDepartement(ui->CDep->currentText()));
 }
 
-TNSpeDlg::TNSpeDlg(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : DialogueCentre(parent), ui(new Ui::TNSpeDlg), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  Termine(ui->OKBtn, ui->CancelBtn);
-  (void)ecrans_;
-  for (const StructureDef& s : Structures) ui->CSpe->addItem(QString::fromUtf8(s.texte));
-  ui->CSpe->setCurrentIndex(-1);
+TNSpeDlg::TNSpeDlg(Etat& etat, Ecrans&, QWidget* parent) : Dialogue(etat, parent) {
+  Remplit(ui->CSpe, Structures, &StructureDef::texte);
   SurChoix(ui->CSpe, [this] { CSpeChange(); });
-  SurClic(ui->OKBtn, [this] { accept(); });
 }
-
-TNSpeDlg::~TNSpeDlg() { delete ui; }
 
 void TNSpeDlg::CSpeChange() {
   etat_.StructCode = static_cast<uint16_t>(ui->CSpe->currentIndex() + 1);

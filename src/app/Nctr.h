@@ -8,10 +8,10 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TNctrDlg; }
-namespace Ui { class TNRegDlg; }
-namespace Ui { class TNDepDlg; }
-namespace Ui { class TNSpeDlg; }
+class QAbstractButton;
+namespace Ui {
+class TNctrDlg; class TNRegDlg; class TNDepDlg; class TNSpeDlg;
+}  // namespace Ui
 struct Etat;
 struct Ecrans;
 
@@ -80,76 +80,64 @@ int CodeDepartement(const QString& texte);
 QString NomStructure(int code);
 
 // A small identification dialog: dialog border, centred on the display, OK and
-// Annuler both close it.
+// Annuler both close it; Escape answers Annuler.
 class DialogueCentre : public Ecran {
  public:
   explicit DialogueCentre(QWidget* parent) : Ecran(parent) {}
 
  protected:
   // Look and buttons once the form is set up.
-  void Termine(class QAbstractButton* ok, class QAbstractButton* annuler);
+  void Termine(QAbstractButton* ok, QAbstractButton* annuler);
+  // What OK does before closing.
+  virtual void Valide() {}
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+  QAbstractButton* annuler_ = nullptr;
 };
 
-class TNctrDlg : public DialogueCentre {
+// A dialog with its designer form Forme (Ui::TNRegDlg, ...), answering into etat.
+template <class Forme>
+class Dialogue : public DialogueCentre {
+ public:
+  ~Dialogue() override;
+
+  Forme* ui;
+
+ protected:
+  Dialogue(Etat& etat, QWidget* parent);
+
+  Etat& etat_;
+};
+
+class TNctrDlg final : public Dialogue<Ui::TNctrDlg> {
   Q_OBJECT
  public:
   TNctrDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TNctrDlg() override;
-
   void OKBtnClick();
 
-  Ui::TNctrDlg* ui;
-
  protected:
+  void Valide() override { OKBtnClick(); }
   void showEvent(QShowEvent* e) override;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };
 
-class TNRegDlg : public DialogueCentre {
+class TNRegDlg final : public Dialogue<Ui::TNRegDlg> {
   Q_OBJECT
  public:
   TNRegDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TNRegDlg() override;
-
   void CRegChange();
-
-  Ui::TNRegDlg* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };
 
-class TNDepDlg : public DialogueCentre {
+class TNDepDlg final : public Dialogue<Ui::TNDepDlg> {
   Q_OBJECT
  public:
   TNDepDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TNDepDlg() override;
-
   void CDepChange();
-
-  Ui::TNDepDlg* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };
 
-class TNSpeDlg : public DialogueCentre {
+class TNSpeDlg final : public Dialogue<Ui::TNSpeDlg> {
   Q_OBJECT
  public:
   TNSpeDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TNSpeDlg() override;
-
   void CSpeChange();
-
-  Ui::TNSpeDlg* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };

@@ -43,40 +43,31 @@ void EcranInfo::setVisible(bool visible) {
   Ecran::setVisible(visible);
 }
 
-TTTexte3::TTTexte3(Etat& etat, Ecrans&, QWidget* parent)
-    : EcranInfo(etat, parent), ui(new Ui::TTTexte3) {
-  ui->setupUi(this);
-  Prepare(ui->BFin);
+namespace {
+// The "Retour" button of each form.
+template <class Forme>
+QAbstractButton* Retour(Forme* ui) {
+  return ui->BFin;
 }
-TTTexte3::~TTTexte3() { delete ui; }
+QAbstractButton* Retour(Ui::TTTexte7* ui) { return ui->BitBtn1; }
+}  // namespace
 
-TTTexte4::TTTexte4(Etat& etat, Ecrans&, QWidget* parent)
-    : EcranInfo(etat, parent), ui(new Ui::TTTexte4) {
+template <class Forme>
+Info<Forme>::Info(Etat& etat, Ecrans&, QWidget* parent) : EcranInfo(etat, parent), ui(new Forme) {
   ui->setupUi(this);
-  Prepare(ui->BFin);
+  Prepare(Retour(ui));
 }
-TTTexte4::~TTTexte4() { delete ui; }
 
-TTTexte5::TTTexte5(Etat& etat, Ecrans&, QWidget* parent)
-    : EcranInfo(etat, parent), ui(new Ui::TTTexte5) {
-  ui->setupUi(this);
-  Prepare(ui->BFin);
+template <class Forme>
+Info<Forme>::~Info() {
+  delete ui;
 }
-TTTexte5::~TTTexte5() { delete ui; }
 
-TTTexte6::TTTexte6(Etat& etat, Ecrans&, QWidget* parent)
-    : EcranInfo(etat, parent), ui(new Ui::TTTexte6) {
-  ui->setupUi(this);
-  Prepare(ui->BFin);
-}
-TTTexte6::~TTTexte6() { delete ui; }
-
-TTTexte7::TTTexte7(Etat& etat, Ecrans&, QWidget* parent)
-    : EcranInfo(etat, parent), ui(new Ui::TTTexte7) {
-  ui->setupUi(this);
-  Prepare(ui->BitBtn1);
-}
-TTTexte7::~TTTexte7() { delete ui; }
+template class Info<Ui::TTTexte3>;
+template class Info<Ui::TTTexte4>;
+template class Info<Ui::TTTexte5>;
+template class Info<Ui::TTTexte6>;
+template class Info<Ui::TTTexte7>;
 
 // ---- news menu
 
@@ -89,11 +80,15 @@ TFNews::TFNews(Etat& etat, Ecrans& ecrans, QWidget* parent)
   move(property("place").toPoint());
   FixeDegrade(&etat_.FondDegrade);
   ui->BFin->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui->Button4, [this] { Button4Click(); });
-  SurClic(ui->Button1, [this] { Button1Click(); });
-  SurClic(ui->Button2, [this] { Button2Click(); });
-  SurClic(ui->Button3, [this] { Button3Click(); });
-  SurClic(ui->BFin, [this] { BFinClick(); });
+  const struct {
+    QAbstractButton* bouton;
+    void (TFNews::*reaction)();
+  } boutons[] = {
+      {ui->Button4, &TFNews::Button4Click}, {ui->Button1, &TFNews::Button1Click},
+      {ui->Button2, &TFNews::Button2Click}, {ui->Button3, &TFNews::Button3Click},
+      {ui->BFin, &TFNews::BFinClick},
+  };
+  for (const auto& b : boutons) SurClic(b.bouton, [this, r = b.reaction] { (this->*r)(); });
 }
 
 TFNews::~TFNews() { delete ui; }
@@ -118,7 +113,9 @@ void TFNews::done(int r) {
   const auto textes = Textes();
   for (std::size_t i = 0; i < textes.size(); ++i)
     ouverts[i] = textes[i]->parentWidget() == this && textes[i]->isVisible();
-  Ecran::done(r);  // hides the news menu, and its child windows with it
+  Ecran::done(r);
+  // The screen below blocks what is not its own: the texts still open pass to it
+  // (changing owner hides a window, hence the show).
   for (std::size_t i = 0; i < textes.size(); ++i) {
     if (!ouverts[i]) continue;
     textes[i]->Attache(QApplication::activeModalWidget());

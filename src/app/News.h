@@ -7,12 +7,9 @@
 #include "kit/Ecran.h"
 
 class QAbstractButton;
-namespace Ui { class TFNews; }
-namespace Ui { class TTTexte3; }
-namespace Ui { class TTTexte4; }
-namespace Ui { class TTTexte5; }
-namespace Ui { class TTTexte6; }
-namespace Ui { class TTTexte7; }
+namespace Ui {
+class TFNews; class TTTexte3; class TTTexte4; class TTTexte5; class TTTexte6; class TTTexte7;
+}  // namespace Ui
 struct Etat;
 struct Ecrans;
 
@@ -59,52 +56,32 @@ class TFNews : public Ecran {
   Ecrans& ecrans_;
 };
 
-class TTTexte3 : public EcranInfo {
-  Q_OBJECT
+// An information screen with its designer form Forme (Ui::TTTexte3, ...).
+template <class Forme>
+class Info : public EcranInfo {
  public:
-  TTTexte3(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTTexte3() override;
-  void BFinClick() { accept(); }
+  Info(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
+  ~Info() override;
 
-  Ui::TTTexte3* ui;
+  Forme* ui;
 };
 
-class TTTexte4 : public EcranInfo {
-  Q_OBJECT
+// The screens of the news menu, whose "Retour" is BFin.
+template <class Forme>
+class InfoNews : public Info<Forme> {
  public:
-  TTTexte4(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTTexte4() override;
-  void BFinClick() { accept(); }
-
-  Ui::TTTexte4* ui;
+  using Info<Forme>::Info;
+  void BFinClick() { this->accept(); }
 };
 
-class TTTexte5 : public EcranInfo {
-  Q_OBJECT
+class TTTexte3 final : public InfoNews<Ui::TTTexte3> { using InfoNews::InfoNews; };
+class TTTexte4 final : public InfoNews<Ui::TTTexte4> { using InfoNews::InfoNews; };
+class TTTexte5 final : public InfoNews<Ui::TTTexte5> { using InfoNews::InfoNews; };
+class TTTexte6 final : public InfoNews<Ui::TTTexte6> { using InfoNews::InfoNews; };
+
+// The history screen of the main menu.
+class TTTexte7 final : public Info<Ui::TTTexte7> {
  public:
-  TTTexte5(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTTexte5() override;
-  void BFinClick() { accept(); }
-
-  Ui::TTTexte5* ui;
-};
-
-class TTTexte6 : public EcranInfo {
-  Q_OBJECT
- public:
-  TTTexte6(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTTexte6() override;
-  void BFinClick() { accept(); }
-
-  Ui::TTTexte6* ui;
-};
-
-class TTTexte7 : public EcranInfo {
-  Q_OBJECT
- public:
-  TTTexte7(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
-  ~TTTexte7() override;
-  void BitBtn1Click() { accept(); }
-
-  Ui::TTTexte7* ui;
+  using Info::Info;
+  void BitBtn1Click() { accept(); }  // "Retour"
 };

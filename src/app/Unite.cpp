@@ -1,11 +1,15 @@
 #include "app/Unite.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <algorithm>
+#include <initializer_list>
 
 #include "kit/Boites.h"
 #include "kit/Conversions.h"
+#include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
@@ -13,10 +17,6 @@
 #include "ui_TFUnite.h"
 
 namespace {
-// Fixed cells (first row and column) of the two unit grids.
-const QColor FixeUnite{0, 219, 219};
-const QColor FixeMenu3{0, 206, 206};
-
 QString Texte(const QTableWidget* g, int c, int r) {
   const QTableWidgetItem* i = g->item(r, c);
   return i ? i->text() : QString();
@@ -33,16 +33,21 @@ QTableWidgetItem* Cellule(QTableWidget* g, int c, int r) {
 
 void Ecrit(QTableWidget* g, int c, int r, const QString& t) { Cellule(g, c, r)->setText(t); }
 
-// The grid's look: no headers, fixed sections, the first row and column as fixed
-// cells that cannot be typed into.
-void Forme(QTableWidget* g, int largeur, int hauteur, const QColor& fixe) {
+// The grid's look: no headers, fixed sections (one width per column), texts clipped
+// at their cell's edge, the first row and column as fixed cells that cannot be
+// typed into.
+void Forme(QTableWidget* g, std::initializer_list<int> largeurs, int hauteur,
+           const QColor& fixe) {
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->horizontalHeader()->setMinimumSectionSize(1);
   g->verticalHeader()->setMinimumSectionSize(1);
   g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  for (int c = 0; c < g->columnCount(); ++c) g->setColumnWidth(c, largeur);
+  g->setWordWrap(false);
+  g->setTextElideMode(Qt::ElideNone);
+  int c = 0;
+  for (int largeur : largeurs) g->setColumnWidth(c++, largeur);
   for (int r = 0; r < g->rowCount(); ++r) g->setRowHeight(r, hauteur);
   auto fige = [&](int c, int r) {
     QTableWidgetItem* i = Cellule(g, c, r);
@@ -63,8 +68,9 @@ QString NomUnite(int r, uint16_t code) {
   return {};
 }
 
+void FormeGrilleMenu(QTableWidget* g) { Forme(g, {70, 70}, 20, Couleur::CelluleFixeMenu); }
+
 void AfficheUnites(QTableWidget* g, uint16_t centre, const std::array<uint16_t, 7>& codes) {
-  Forme(g, 70, 20, FixeMenu3);
   Ecrit(g, 0, 0, QStringLiteral(" UNITES"));
   Ecrit(g, 1, 0, QStringLiteral(" Centre ") + QString::number(centre));
   for (int r = 1; r <= 7; ++r) {
@@ -81,7 +87,11 @@ TFUnite::TFUnite(Etat& etat, Ecrans& ecrans, QWidget* parent)
   setFixedSize(size());
   move(200, 99);
   (void)ecrans_;
-  Forme(ui->SUni, 64, 24, FixeUnite);
+  // The caption sizes its label, so that it shows whole.
+  QLabel* l = ui->Label1;
+  l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
+  // Wide enough for the longest row name and for a centre number of five digits.
+  Forme(ui->SUni, {96, 78, 57, 57, 57, 57, 57}, 24, Couleur::CelluleFixe);
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Porte));
   ui->SUni->viewport()->installEventFilter(this);
   SurClic(ui->BitBtn1, [this] { reject(); });

@@ -33,6 +33,8 @@ inline constexpr LigneUnite LignesUnites[7] = {
 QString NomUnite(int r, uint16_t code);
 
 // The centre's units on the record management screen's grid (2 x 8).
+// The look of the record management screen's units grid, set once.
+void FormeGrilleMenu(QTableWidget* g);
 void AfficheUnites(QTableWidget* grille, uint16_t centre, const std::array<uint16_t, 7>& codes);
 
 class TFUnite : public Ecran {

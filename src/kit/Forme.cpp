@@ -1,6 +1,8 @@
 #include "kit/Forme.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -47,6 +49,10 @@ void Echelle(QWidget* ecran, double f) {
     QRect g = w->geometry();
     w->setGeometry(Mul(g.x(), f), Mul(g.y(), f), Mul(g.width(), f), Mul(g.height(), f));
     echelleFonte(w);
+    if (auto* t = qobject_cast<QTableView*>(w)) {  // a grid's cells grow with it
+      for (int c = 0; c < t->model()->columnCount(); ++c) t->setColumnWidth(c, Mul(t->columnWidth(c), f));
+      for (int r = 0; r < t->model()->rowCount(); ++r) t->setRowHeight(r, Mul(t->rowHeight(r), f));
+    }
   }
   echelleFonte(ecran);
   ecran->resize(Mul(ecran->width(), f), Mul(ecran->height(), f));

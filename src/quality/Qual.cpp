@@ -38,16 +38,22 @@ class ListeNumeros : public QAbstractListModel {
 };
 
 namespace {
-// Every row of a list has the same fixed height.
+double TailleFonte(const QFont& f) { return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF(); }
+
+// Every row of a list has the same height: the designed one, grown with the list's
+// font when the screen is scaled.
 class HauteurFixe : public QStyledItemDelegate {
  public:
-  HauteurFixe(int hauteur, QObject* parent) : QStyledItemDelegate(parent), hauteur_(hauteur) {}
+  HauteurFixe(int hauteur, QWidget* liste)
+      : QStyledItemDelegate(liste), hauteur_(hauteur), fonte_(TailleFonte(liste->font())) {}
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    return {QStyledItemDelegate::sizeHint(o, i).width(), hauteur_};
+    return {QStyledItemDelegate::sizeHint(o, i).width(),
+            qRound(hauteur_ * TailleFonte(o.font) / fonte_)};
   }
 
  private:
   int hauteur_;
+  double fonte_;  // the list's font size as designed
 };
 }  // namespace
 

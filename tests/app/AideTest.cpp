@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <functional>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,11 +15,13 @@
 
 namespace {
 
+// Borders and title bar of a captioned window: its outer size less its client area.
+const QSize Cadre{6, 25};
+
 struct CasAide {
   const char* nom;
-  std::function<EcranAide*(Ecrans&)> ecran;
   const char* titre;
-  QRect fenetre;  // place and size
+  QRect fenetre;  // place and outer size
   const char* fonte;
   const char* fonteMemo;
   QRect memo, retour;
@@ -31,83 +33,90 @@ struct CasAide {
 
 const char* const SS = "MS Sans Serif";
 const char* const AR = "Arial";
-const QString BandeauOrange = QStringLiteral("Bandeau orange : zone incomplète");
+const QString Orange = QStringLiteral("Bandeau orange : zone incomplète");
 
 const std::vector<CasAide>& Cas() {
   static const std::vector<CasAide> cas = {
-      {"TTAide1", [](Ecrans& e) -> EcranAide* { return e.TAide1; }, "Données de base",
-       {90, 98, 435, 215}, SS, SS, {16, 16, 393, 137}, {360, 160, 51, 25}, 10,
-       {{1, ""}, {2, BandeauOrange}, {3, "Bandeau rouge   : incohérence détectée"},
+      {"TTAide1", "Données de base", {90, 98, 435, 215}, SS, SS, {16, 16, 393, 137},
+       {360, 160, 51, 25}, 10,
+       {{1, ""}, {2, Orange}, {3, "Bandeau rouge   : incohérence détectée"},
         {10, "Autre    : Diabète secondaire à une autre maladie. Diabète gestationnel"}}},
-      {"TTAide2", [](Ecrans& e) -> EcranAide* { return e.TAide2; },
-       "Consultation / Hospitalisation", {92, 150, 435, 228}, SS, SS, {16, 16, 393, 137},
-       {352, 168, 59, 25}, 8,
-       {{2, BandeauOrange},
+      {"TTAide2", "Consultation / Hospitalisation", {92, 150, 435, 228}, SS, SS,
+       {16, 16, 393, 137}, {352, 168, 59, 25}, 8,
+       {{2, Orange},
         {7, "Motif : Ne choisir qu'une seule réponse pour le motif, celle qui est "
             "prioritaire pour la "},
         {8, "prise en charge"}}},
-      {"TTAide3", [](Ecrans& e) -> EcranAide* { return e.TAide3; }, "Grossesse",
-       {94, 191, 435, 228}, SS, SS, {16, 16, 393, 137}, {352, 168, 59, 25}, 9,
-       {{2, BandeauOrange + " "},
+      {"TTAide3", "Grossesse", {94, 191, 435, 228}, SS, SS, {16, 16, 393, 137},
+       {352, 168, 59, 25}, 9,
+       {{2, Orange + " "},
         {8, "Malformation    : si anomalies cardio-vasculaires ou neurologiques"},
         {9, "Mort périnatale : de la 28ème semaine au 6ème jour après l'accouchement"}}},
-      {"TTAide4", [](Ecrans& e) -> EcranAide* { return e.TAide4; }, "Facteurs de risques",
-       {95, 231, 435, 247}, SS, AR, {16, 8, 393, 177}, {336, 192, 75, 25}, 11,
-       {{1, BandeauOrange},
+      {"TTAide4", "Facteurs de risques", {95, 231, 435, 247}, SS, AR, {16, 8, 393, 177},
+       {336, 192, 75, 25}, 11,
+       {{1, Orange},
         {2, "Bandeau rouge   : données essentielles manquantes ou  incohérence détectée"},
         {10, "Pour Alcool, inscrivez une moyenne hebdomadaire "},
         {11, "Approximativement, un verre de vin, une bière ou un apéritif = 10 g d'alcool"}}},
-      {"TTAide5", [](Ecrans& e) -> EcranAide* { return e.TAide5; }, "Autosurveillance",
-       {96, 271, 435, 194}, SS, AR, {16, 16, 393, 105}, {344, 136, 75, 25}, 6,
-       {{2, BandeauOrange},
+      {"TTAide5", "Autosurveillance", {96, 271, 435, 194}, SS, AR, {16, 16, 393, 105},
+       {344, 136, 75, 25}, 6,
+       {{2, Orange},
         {5, "Estimez le nombre de tests d'après une semaine Type durant les 3 mois "},
         {6, "précédents"}}},
-      {"TTAide6", [](Ecrans& e) -> EcranAide* { return e.TAide6; }, "Education",
-       {94, 66, 435, 207}, AR, AR, {16, 16, 393, 129}, {344, 152, 70, 25}, 8,
+      {"TTAide6", "Education", {94, 66, 435, 207}, AR, AR, {16, 16, 393, 129},
+       {344, 152, 70, 25}, 8,
        {{2, "Bandeau orange : zone"}, {3, "Bandeau rouge   : "},
         {8, "Il doit s'agir pour chaque sujet de plus de 45 mn au cours des 12 derniers "
             "mois."}}},
-      {"TTAide7", [](Ecrans& e) -> EcranAide* { return e.TAide7; }, "Données",
-       {95, 105, 435, 229}, AR, AR, {16, 16, 401, 161}, {352, 176, 65, 25}, 13,
-       {{2, BandeauOrange},
+      {"TTAide7", "Données", {95, 105, 435, 229}, AR, AR, {16, 16, 401, 161},
+       {352, 176, 65, 25}, 13,
+       {{2, Orange},
         {6, "Glycémie à jeun  : après 12 heures de jeune au laboratoire en mmol/l"},
         {8, " Si résultats en µg/mn alors X 1.5  (20µg/mn=30mg/j)"},
         {11, "A jeun concerne les données lipidiques"}, {12, ""}, {13, ""}}},
-      {"TTAide8", [](Ecrans& e) -> EcranAide* { return e.TAide8; }, "St-Vincent",
-       {94, 165, 435, 254}, AR, AR, {16, 16, 401, 177}, {344, 200, 73, 25}, 14,
-       {{2, BandeauOrange},
+      {"TTAide8", "St-Vincent", {94, 165, 435, 254}, AR, AR, {16, 16, 401, 177},
+       {344, 200, 73, 25}, 14,
+       {{2, Orange},
         {3, "Baudeau rouge   : donnée essentielle manquante ou incohérence détectée"},
         {10, "Insuffissance rénale : si dialyse en cours ou inclusion dans un protocole "
              "de "},
         {12, "Amputation : si pratiquées à cause du diabète"}, {13, ""}, {14, ""}}},
-      {"TTAide10", [](Ecrans& e) -> EcranAide* { return e.TAide10; }, "Symptômes",
-       {97, 80, 435, 210}, AR, AR, {8, 16, 409, 137}, {344, 157, 73, 25}, 10,
-       {{1, BandeauOrange}, {5, "Neuropathie périphérique  : si symptômes"},
+      {"TTAide10", "Symptômes", {97, 80, 435, 210}, AR, AR, {8, 16, 409, 137},
+       {344, 157, 73, 25}, 10,
+       {{1, Orange}, {5, "Neuropathie périphérique  : si symptômes"},
         {9, "permettre une pénétration"}, {10, ""}}},
-      {"TTAide11", [](Ecrans& e) -> EcranAide* { return e.TAide11; }, "Observations",
-       {97, 293, 435, 191}, AR, AR, {16, 8, 401, 129}, {344, 136, 73, 25}, 9,
-       {{1, BandeauOrange + " "},
+      {"TTAide11", "Observations", {97, 293, 435, 191}, AR, AR, {16, 8, 401, 129},
+       {344, 136, 73, 25}, 9,
+       {{1, Orange + " "},
         {8, "éventuellement associés au Doppler et à l'examen électrophysiologique"},
         {9, ""}}},
-      {"TTAide12", [](Ecrans& e) -> EcranAide* { return e.TAide12; }, "Qualité de vie",
-       {95, 73, 435, 220}, AR, AR, {16, 8, 401, 145}, {344, 160, 73, 25}, 8,
-       {{2, BandeauOrange},
-        {7, "La période couverte est toujours celle des 12 derniers mois "}, {8, ""}}},
-      {"TTAide13", [](Ecrans& e) -> EcranAide* { return e.TAide13; }, "Traitement",
-       {97, 125, 435, 210}, AR, AR, {8, 8, 409, 137}, {344, 152, 73, 25}, 10,
+      {"TTAide12", "Qualité de vie", {95, 73, 435, 220}, AR, AR, {16, 8, 401, 145},
+       {344, 160, 73, 25}, 8,
+       {{2, Orange}, {7, "La période couverte est toujours celle des 12 derniers mois "},
+        {8, ""}}},
+      {"TTAide13", "Traitement", {97, 125, 435, 210}, AR, AR, {8, 8, 409, 137},
+       {344, 152, 73, 25}, 10,
        {{2, "Bandeau orange : zone imcomplète"},
         {9, "      Avant ce bilan annuel <<             >> Après ce bilan annuel"},
         {10, ""}}},
-      {"TTAide14", [](Ecrans& e) -> EcranAide* { return e.TAide14; },
-       "Traitements associés", {97, 227, 435, 212}, AR, AR, {16, 8, 401, 145},
+      {"TTAide14", "Traitements associés", {97, 227, 435, 212}, AR, AR, {16, 8, 401, 145},
        {344, 160, 73, 25}, 9,
-       {{2, BandeauOrange},
-        {8, "Dyslipidémie : hypolipidémiant ou régime restreint en graisse"}, {9, ""}}},
+       {{2, Orange}, {8, "Dyslipidémie : hypolipidémiant ou régime restreint en graisse"},
+        {9, ""}}},
   };
   return cas;
 }
 
-class AideTest : public Banc {};
+class AideTest : public Banc {
+ protected:
+  // The help screen of that name among the program's screens.
+  EcranAide* Nomme(const char* nom) const {
+    const auto tous = ecrans.Tous();
+    auto* e = std::find_if(tous, tous + Ecrans::Nombre,
+                           [nom](const Ecran* s) { return s->objectName() == nom; });
+    return e == tous + Ecrans::Nombre ? nullptr : dynamic_cast<EcranAide*>(*e);
+  }
+};
 
 QString Ligne(const QPlainTextEdit* memo, int n) {
   return memo->document()->findBlockByNumber(n - 1).text();
@@ -117,14 +126,14 @@ TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
   ASSERT_EQ(Cas().size(), 13u);
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = c.ecran(ecrans);
+    EcranAide* ecran = Nomme(c.nom);
     ASSERT_NE(ecran, nullptr);
-    EXPECT_EQ(ecran->objectName(), c.nom);
     EXPECT_EQ(ecran->windowTitle(), QString::fromUtf8(c.titre));
     EXPECT_EQ(ecran->pos(), c.fenetre.topLeft());
-    EXPECT_EQ(ecran->size(), c.fenetre.size());
+    EXPECT_EQ(ecran->size() + Cadre, c.fenetre.size());
     // No border icon: only "Retour" closes it.
     const Qt::WindowFlags f = ecran->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowTitleHint);
     EXPECT_FALSE(f & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(ecran->font().family(), c.fonte);
@@ -150,7 +159,7 @@ TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
 TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = c.ecran(ecrans);
+    EcranAide* ecran = Nomme(c.nom);
     bool ouvert = false;
     modal.Puis([&](QDialog* d) {
       ouvert = d->isVisible();
@@ -170,7 +179,7 @@ TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
 TEST_F(AideTest, LeTexteEntierSeVoit) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = c.ecran(ecrans);
+    EcranAide* ecran = Nomme(c.nom);
     auto* memo = ecran->findChild<QPlainTextEdit*>("Memo1");
     ecran->show();
     int videsALaFin = 0;

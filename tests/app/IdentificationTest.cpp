@@ -71,31 +71,26 @@ class Identif : public Banc {
     EcritFichier(Dir() / "FIB.DAT", h, {});
   }
 
-  // Scripted answers, one per dialog.
-  void Region(const QString& t, bool ok = true) {
+  // Scripted answer of a list dialog: the list opens with no text; pick t (none when
+  // empty), then OK or Annuler. vus receives the list as it opened.
+  template <class U, class Forme>
+  void Choix(U* u, QComboBox* Forme::*liste, const QString& t, bool ok, QStringList* vus = nullptr) {
     modal.Puis([=, this](QDialog*) {
-      auto* u = ecrans.NRegDlg->ui;
-      EXPECT_EQ(u->CReg->currentText(), "");
-      if (!t.isEmpty()) Choisit(u->CReg, t);
+      QComboBox* l = u->*liste;
+      EXPECT_EQ(l->currentText(), "");
+      if (vus) *vus = Items(l);
+      if (!t.isEmpty()) Choisit(l, t);
       (ok ? u->OKBtn : u->CancelBtn)->click();
     });
+  }
+  void Region(const QString& t, bool ok = true) {
+    Choix(ecrans.NRegDlg->ui, &Ui::TNRegDlg::CReg, t, ok);
   }
   void Departement(const QString& t, bool ok = true) {
-    modal.Puis([=, this](QDialog*) {
-      auto* u = ecrans.NDepDlg->ui;
-      EXPECT_EQ(u->CDep->currentText(), "");
-      offerts = Items(u->CDep);
-      if (!t.isEmpty()) Choisit(u->CDep, t);
-      (ok ? u->OKBtn : u->CancelBtn)->click();
-    });
+    Choix(ecrans.NDepDlg->ui, &Ui::TNDepDlg::CDep, t, ok, &offerts);
   }
   void Structure(const QString& t, bool ok = true) {
-    modal.Puis([=, this](QDialog*) {
-      auto* u = ecrans.NSpeDlg->ui;
-      EXPECT_EQ(u->CSpe->currentText(), "");
-      if (!t.isEmpty()) Choisit(u->CSpe, t);
-      (ok ? u->OKBtn : u->CancelBtn)->click();
-    });
+    Choix(ecrans.NSpeDlg->ui, &Ui::TNSpeDlg::CSpe, t, ok);
   }
   void Numero(const QString& t, bool ok = true) {
     modal.Puis([=, this](QDialog* d) {
@@ -116,6 +111,14 @@ class Identif : public Banc {
       ecrans.FUnite->ui->Button1->click();
       EXPECT_FALSE(d->isVisible());
     });
+  }
+
+  // What the record management screen shows: region, departement, centre, count,
+  // structure.
+  QStringList Identite() const {
+    const auto* m = ecrans.TMenu3->ui;
+    return {m->EReg->text(), m->EDep->text(), m->Ectr->text(), m->Efib->text(),
+            m->ESpe->text()};
   }
 
   QStringList offerts;  // the departement list as it opened
@@ -147,19 +150,14 @@ TEST_F(Identif, ANewFileAsksRegionDepartementStructureCentreThenUnits) {
   for (float FibRec::*s : SlotsUnites) EXPECT_EQ(etat.CurFib.*s, -1.0f);
   EXPECT_EQ(etat.UniteCode, (std::array<uint16_t, 7>{3, 3, 3, 3, 3, 3, 3}));
 
-  auto* m = ecrans.TMenu3->ui;
-  EXPECT_EQ(m->EReg->text(), "Alsace");
-  EXPECT_EQ(m->EDep->text(), "68");
-  EXPECT_EQ(m->Ectr->text(), "1234");
-  EXPECT_EQ(m->Efib->text(), "0");
-  EXPECT_EQ(m->ESpe->text(), "Endocrinologue libéral");
+  EXPECT_EQ(Identite(), (QStringList{"Alsace", "68", "1234", "0", "Endocrinologue libéral"}));
 
   // Everything is known now: straight to the record management screen.
   const auto fichier = Octets(Dir() / "FIB.DAT");
   Saisie();
   EXPECT_EQ(modal.Ouverts(), OrdreComplet + QStringList{"TTMenu3"});
   EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fichier);
-  EXPECT_EQ(m->Ectr->text(), "1234");
+  EXPECT_EQ(Identite()[2], "1234");
 }
 
 TEST_F(Identif, AKnownCentreShowsItsIdentityAndCount) {
@@ -167,12 +165,8 @@ TEST_F(Identif, AKnownCentreShowsItsIdentityAndCount) {
   Centre();
   Saisie();
   EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
-  auto* m = ecrans.TMenu3->ui;
-  EXPECT_EQ(m->EReg->text(), "Rhône - Alpes");
-  EXPECT_EQ(m->EDep->text(), "101");
-  EXPECT_EQ(m->Ectr->text(), "321");
-  EXPECT_EQ(m->Efib->text(), "17");
-  EXPECT_EQ(m->ESpe->text(), "Service spécialisé diabète");
+  EXPECT_EQ(Identite(),
+            (QStringList{"Rhône - Alpes", "101", "321", "17", "Service spécialisé diabète"}));
   EXPECT_EQ(etat.FibCour, 17);
 }
 
@@ -476,4 +470,30 @@ TEST_F(Identif, FillingTheListsFromTheProgramIsNoChoice) {
   Saisie();
   EXPECT_EQ(etat.RegCode, 0);
   EXPECT_EQ(LuEntete(), Initial());
+}
+
+// Escape is the Annuler of each dialog: it closes it, a choice already made counts,
+// the centre number typed does not.
+TEST_F(Identif, EscapeAnswersAnnulerInEachDialog) {
+  Centre();
+  auto echap = [this](auto pick) {
+    modal.Puis([=](QDialog* d) {
+      pick();
+      QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+      EXPECT_FALSE(d->isVisible());
+      EXPECT_EQ(d->result(), QDialog::Rejected);
+    });
+  };
+  echap([this] { Choisit(ecrans.NRegDlg->ui->CReg, "Bretagne"); });
+  echap([this] { Choisit(ecrans.NDepDlg->ui->CDep, "35"); });
+  echap([this] { Choisit(ecrans.NSpeDlg->ui->CSpe, "Généraliste"); });
+  echap([this] { QTest::keyClicks(ecrans.NctrDlg->ui->NEdit, "55"); });
+  Saisie();
+  EXPECT_EQ(modal.Ouverts(), (QStringList{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg",
+                                          "TTMenu3"}));
+  const FibRec h = LuEntete();
+  EXPECT_EQ(h.RegDep, 5 * 256 + 35);
+  EXPECT_EQ(h.StructSoins, 1);
+  EXPECT_EQ(h.NumCentre, 0);
+  EXPECT_EQ(etat.CtrCour, 0);
 }

@@ -122,6 +122,8 @@ TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
   EXPECT_EQ(ecrans.TMenu2->ui->Button1->geometry(), QRect(140, 170, 191, 91));
   EXPECT_EQ(ecrans.TMenu2->ui->Button1->font().pixelSize(), 20);
   EXPECT_EQ(ecrans.TMenu3->ui->Ectr->geometry(), QRect(470, 100, 61, 30));
+  EXPECT_EQ(ecrans.TMenu3->ui->SUni->columnWidth(1), 88);  // 70 x 1.25, to even
+  EXPECT_EQ(ecrans.TMenu3->ui->SUni->rowHeight(3), 25);
   EXPECT_EQ(ecrans.NctrDlg->size(), dialogue);
   EXPECT_EQ(ecrans.TAide1->size(), aide);
   Ecran* liste[Ecrans::NombreEchelle];
@@ -188,7 +190,6 @@ TEST_F(Menus, HistoryIsShownWithoutWaiting) {
   ecrans.TMenu2->ui->Button3->click();
   EXPECT_TRUE(ecrans.TTexte7->isVisible());
   EXPECT_TRUE(modal.Ouverts().isEmpty());
-  EXPECT_EQ(ecrans.TTexte7->parentWidget(), ecrans.TMenu2);
 }
 
 TEST_F(Menus, ReturnClosesTheMainMenuAndFermerTheStartScreen) {

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
+#include <algorithm>
 #include <vector>
 
 #include "Banc.h"
@@ -18,10 +18,35 @@
 #include "ui_TFNews.h"
 #include "ui_TTMenu2.h"
 #include "ui_TTTexte4.h"
+#include "ui_TTTexte7.h"
 
 namespace {
 
-class NewsTest : public Banc {};
+class NewsTest : public Banc {
+ protected:
+  // The information screen of that name among the program's screens.
+  EcranInfo* Nomme(const QString& nom) const {
+    const auto tous = ecrans.Tous();
+    auto* e = std::find_if(tous, tous + Ecrans::Nombre,
+                           [&](const Ecran* s) { return s->objectName() == nom; });
+    return e == tous + Ecrans::Nombre ? nullptr : dynamic_cast<EcranInfo*>(*e);
+  }
+};
+
+// Follows whether a window is blocked by a modal screen, that is whether the user
+// can use it.
+class Bloquage : public QObject {
+ public:
+  explicit Bloquage(QWidget* w) { w->installEventFilter(this); }
+  bool bloque = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowBlocked) bloque = true;
+    if (e->type() == QEvent::WindowUnblocked) bloque = false;
+    return false;
+  }
+};
 
 QColor Encre(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
@@ -76,20 +101,20 @@ TEST_F(NewsTest, MenuNewsSaFenetreEtSesBoutons) {
 struct CasBouton {
   const char* bouton;
   QPushButton* Ui::TFNews::*membre;
-  std::function<EcranInfo*(Ecrans&)> ecran;
+  const char* ecran;
 };
 const CasBouton Boutons[] = {
-    {"Button4", &Ui::TFNews::Button4, [](Ecrans& e) -> EcranInfo* { return e.TTexte3; }},
-    {"Button1", &Ui::TFNews::Button1, [](Ecrans& e) -> EcranInfo* { return e.TTexte6; }},
-    {"Button2", &Ui::TFNews::Button2, [](Ecrans& e) -> EcranInfo* { return e.TTexte5; }},
-    {"Button3", &Ui::TFNews::Button3, [](Ecrans& e) -> EcranInfo* { return e.TTexte4; }},
+    {"Button4", &Ui::TFNews::Button4, "TTTexte3"},
+    {"Button1", &Ui::TFNews::Button1, "TTTexte6"},
+    {"Button2", &Ui::TFNews::Button2, "TTTexte5"},
+    {"Button3", &Ui::TFNews::Button3, "TTTexte4"},
 };
 
 TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
   TFNews* n = ecrans.FNews;
   for (const CasBouton& c : Boutons) {
     SCOPED_TRACE(c.bouton);
-    EcranInfo* e = c.ecran(ecrans);
+    EcranInfo* e = Nomme(c.ecran);
     ASSERT_FALSE(e->isVisible());
     QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
     EXPECT_TRUE(e->isVisible());
@@ -97,7 +122,7 @@ TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
     // A child window of the news menu, so that it takes input while the menu is modal.
     EXPECT_EQ(e->parentWidget(), n);
   }
-  for (const CasBouton& c : Boutons) EXPECT_TRUE(c.ecran(ecrans)->isVisible()) << c.bouton;
+  for (const CasBouton& c : Boutons) EXPECT_TRUE(Nomme(c.ecran)->isVisible()) << c.bouton;
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
 
@@ -106,7 +131,7 @@ TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
   for (const CasBouton& c : Boutons) QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
   for (const CasBouton& c : Boutons) {
     SCOPED_TRACE(c.bouton);
-    EcranInfo* e = c.ecran(ecrans);
+    EcranInfo* e = Nomme(c.ecran);
     const QPoint place = e->pos();
     QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowActive(e));
@@ -114,7 +139,7 @@ TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
     EXPECT_EQ(e->parentWidget(), n);
     EXPECT_EQ(e->pos(), place);
   }
-  for (const CasBouton& c : Boutons) EXPECT_TRUE(c.ecran(ecrans)->isVisible()) << c.bouton;
+  for (const CasBouton& c : Boutons) EXPECT_TRUE(Nomme(c.ecran)->isVisible()) << c.bouton;
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
 
@@ -154,26 +179,57 @@ TEST_F(NewsTest, UnTexteOuvertPasseAuMenuPrincipalQuandLeMenuNewsSeFerme) {
   m2->hide();
 }
 
-TEST_F(NewsTest, HistoriqueSAttacheAuMenuPrincipalModal) {
+// "HISTORIQUE" twice from the main menu, modal as "CENTRE" shows it, then the
+// history screen's own "Retour".
+TEST_F(NewsTest, HistoriqueDeuxFoisDepuisLeMenuModalPuisRetour) {
+  TTMenu2* m2 = ecrans.TMenu2;
+  TTTexte7* h = ecrans.TTexte7;
+  Bloquage b(h);
+  m2->setWindowModality(Qt::ApplicationModal);
+  modal.Puis([&](QDialog*) {
+    ASSERT_EQ(QApplication::activeModalWidget(), m2);
+    for (int fois = 1; fois <= 2; ++fois) {
+      SCOPED_TRACE(fois);
+      QTest::mouseClick(m2->ui->Button3, Qt::LeftButton);
+      EXPECT_TRUE(h->isVisible());
+      EXPECT_TRUE(h->isWindow());
+      EXPECT_EQ(h->parentWidget(), m2);
+      EXPECT_FALSE(b.bloque);
+      EXPECT_EQ(h->pos(), QPoint(-2, -4));
+    }
+    QTest::mouseClick(h->ui->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_TRUE(m2->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), m2);
+  });
+  Modal(m2);
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu2"});
+  EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+// Shown while a modal screen runs, an information screen attaches to it by itself.
+TEST_F(NewsTest, UnTexteMontreSousUnEcranModalSAttacheALui) {
   TTMenu2* m2 = ecrans.TMenu2;
   m2->setWindowModality(Qt::ApplicationModal);
-  m2->show();
-  QTest::mouseClick(m2->ui->Button3, Qt::LeftButton);
-  TTTexte7* h = ecrans.TTexte7;
-  EXPECT_TRUE(h->isVisible());
-  EXPECT_EQ(h->parentWidget(), m2);
-  EXPECT_EQ(h->pos(), QPoint(-2, -4));
-  EXPECT_TRUE(modal.Ouverts().isEmpty());
-  QTest::mouseClick(h->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-  EXPECT_FALSE(h->isVisible());
-  m2->hide();
+  for (const char* nom : {"TTTexte7", "TTTexte3"}) {
+    SCOPED_TRACE(nom);
+    EcranInfo* t = Nomme(nom);
+    Bloquage b(t);
+    modal.Puis([&](QDialog*) {
+      t->Montre();
+      EXPECT_TRUE(t->isVisible());
+      EXPECT_EQ(t->parentWidget(), m2);
+      EXPECT_FALSE(b.bloque);
+    });
+    Modal(m2);
+    t->hide();
+  }
 }
 
 // ---- the information screens
 
 struct CasTexte {
   const char* nom;
-  std::function<EcranInfo*(Ecrans&)> ecran;
   QSize client;
   QPoint place;
   int px;
@@ -187,19 +243,19 @@ struct CasTexte {
 
 const std::vector<CasTexte>& Textes() {
   static const std::vector<CasTexte> cas = {
-      {"TTTexte3", [](Ecrans& e) -> EcranInfo* { return e.TTexte3; }, {632, 453}, {0, -1}, 13,
+      {"TTTexte3", {632, 453}, {0, -1}, 13,
        {200, 88, 225, 65}, {"", "          Recommandations de ", "               Saint-Vincent"},
        {120, 168, 393, 233}, 12, "BFin", {16, 408, 89, 33}},
-      {"TTTexte4", [](Ecrans& e) -> EcranInfo* { return e.TTexte4; }, {632, 453}, {-3, -6}, 13,
+      {"TTTexte4", {632, 453}, {-3, -6}, 13,
        {216, 80, 225, 57}, {"", "       BUREAU Gluconet France", "", "", ""},
        {120, 160, 409, 265}, 12, "BFin", {16, 408, 89, 33}},
-      {"TTTexte5", [](Ecrans& e) -> EcranInfo* { return e.TTexte5; }, {632, 453}, {-3, 0}, 13,
+      {"TTTexte5", {632, 453}, {-3, 0}, 13,
        {208, 88, 225, 57}, {"", "                   SPONSORS"}, {112, 168, 425, 249}, 12,
        "BFin", {16, 400, 81, 33}},
-      {"TTTexte6", [](Ecrans& e) -> EcranInfo* { return e.TTexte6; }, {632, 453}, {0, 0}, 13,
+      {"TTTexte6", {632, 453}, {0, 0}, 13,
        {208, 88, 225, 57}, {"", "            GLUCONET en Europe"}, {112, 168, 425, 241}, 12,
        "BFin", {16, 400, 81, 33}},
-      {"TTTexte7", [](Ecrans& e) -> EcranInfo* { return e.TTexte7; }, {635, 458}, {-2, -4}, 11,
+      {"TTTexte7", {635, 458}, {-2, -4}, 11,
        {216, 96, 185, 25}, {"            HISTORIQUE"}, {112, 152, 417, 257}, 13, "BitBtn1",
        {16, 408, 81, 33}},
   };
@@ -218,8 +274,8 @@ void BoiteDeTexte(const QPlainTextEdit* m, int px) {
 TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
-    EcranInfo* e = c.ecran(ecrans);
-    EXPECT_EQ(e->objectName(), c.nom);
+    EcranInfo* e = Nomme(c.nom);
+    ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "");
     EXPECT_EQ(e->size(), c.client);
     EXPECT_EQ(e->pos(), c.place);
@@ -258,7 +314,7 @@ TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
 TEST_F(NewsTest, RetourCacheLEcranDInformation) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
-    EcranInfo* e = c.ecran(ecrans);
+    EcranInfo* e = Nomme(c.nom);
     e->Montre();
     ASSERT_TRUE(e->isVisible());
     QTest::mouseClick(e->findChild<QPushButton*>(c.retour), Qt::LeftButton);

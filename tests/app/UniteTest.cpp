@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,7 +106,12 @@ TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
     auto* u = ecrans.FUnite->ui;
     EXPECT_EQ(u->Label1->text(),
               "Choisir les unités ligne par ligne en cliquant sur les unités proposées");
-    EXPECT_EQ(u->Label1->geometry(), QRect(80, 0, 329, 14));
+    // At its place and height, at least as wide as designed, its caption whole.
+    EXPECT_EQ(u->Label1->pos(), QPoint(80, 0));
+    EXPECT_EQ(u->Label1->height(), 14);
+    EXPECT_GE(u->Label1->width(), 329);
+    EXPECT_LE(u->Label1->fontMetrics().horizontalAdvance(u->Label1->text()),
+              u->Label1->contentsRect().width());
     EXPECT_EQ(g->geometry(), QRect(16, 24, 465, 209));
     EXPECT_EQ(g->columnCount(), 7);
     EXPECT_EQ(g->rowCount(), 8);
@@ -135,15 +141,40 @@ TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
       EXPECT_EQ(Texte(g, 5, r), "");
       EXPECT_EQ(Texte(g, 6, r), "");
       // First column fixed, the others can be typed into.
-      EXPECT_EQ(FondCellule(g, 0, r), QColor(0, 219, 219));
+      EXPECT_EQ(FondCellule(g, 0, r), Couleur::CelluleFixe);
       EXPECT_FALSE(g->model()->flags(g->model()->index(r, 0)) & Qt::ItemIsEditable);
       EXPECT_TRUE(g->model()->flags(g->model()->index(r, 2)) & Qt::ItemIsEditable);
     }
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(FondCellule(g, c, 0), QColor(0, 219, 219)) << c;
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(FondCellule(g, c, 0), Couleur::CelluleFixe) << c;
     EXPECT_NE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
   });
   Saisie();
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TNctrDlg", "TFUnite", "TTMenu3"}));
+}
+
+// Every heading, row name and unit shows whole in its cell, also the largest centre
+// number; texts that do not fit are clipped, never shortened with an ellipsis.
+TEST_F(Unites, EveryTextOfTheGridShowsWhole) {
+  Numero("-5");  // centre 65531
+  modal.Puis([this](QDialog*) {
+    Choisit({3, 3, 3, 3, 4, 4, 4}, false);
+    QTableWidget* g = Grille();
+    EXPECT_EQ(g->textElideMode(), Qt::ElideNone);
+    EXPECT_FALSE(g->wordWrap());
+    EXPECT_EQ(Texte(g, 1, 0), " Centre 65531");
+    int largeur = 0;
+    for (int c = 0; c < g->columnCount(); ++c) largeur += g->columnWidth(c);
+    EXPECT_LE(largeur, g->viewport()->width());
+    const QFontMetrics fm(g->font());
+    const int marges = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int r = 0; r < g->rowCount(); ++r)
+      for (int c = 0; c < g->columnCount(); ++c)
+        EXPECT_LE(fm.horizontalAdvance(Texte(g, c, r)) + marges, g->columnWidth(c))
+            << Texte(g, c, r).toStdString();
+  });
+  Saisie();
+  EXPECT_EQ(GrilleMenu3()->textElideMode(), Qt::ElideNone);
+  EXPECT_FALSE(GrilleMenu3()->wordWrap());
 }
 
 TEST_F(Unites, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
@@ -177,11 +208,11 @@ TEST_F(Unites, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
   for (int r = 1; r <= 7; ++r) {
     EXPECT_EQ(Texte(g, 0, r), QString::fromUtf8(noms[r - 1]));
     EXPECT_EQ(Texte(g, 1, r), QString::fromUtf8(unites[r - 1]));
-    EXPECT_EQ(FondCellule(g, 0, r), QColor(0, 206, 206));
+    EXPECT_EQ(FondCellule(g, 0, r), Couleur::CelluleFixeMenu);
     EXPECT_EQ(g->rowHeight(r), 20);
   }
-  EXPECT_EQ(FondCellule(g, 0, 0), QColor(0, 206, 206));
-  EXPECT_EQ(FondCellule(g, 1, 0), QColor(0, 206, 206));
+  EXPECT_EQ(FondCellule(g, 0, 0), Couleur::CelluleFixeMenu);
+  EXPECT_EQ(FondCellule(g, 1, 0), Couleur::CelluleFixeMenu);
   EXPECT_EQ(g->columnWidth(0), 70);
   EXPECT_EQ(g->columnWidth(1), 70);
   EXPECT_EQ(g->rowHeight(0), 20);
