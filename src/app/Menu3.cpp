@@ -8,8 +8,8 @@
 #include "app/Nfib.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
-#include "kit/Boites.h"
 #include "app/Unite.h"
+#include "kit/Boites.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
@@ -119,12 +119,7 @@ void TTMenu3::AppelFib() {
     etat_.Fichier.FermeFib();
   } catch (const ErreurES&) {
     // Nothing was opened: the count comes back, as when a record is left.
-    if (etat_.Fichier.Ouvert()) {
-      try {
-        etat_.Fichier.FermeFib();
-      } catch (const ErreurES&) {
-      }
-    }
+    etat_.Fichier.Abandonne();
     etat_.FibCour = etat_.FibSauve;
     throw;
   }

@@ -18,14 +18,6 @@ Panneau* Ui::TFIB2::* const BandesPage2[] = {&Ui::TFIB2::Panel13, &Ui::TFIB2::Pa
                                              &Ui::TFIB2::Panel16, &Ui::TFIB2::Panel17,
                                              &Ui::TFIB2::Panel18};
 
-void FermeSansErreur(FibFile& f) {
-  if (!f.Ouvert()) return;
-  try {
-    f.FermeFib();
-  } catch (const ErreurES&) {
-  }
-}
-
 // Leaving page 1 also takes page 2 away, which would otherwise stay on the screen.
 void Quitte(TFIB1* page1, TFIB2* page2) {
   if (page2->isVisible()) page2->hide();
@@ -72,7 +64,7 @@ void TFIB1::BitBtn11Click() {
         if (etat_.FibExistante) fichier.EcritFib(etat_.FibCour);
         else AjouteFib(etat_);
       } catch (const ErreurES&) {
-        FermeSansErreur(fichier);
+        fichier.Abandonne();
         etat_.CurFib = avant;
         etat_.FibCour = fibCour;
         etat_.FibSauve = fibSauve;

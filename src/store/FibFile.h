@@ -23,6 +23,8 @@ class FibFile {
   void EcritFib(long n); // CurFib into slot n
   void FermeFib();       // 103 when no file is open
   bool Ouvert() const { return fd_ >= 0; }
+  // Closes the file if it is open, reporting nothing: the way out after a failure.
+  void Abandonne() noexcept { Ferme(); }
 
   // Fault injection for tests: the Nth read, write or create from now on fails
   // with the given code (0 disables).
