@@ -28,21 +28,6 @@ void EcranInfo::Prepare(QAbstractButton* retour) {
   SurClic(retour, [this] { accept(); });
 }
 
-void EcranInfo::Attache(QWidget* proprietaire) {
-  if (parentWidget() == proprietaire) return;
-  const QPoint place = pos();
-  setParent(proprietaire, windowFlags());
-  move(place);
-}
-
-void EcranInfo::setVisible(bool visible) {
-  if (visible) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != this) Attache(modal);
-  }
-  Ecran::setVisible(visible);
-}
-
 namespace {
 // The "Retour" button of each form.
 template <class Forme>

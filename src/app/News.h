@@ -17,13 +17,6 @@ struct Ecrans;
 // names ("place"), shaded background on paint, "Retour" closes it.
 class EcranInfo : public Ecran {
   Q_OBJECT
- public:
-  // Makes the screen a child window of proprietaire (none: a window of its own),
-  // so that it takes input while proprietaire is modal. Keeps its place.
-  void Attache(QWidget* proprietaire);
-  // Shown while a modal screen runs, it attaches to it first, or it could not be used.
-  void setVisible(bool visible) override;
-
  protected:
   EcranInfo(Etat& etat, QWidget* parent);
   // Once the form is set up: look, place, shading and the "Retour" button.

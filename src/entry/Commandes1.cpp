@@ -36,8 +36,7 @@ void TFIB1::BitBtn1Click() {
     // A new record: no colour of an earlier record remains.
     for (Panneau* Ui::TFIB2::*bande : BandesPage2) Peint(page2->ui->*bande, Couleur::Aqua);
   }
-  // Page 1 is modal: page 2 must be its child window to take input.
-  if (page2->parentWidget() != this) page2->setParent(this, page2->windowFlags());
+  page2->Attache(this);  // page 1 is modal: page 2 takes input as its child window
   page2->Montre();
 }
 

@@ -1,6 +1,7 @@
 #include "kit/Ecran.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -26,9 +27,17 @@ void Ecran::FixeBordure(Bordure b) {
 }
 
 void Ecran::Montre() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) Attache(modal);
   show();
   raise();
   activateWindow();
+}
+
+void Ecran::Attache(QWidget* proprietaire) {
+  if (parentWidget() == proprietaire) return;
+  const QPoint place = pos();
+  setParent(proprietaire, windowFlags());
+  move(place);
 }
 
 void Ecran::paintEvent(QPaintEvent* e) {

@@ -16,8 +16,12 @@ class Ecran : public QDialog {
     degrade_ = option;
     largeurDegrade_ = largeur;
   }
-  // Shows without waiting and brings to the front.
+  // Shows without waiting and brings to the front. Shown while a modal screen runs,
+  // it becomes that screen's child window first, or it could not take input.
   void Montre();
+  // Makes the screen a child window of proprietaire (none: a window of its own),
+  // keeping its place.
+  void Attache(QWidget* proprietaire);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
