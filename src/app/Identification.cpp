@@ -7,7 +7,8 @@
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/Unite.h"
-#include "kit/Conversions.h"
+#include "regles/Entete.h"
+#include "regles/Conversions.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"
 #include "ui_TNDepDlg.h"
@@ -67,9 +68,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
 // that a record built from this buffer does not carry them.
 void ChargeUnites(Etat& e) {
   FibRec& h = e.CurFib;
-  const bool aucune = h.GlyJeun == -1.0f;
-  for (int r = 1; r <= 7; ++r)
-    e.Unite(r) = aucune ? 3 : static_cast<uint16_t>(ArrondiPair(h.*SlotsUnites[r - 1]));
+  e.UniteCode = UnitesDe(h);
   for (float FibRec::*slot : SlotsUnites) h.*slot = -1.0f;
 }
 

@@ -5,7 +5,7 @@
 #include "app/Ecrans.h"
 #include "app/Menu2.h"
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"

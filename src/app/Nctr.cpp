@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"

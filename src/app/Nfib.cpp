@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"

@@ -5,7 +5,7 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"

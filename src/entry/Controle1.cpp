@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "entry/Regles1.h"
+#include "regles/Regles1.h"
 #include "entry/Saisie1.h"
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "store/Etat.h"
 #include "ui_TFIB1.h"

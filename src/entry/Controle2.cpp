@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/Ecrans.h"
-#include "entry/Regles2.h"
+#include "regles/Regles2.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "entry/Saisie1.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
 #include "store/Etat.h"

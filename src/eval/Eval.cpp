@@ -1,6 +1,6 @@
 #include "eval/Eval.h"
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 
 namespace {

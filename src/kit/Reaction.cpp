@@ -1,7 +1,7 @@
 #include "kit/Reaction.h"
 
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "store/ErreurES.h"
 
 void Rapporte(const std::function<void()>& action) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Boites.h"
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Ecran.h"
 #include "kit/Forme.h"

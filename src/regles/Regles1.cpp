@@ -1,9 +1,9 @@
-#include "entry/Regles1.h"
+#include "regles/Regles1.h"
 
 #include <cmath>
 #include <limits>
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 
 int16_t Sature16(int64_t v) {
   if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();

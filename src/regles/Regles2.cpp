@@ -1,6 +1,6 @@
-#include "entry/Regles2.h"
+#include "regles/Regles2.h"
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 
 // A box is empty only when it holds no character at all: a space is read.
 

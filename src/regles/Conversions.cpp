@@ -1,4 +1,4 @@
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 
 #include <cmath>
 #include <limits>

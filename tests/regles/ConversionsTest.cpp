@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "kit/Conversions.h"
+#include "regles/Conversions.h"
 
 TEST(Conversions, EntierDe) {
   const std::pair<const char*, std::optional<int32_t>> cas[] = {

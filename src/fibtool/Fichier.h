@@ -1,0 +1,26 @@
+#pragma once
+// A data file as fibtool reads it: the header, then the stored records in slot order.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "store/FibFile.h"
+#include "store/FibRec.h"
+
+class FichierFiches {
+ public:
+  FichierFiches() : fichier_(cur_) {}
+  // Opens the file and reads its header. A missing file, one that is not a data file
+  // (shorter than one slot, or not whole slots) or one shorter than its header count
+  // says: one French line on standard error, and false.
+  bool Ouvre(const std::filesystem::path& chemin);
+  const FibRec& Entete() const { return entete_; }
+  long Nombre() const { return entete_.NumFib; }
+  // Record n, 1 <= n <= Nombre(), in increasing order for speed.
+  const FibRec& Lit(long n);
+
+ private:
+  FibRec cur_ = Initial();
+  FibRec entete_ = Initial();
+  FibFile fichier_;
+};

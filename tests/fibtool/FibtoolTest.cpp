@@ -1,0 +1,37 @@
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "Banc.h"
+
+namespace {
+
+struct Sortie {
+  int code;
+  QString out, err;
+};
+
+Sortie Lance(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(FIBTOOL), args);
+  p.waitForFinished(60000);
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+TEST(Fibtool, HelpListsTheCommandsInFrench) {
+  const Sortie s = Lance({"--help"});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_TRUE(s.out.contains("Commandes :"));
+  EXPECT_TRUE(s.err.isEmpty());
+}
+
+TEST(Fibtool, AnUnknownCommandOrNoneExitsWithStatusTwo) {
+  const Sortie inconnue = Lance({"inconnue"});
+  EXPECT_EQ(inconnue.code, 2);
+  EXPECT_TRUE(inconnue.err.contains("commande inconnue"));
+  EXPECT_TRUE(inconnue.out.isEmpty());
+  EXPECT_EQ(Lance({}).code, 2);
+}
