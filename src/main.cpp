@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 
 #include "app/Ecrans.h"
 #include "app/Menu1.h"
@@ -8,10 +10,31 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vigigluco"));
   InstalleFontes();
   app.setWindowIcon(IconeProgramme());
+
+  QCommandLineParser options;
+  options.setApplicationDescription(QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
+  options.addHelpOption();
+  const QCommandLineOption donnees(QStringLiteral("donnees"),
+                                   QStringLiteral("Dossier des fichiers de données (par défaut : le dossier courant)."),
+                                   QStringLiteral("DOSSIER"));
+  const QCommandLineOption lecteurA(QStringLiteral("lecteur-a"),
+                                    QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
+                                    QStringLiteral("DOSSIER"));
+  options.addOption(donnees);
+  options.addOption(lecteurA);
+  options.process(app);
+
   Etat etat;
   etat.Repertoire = ".";
+  if (options.isSet(donnees)) {
+    const QString dossier = options.value(donnees);
+    QDir().mkpath(dossier);
+    etat.Repertoire = dossier.toStdString();
+  }
+  if (options.isSet(lecteurA)) etat.LecteurA = options.value(lecteurA).toStdString();
   Ecrans ecrans;
   ecrans.Cree(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);

@@ -1,5 +1,7 @@
 #include "quality/Objectif.h"
 
+#include <QTableWidgetItem>
+
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
@@ -17,3 +19,12 @@ TTObjectif::TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent)
 }
 
 TTObjectif::~TTObjectif() { delete ui; }
+
+void TTObjectif::Cellule(int colonne, int ligne, const QString& texte) {
+  QTableWidgetItem* item = ui->Gril->item(ligne, colonne);
+  if (!item) {
+    item = new QTableWidgetItem;
+    ui->Gril->setItem(ligne, colonne, item);
+  }
+  item->setText(texte);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "kit/Ecran.h"
 
 namespace Ui { class TTObjectif; }
@@ -11,6 +13,9 @@ class TTObjectif : public Ecran {
  public:
   TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TTObjectif() override;
+
+  // Writes cell (colonne, ligne) of Gril; the synthesis fills the reached rates with it.
+  void Cellule(int colonne, int ligne, const QString& texte);
 
   Ui::TTObjectif* ui;
 

@@ -14,6 +14,7 @@ struct Etat {
   FibRec CurFib = Initial();
   FibFile Fichier{CurFib};
   std::filesystem::path Repertoire = ".";  // where the data files live
+  std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
 
   std::string NomFichier;
   uint16_t CtrCour = 0;
