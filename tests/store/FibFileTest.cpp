@@ -132,7 +132,9 @@ TEST_F(FibFileTest, RewritingRecordThreeOfFiveChangesOnlyItsBytes) {
 TEST_F(FibFileTest, ScanStopsAtTheMissingSlotAndWritesNothing) {
   EcritFichier(Dir() / "FIB.DAT", Entete(5), Fiches(3));
   const auto avant = Octets(Dir() / "FIB.DAT");
-  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  AccesFib acces(etat);
+  ASSERT_TRUE(acces.Ouvert());
+  etat.Fichier.LitFib(0);
   std::vector<long> lus;
   try {
     ParcoursFib(etat, etat.CurFib.NumFib, [&](long i) { lus.push_back(i); });
@@ -148,13 +150,14 @@ TEST_F(FibFileTest, ScanStopsAtTheMissingSlotAndWritesNothing) {
 TEST_F(FibFileTest, ScanReadsEveryRecordInOrderPastTheReadAhead) {
   const int n = 1300;  // more than one read-ahead block
   EcritFichier(Dir() / "FIB.DAT", Entete(n), Fiches(n));
-  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  AccesFib acces(etat);
+  ASSERT_TRUE(acces.Ouvert());
   long attendu = 1;
   ParcoursFib(etat, n, [&](long i) {
     ASSERT_EQ(i, attendu++);
     ASSERT_EQ(etat.CurFib.NumFib, i);
   });
-  etat.Fichier.FermeFib();
+  acces.Ferme();
   EXPECT_EQ(etat.CurFib.NumFib, n);  // the last record read
 }
 
