@@ -114,8 +114,9 @@ void FibFile::EcritFib(long n) {
 void FibFile::Synchronise() {
   if (fd_ < 0) throw ErreurES(103);
   if (Tombe(nullptr)) throw ErreurES(panne_.code);
-  if (durable_ && ::fdatasync(fd_) != 0) throw ErreurES(CodeSysteme(errno));
   aFlusher_ = false;
+  if (!durable_) return;
+  if (::fdatasync(fd_) != 0) throw ErreurES(CodeSysteme(errno));
   Note(Evenement::Synchro);
 }
 
