@@ -34,9 +34,10 @@ bool FibFile::Tombe(int& compte) {
   return --compte == 0;
 }
 
-bool FibFile::Tombe(int Panne::*genre) {
+bool FibFile::Tombe(int Panne::*genre, const char* op) {
   const bool etape = Tombe(panne_.etape);
   const bool propre = genre != nullptr && Tombe(panne_.*genre);
+  if (etape || propre) tombee_ = op;
   return etape || propre;
 }
 
@@ -54,7 +55,7 @@ void FibFile::Note(Evenement::Genre g, long slot, const FibRec::Octets* o) {
 
 int FibFile::OuvreFib(const std::filesystem::path& nom) {
   Ferme();
-  if (Tombe(&Panne::ouverture)) return panne_.code;
+  if (Tombe(&Panne::ouverture, "ouverture")) return panne_.code;
   int fd = ::open(nom.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return CodeSysteme(errno);
   fd_ = fd;
@@ -63,7 +64,7 @@ int FibFile::OuvreFib(const std::filesystem::path& nom) {
 
 void FibFile::CreeFib(const std::filesystem::path& nom) {
   Ferme();
-  if (Tombe(&Panne::creation)) throw ErreurES(panne_.code);
+  if (Tombe(&Panne::creation, "creation")) throw ErreurES(panne_.code);
   int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw ErreurES(CodeSysteme(errno));
   fd_ = fd;
@@ -80,7 +81,7 @@ long FibFile::Slots() const {
 
 void FibFile::LitFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
-  if (Tombe(&Panne::lecture)) throw ErreurES(panne_.code);
+  if (Tombe(&Panne::lecture, "lecture")) throw ErreurES(panne_.code);
   if (n < 0) throw ErreurES(100);
   long dans = (n - premierSlot_) * 192;
   if (n < premierSlot_ || dans + 192 > static_cast<long>(tampon_.size())) {
@@ -100,7 +101,7 @@ void FibFile::LitFib(long n) {
 
 void FibFile::EcritFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
-  if (Tombe(&Panne::ecriture)) throw ErreurES(panne_.code);
+  if (Tombe(&Panne::ecriture, "ecriture")) throw ErreurES(panne_.code);
   if (n < 0) throw ErreurES(100);
   tampon_.clear();
   const FibRec::Octets o = cur_.EnOctets();
@@ -113,7 +114,7 @@ void FibFile::EcritFib(long n) {
 
 void FibFile::Synchronise() {
   if (fd_ < 0) throw ErreurES(103);
-  if (Tombe(nullptr)) throw ErreurES(panne_.code);
+  if (Tombe(nullptr, "flush")) throw ErreurES(panne_.code);
   aFlusher_ = false;
   if (!durable_) return;
   if (::fdatasync(fd_) != 0) throw ErreurES(CodeSysteme(errno));
@@ -133,7 +134,7 @@ void FibFile::FermeFib() {
   int fd = fd_;
   fd_ = -1;
   tampon_.clear();
-  if (Tombe(nullptr)) {
+  if (Tombe(nullptr, "fermeture")) {
     ::close(fd);
     throw ErreurES(panne_.code);
   }

@@ -40,9 +40,15 @@ class FibFile {
     int lecture = 0, ecriture = 0, creation = 0, ouverture = 0, etape = 0;
     int code = 101;
   };
-  void FixePanne(const Panne& p) { panne_ = p; }
+  void FixePanne(const Panne& p) {
+    panne_ = p;
+    tombee_ = nullptr;
+  }
   // A failure set by FixePanne that has not happened yet.
   bool PanneEnAttente() const;
+  // The operation that failed by FixePanne ("ouverture", "creation", "lecture",
+  // "ecriture", "flush", "fermeture"), or null.
+  const char* PanneTombee() const { return tombee_; }
 
   // What reaches the file, in order, for tests that replay a stop (a kill or a
   // power cut) at each write boundary.
@@ -57,7 +63,7 @@ class FibFile {
 
  private:
   static bool Tombe(int& compte);
-  bool Tombe(int Panne::*genre);
+  bool Tombe(int Panne::*genre, const char* op);
   void Ferme();
   void Note(Evenement::Genre g, long slot = 0, const FibRec::Octets* o = nullptr);
   FibRec& cur_;
@@ -68,5 +74,6 @@ class FibFile {
   std::vector<unsigned char> tampon_;
   long premierSlot_ = 0;  // slot held at tampon_[0]
   Panne panne_;
+  const char* tombee_ = nullptr;
   std::vector<Evenement>* journal_ = nullptr;
 };
