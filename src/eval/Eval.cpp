@@ -13,8 +13,7 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   ui->setupUi(this);
   AppliqueForme(this);
   // The shading stops short of the list area, which stays navy.
-  FixeDegrade(&etat_.FondDegrade,
-              static_cast<int>(ArrondiPair(TailleEcran().width() * 400 / 640.0)));
+  FixeDegrade(&etat_.FondDegrade, 400);
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   SurClic(ui->BitBtn1, [this] { accept(); });
   (void)ecrans_;

@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "kit/Forme.h"
-#include "kit/Systeme.h"
 
 Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
 
@@ -43,10 +42,8 @@ void Ecran::Attache(QWidget* proprietaire) {
 void Ecran::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
   QPainter p(this);
-  if (degrade_ && *degrade_) {
-    const QSize ecran = TailleEcran();
-    DessineDegrade(p, ecran, largeurDegrade_ < 0 ? ecran.width() : largeurDegrade_);
-  }
+  if (degrade_ && *degrade_)
+    DessineDegrade(p, Facteur(this), largeurDegrade_ < 0 ? width() : Echelonne(this, largeurDegrade_));
   Peinture(p);
 }
 
