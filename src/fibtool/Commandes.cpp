@@ -2,6 +2,8 @@
 
 #include <array>
 
+int Synthese(int argc, char** argv);
+
 namespace {
 
 int Version(int, char**) {
@@ -10,8 +12,9 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 1> liste{{
+const std::array<Commande, 2> liste{{
     {"version", "affiche la version de l'outil", Version},
+    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", Synthese},
 }};
 
 }  // namespace
