@@ -2,6 +2,8 @@
 
 #include <array>
 
+int LanceExport(int argc, char** argv);
+
 namespace {
 
 int Version(int, char**) {
@@ -10,7 +12,8 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 1> liste{{
+const std::array<Commande, 2> liste{{
+    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
     {"version", "affiche la version de l'outil", Version},
 }};
 
