@@ -18,10 +18,7 @@ namespace {
 
 // Every answer given, numbers and reals of ordinary sizes.
 fs::path Fichier() {
-  static const fs::path p = [] {
-    fs::path dir = fs::temp_directory_path() / "vigigluco-bench";
-    fs::create_directories(dir);
-    fs::path f = dir / "FIB-EXPORT.DAT";
+  return FichierBanc("FIB-EXPORT.DAT", [](const fs::path& f) {
     std::ofstream o(f, std::ios::binary | std::ios::trunc);
     std::mt19937 g(7);
     for (long i = 0; i <= NbPlein; ++i) {
@@ -40,9 +37,7 @@ fs::path Fichier() {
       auto o2 = r.EnOctets();
       o.write(reinterpret_cast<const char*>(o2.data()), o2.size());
     }
-    return f;
-  }();
-  return p;
+  });
 }
 
 void Export(benchmark::State& s) {
