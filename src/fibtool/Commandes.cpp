@@ -2,7 +2,8 @@
 
 #include <array>
 
-int Synthese(int argc, char** argv);
+int LanceExport(int argc, char** argv);
+int LanceSynthese(int argc, char** argv);
 
 namespace {
 
@@ -12,9 +13,10 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 2> liste{{
+const std::array<Commande, 3> liste{{
+    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
+    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", LanceSynthese},
     {"version", "affiche la version de l'outil", Version},
-    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", Synthese},
 }};
 
 }  // namespace

@@ -30,7 +30,7 @@ int Usage(const char* raison) {
 
 }  // namespace
 
-int Synthese(int argc, char** argv) {
+int LanceSynthese(int argc, char** argv) {
   ParamSynthese p;
   p.anCour = static_cast<int16_t>(QDate::currentDate().year());
   const char* chemin = nullptr;

@@ -1,25 +1,12 @@
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "Banc.h"
+#include "Outil.h"
 
 namespace {
 
-struct Sortie {
-  int code;
-  QByteArray out;
-  QString err;
-};
-
-Sortie Lance(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(FIBTOOL), QStringList{"synthese"} + args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
+Sortie LanceSynthese(const QStringList& args) { return Lance(QStringList{"synthese"} + args); }
 
 QStringList LignesDe(const QByteArray& sortie) {
   QStringList l = QString::fromUtf8(sortie).split(u'\n');
@@ -47,7 +34,7 @@ class Synthese : public BancFichier {
 }  // namespace
 
 TEST_F(Synthese, PrintsTheListLinesInUtf8AndNothingElse) {
-  const Sortie s = Lance({"--annee", "2026", Fichier(EnteteCentre(Centre42, 3), Trois())});
+  const Sortie s = LanceSynthese({"--annee", "2026", Fichier(EnteteCentre(Centre42, 3), Trois())});
   EXPECT_EQ(s.code, 0);
   EXPECT_TRUE(s.err.isEmpty());
   EXPECT_TRUE(s.out.endsWith('\n'));
@@ -67,7 +54,7 @@ TEST_F(Synthese, TheYearAndTheHeaderUnitsChangeTheClasses) {
   FibRec entete = EnteteCentre(Centre42, 3);
   entete.Cholesterol = 4.0f;  // g/l
   const QString f = Fichier(entete, Trois());
-  const QStringList l = LignesDe(Lance({"--annee", "2025", f}).out);
+  const QStringList l = LignesDe(LanceSynthese({"--annee", "2025", f}).out);
   ASSERT_EQ(l.size(), 264);
   EXPECT_EQ(l[44], "          1        33.3%      Age <=35");
   EXPECT_EQ(l[21], "          1        33.3%      Chol. 6.5 à 7.5");
@@ -76,12 +63,12 @@ TEST_F(Synthese, TheYearAndTheHeaderUnitsChangeTheClasses) {
 TEST_F(Synthese, NothingIncludedPrintsNothing) {
   const QString f = Fichier(EnteteCentre(Centre42, 3), Trois());
   for (const QStringList& args : {QStringList{"--type", "1", f}, QStringList{"--type", "1", "--annee", "2000", f}}) {
-    const Sortie s = Lance(args);
+    const Sortie s = LanceSynthese(args);
     EXPECT_EQ(s.code, 0);
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_TRUE(s.err.isEmpty());
   }
-  EXPECT_EQ(LignesDe(Lance({"--type", "2", f}).out).size(), 264);
+  EXPECT_EQ(LignesDe(LanceSynthese({"--type", "2", f}).out).size(), 264);
 }
 
 TEST_F(Synthese, BadFilesAndArgumentsSayOneFrenchLineAndExitTwo) {
@@ -104,10 +91,10 @@ TEST_F(Synthese, BadFilesAndArgumentsSayOneFrenchLineAndExitTwo) {
       {{f, f}, "argument inattendu"},
   };
   for (const auto& k : cas) {
-    const Sortie s = Lance(k.args);
+    const Sortie s = LanceSynthese(k.args);
     EXPECT_EQ(s.code, 2) << k.message;
     EXPECT_TRUE(s.out.isEmpty()) << k.message;
-    EXPECT_TRUE(s.err.contains(QString::fromUtf8(k.message))) << s.err.toStdString();
-    EXPECT_EQ(s.err.count(u'\n'), 1) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(k.message)) << s.err.toStdString();
+    EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
   }
 }
