@@ -2,12 +2,14 @@
 // Test bench: a fresh program state on a temporary directory, the 36 screens,
 // the scripted answerer for message boxes and the modal hook.
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,21 @@
 
 // Bytes of a whole file.
 std::vector<unsigned char> Octets(const std::filesystem::path& p);
+void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);
 // Record n of a data file's bytes (0: the header).
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n);
+
+// A control of a screen by its designer name; a missing one ends the test.
+template <class T = QAbstractButton>
+T* Trouve(const QObject* ecran, const char* nom) {
+  T* c = ecran->findChild<T*>(QString::fromLatin1(nom));
+  if (!c) throw std::logic_error(std::string("no control ") + nom + " in " +
+                                 ecran->objectName().toStdString());
+  return c;
+}
 
 // The centre of the stored records.
 constexpr uint16_t Centre42 = 42;
