@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Ecrans.h"
@@ -34,6 +35,18 @@ T* Trouve(const QObject* ecran, const char* nom) {
   if (!c) throw std::logic_error(std::string("no control ") + nom + " in " +
                                  ecran->objectName().toStdString());
   return c;
+}
+
+// A control's designer name with its class, for the tables of controls of a test.
+template <class T>
+struct NomDe {
+  constexpr NomDe(const char* n) : nom(n) {}  // NOLINT: table cells are plain names
+  bool operator==(const NomDe& autre) const { return std::string_view(nom) == autre.nom; }
+  const char* nom;
+};
+template <class T>
+T* Trouve(const QObject* ecran, NomDe<T> n) {
+  return Trouve<T>(ecran, n.nom);
 }
 
 // The centre of the stored records.

@@ -6,15 +6,9 @@ namespace Ui { class TFSauv; }
 struct Etat;
 struct Ecrans;
 
-class TFSauv : public Ecran {
+class TFSauv : public Formulaire<Ui::TFSauv> {
   Q_OBJECT
  public:
   TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFSauv() override;
-
-  Ui::TFSauv* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };
