@@ -39,7 +39,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     }
   }
   if (e.CtrCour == 0) {
-    ecrans.NctrDlg->Vide();
+    ecrans.NctrDlg->VideNumero();
     Modal(ecrans.NctrDlg);
     if (e.CtrCour > 0) {
       h.NumCentre = e.CtrCour;

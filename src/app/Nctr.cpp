@@ -41,7 +41,9 @@ void TNctrDlg::OKBtnClick() {
   etat_.CtrCour = static_cast<uint16_t>(EntierOuZero(texte.left(4)));
 }
 
-void TNctrDlg::Vide() { ui_->NEdit->clear(); }
+void TNctrDlg::VideNumero() { ui_->NEdit->clear(); }
+
+QString TNctrDlg::Numero() const { return ui_->NEdit->text(); }
 
 TNRegDlg::TNRegDlg(Etat& etat, Ecrans&, QWidget* parent) : Formulaire(parent, {}), etat_(etat) {
   FaitDialogue(ui_->OKBtn, ui_->CancelBtn);

@@ -19,8 +19,9 @@ class TNctrDlg final : public Formulaire<Ui::TNctrDlg> {
   TNctrDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TNctrDlg() override;
   void OKBtnClick();
-  // The number box emptied, before the dialog is shown.
-  void Vide();
+  // The number box: emptied before the dialog is shown, its text read afterwards.
+  void VideNumero();
+  QString Numero() const;
 
  protected:
   void Valide() override { OKBtnClick(); }
