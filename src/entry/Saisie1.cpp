@@ -3,13 +3,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "app/Aide1.h"
 #include "app/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
+#include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Panneau.h"
 #include "kit/Reaction.h"
@@ -78,16 +79,6 @@ namespace {
 // Texts of the disabled pregnancy panel.
 const QColor TexteGrise(128, 128, 128);
 
-// The initial's box takes one letter, always in upper case.
-class Majuscule : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texte, int&) const override {
-    texte = texte.toUpper();
-    return Acceptable;
-  }
-};
-
 void Decoche(QRadioButton* b) {
   // The checked button of an exclusive group cannot be unticked as it stands.
   b->setAutoExclusive(false);
@@ -109,7 +100,9 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     w->setPalette(p);
   }
 
-  ui_->Edit3->setValidator(new Majuscule(ui_->Edit3));
+  // Every box keeps its typing limit without cutting a stored value; the
+  // initial's box takes one letter, always in upper case.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e, e == ui_->Edit3 ? CarInitiale : CarTexte);
   ui_->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
   EmpileGlyphe(ui_->BitBtn11, true);
