@@ -6,6 +6,7 @@
 #include "app/Menu1.h"
 #include "app/Verrou.h"
 #include "kit/Dessins.h"
+#include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/Etat.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vigigluco"));
   InstalleFontes();
+  QApplication::setStyle(new StyleEchelle);
   app.setWindowIcon(IconeProgramme());
 
   QCommandLineParser options;
