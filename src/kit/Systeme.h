@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 QDate Aujourdhui();
@@ -11,6 +13,8 @@ void FixeAujourdhui(const QDate& d);  // an invalid date gives the system date b
 
 QSize TailleEcran();
 void FixeTailleEcran(const QSize& s);  // an empty size gives the real display back
+// The screen a window placed at p opens on (the display set by a test, if any).
+QRect EcranEn(QPoint p);
 
 // Font names of the forms that this system lacks, mapped to metric-alike fonts.
 void InstalleFontes();

@@ -373,6 +373,7 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
   Prepare({});
   bool ouverte = false, page2Visible = true;
   QStringList boites;
+  Bouton sinon = Bouton::Aucun;
   Cree([&](QDialog*) {
     Tape(p1()->Edit5, "1950");
     p1()->BitBtn1->click();  // page 2 on top
@@ -382,9 +383,11 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
     ouverte = page1()->isVisible();
     page2Visible = page2()->isVisible();
     boites = repondeur.Textes();
+    if (!boites.isEmpty()) sinon = repondeur.Vues().front().sinon;
     if (ouverte) Menu(Bouton::Non);
   });
   EXPECT_EQ(boites, QStringList({QSauve}));
+  EXPECT_EQ(sinon, Bouton::Interrompre);  // the box closed otherwise
   EXPECT_EQ(ouverte, f.resteOuverte);
   EXPECT_EQ(page2Visible, f.resteOuverte);
   EXPECT_EQ(Octets(Fib()).size(), f.taille);
