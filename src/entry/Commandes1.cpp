@@ -13,6 +13,9 @@
 #include "ui_TTMenu3.h"
 
 namespace {
+// The most records a file can count.
+constexpr long FibMax = 65535;
+
 // The five page-2 bands.
 Panneau* Ui::TFIB2::* const BandesPage2[] = {&Ui::TFIB2::Panel13, &Ui::TFIB2::Panel15,
                                              &Ui::TFIB2::Panel16, &Ui::TFIB2::Panel17,
@@ -51,6 +54,12 @@ void TFIB1::BitBtn11Click() {
   const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Sauvegarde de la Fiche ?"),
                          {Bouton::Oui, Bouton::Non, Bouton::Interrompre}, QPoint(350, 100));
   if (r == Bouton::Oui) {
+    // The count is 16 bits: one more record would write a count of 0 and the next
+    // would overwrite record 1. The page stays open with what was typed.
+    if (!etat_.FibExistante && etat_.FibCour >= FibMax) {
+      BoiteErreur(QStringLiteral("Fichier plein : %1 fiches enregistrées").arg(FibMax));
+      return;
+    }
     FibFile& fichier = etat_.Fichier;
     // A failed store leaves the page, CurFib and the counts as they were, so
     // that saving again stores the record whole.

@@ -545,3 +545,43 @@ TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
   EXPECT_EQ(injections, "254 253");
   EXPECT_EQ(Octets(Fib()), premier);
 }
+
+// A file counting 65535 records takes no new one: its 16-bit count would wrap to 0
+// and the next record would overwrite record 1. Stored records are still rewritten.
+TEST_F(Sauvegarde, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
+  const FibRec entete = Entete(Centre42, 65535);
+  PrepareIdentifie(entete, {FicheNumero(1, 2)});
+  FibRec derniere = FicheNumero(1, 2);
+  derniere.NumFib = 65535;
+  EcritEmplacement(Fib(), 65535, derniere);  // the slots between stay sparse
+  const auto avant = Octets(Fib());
+  ASSERT_EQ(avant.size(), 65536u * 192);
+
+  bool ouverte = false;
+  QString tape;
+  Cree([&](QDialog*) {
+    Tape(p1()->Edit5, "1950");
+    repondeur.Efface();
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    tape = p1()->Edit5->text();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(tape, "1950");
+  ASSERT_GE(repondeur.Vues().size(), 2u);
+  EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Erreur);
+  EXPECT_EQ(repondeur.Vues()[1].texte, QStringLiteral("Fichier plein : 65535 fiches enregistrées"));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(etat.FibCour, 65535);
+
+  Ouvre(1, [&](QDialog*) {
+    p1()->RadioButton2->click();  // Hospitalisation
+    Menu(Bouton::Oui);
+  });
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(Emplacement(apres, 1).ModeSoin, 2);
+  EXPECT_EQ(Emplacement(apres, 0), entete);
+  EXPECT_EQ(Emplacement(apres, 65535), derniere);
+}
