@@ -184,7 +184,7 @@ void TFIB2::LieReactions() {
   SurClic(ui->BitBtn2, [this] { Modal(ecrans_.TAide12); });
   SurClic(ui->BitBtn5, [this] { Modal(ecrans_.TAide13); });
   SurClic(ui->BitBtn6, [this] { Modal(ecrans_.TAide14); });
-  // BImp prints the record: bound with the printout.
+  SurClic(ui->BImp, [this] { BImpClick(); });
 }
 
 QColor TFIB2::Pale(const QWidget* w) { return Fond(w->parentWidget()); }
