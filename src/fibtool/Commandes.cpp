@@ -2,6 +2,9 @@
 
 #include <array>
 
+int LanceExport(int argc, char** argv);
+int LanceSynthese(int argc, char** argv);
+
 namespace {
 
 int Version(int, char**) {
@@ -10,7 +13,9 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 1> liste{{
+const std::array<Commande, 3> liste{{
+    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
+    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", LanceSynthese},
     {"version", "affiche la version de l'outil", Version},
 }};
 
