@@ -30,7 +30,11 @@ int Usage(const char* raison) {
 
 }  // namespace
 
+int LanceSynthesePool(int argc, char** argv);
+
 int LanceSynthese(int argc, char** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (std::strcmp(argv[i], "--pool") == 0) return LanceSynthesePool(argc, argv);
   ParamSynthese p;
   p.anCour = static_cast<int16_t>(QDate::currentDate().year());
   const char* chemin = nullptr;
