@@ -11,9 +11,7 @@
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
-#include "regles/Entete.h"
 #include "regles/Synthese.h"
-#include "store/ErreurES.h"
 
 namespace {
 
@@ -31,21 +29,12 @@ struct Centre {
   Decompte decompte;
 };
 
-bool Lit(const char* chemin, ParamSynthese p, std::vector<Centre>& centres, Decompte& total) {
-  FichierFiches f;
-  if (!f.Ouvre(chemin)) return false;
-  const auto unites = UnitesDe(f.Entete());
-  p.uniteChol = unites[4];
-  p.uniteTrig = unites[6];
+bool Lit(const char* chemin, const ParamSynthese& p, std::vector<Centre>& centres, Decompte& total) {
   Decompte d(p);
-  try {
-    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
-  } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
-    return false;
-  }
+  FibRec entete;
+  if (!DecompteFichier(chemin, p, d, entete)) return false;
   total += d;
-  centres.push_back({f.Entete().NumCentre, d});
+  centres.push_back({entete.NumCentre, d});
   return true;
 }
 
