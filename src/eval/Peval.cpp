@@ -4,7 +4,9 @@
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
+#include "quality/Objectif.h"
 #include "quality/Qual.h"
+#include "quality/Risque.h"
 #include "store/Etat.h"
 #include "ui_TFPeval.h"
 
@@ -16,6 +18,8 @@ TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   SurClic(ui->BitBtn1, [this] { accept(); });
   SurClic(ui->Button8, [this] { ecrans_.FQual->Remplit(); });  // "QUALITE des FICHES"
+  SurClic(ui->Button6, [this] { ecrans_.TObjectif->Suivi(); });  // "SUIVI  d'OBJECTIFS"
+  SurClic(ui->Button7, [this] { ecrans_.FRisque->Parcours(); });  // "RISQUES INDIVIDUELS"
 }
 
 TFPeval::~TFPeval() { delete ui; }

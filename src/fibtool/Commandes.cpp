@@ -2,6 +2,8 @@
 
 #include <array>
 
+int Risques(int argc, char** argv);  // Risques.cpp
+
 namespace {
 
 int Version(int, char**) {
@@ -10,8 +12,9 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 1> liste{{
+const std::array<Commande, 2> liste{{
     {"version", "affiche la version de l'outil", Version},
+    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »", Risques},
 }};
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
+// The objectives follow-up: nine care objectives with their ideal rate and the
+// rate the centre reached at the last synthesis of the run, and the number of
+// patients evaluated.
 
 #include <QString>
+#include <memory>
 
 #include "kit/Ecran.h"
 
@@ -14,12 +18,16 @@ class TTObjectif : public Ecran {
   TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TTObjectif() override;
 
+  // "SUIVI  d'OBJECTIFS": headings, objectives and ideal rates, " Evaluation ?" in
+  // (2, 10) while no synthesis was computed since the evaluation menu was opened;
+  // shown modally. The reached rates stay from the last synthesis.
+  void Suivi();
+
   // Writes cell (colonne, ligne) of Gril; the synthesis fills the reached rates with it.
   void Cellule(int colonne, int ligne, const QString& texte);
 
-  Ui::TTObjectif* ui;
-
  private:
+  std::unique_ptr<Ui::TTObjectif> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
 };
