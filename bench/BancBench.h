@@ -35,6 +35,18 @@ void EcritPlein(const std::filesystem::path& f, uint16_t centre, EtatDe etatDe) 
   }
 }
 
+// The benchmarks' file `nom` in a temporary folder, written once per run by ecrit(path).
+template <class Ecrit>
+const std::filesystem::path& FichierBanc(const char* nom, Ecrit ecrit) {
+  static const std::filesystem::path p = [&] {
+    const auto dir = std::filesystem::temp_directory_path() / "vigigluco-bench";
+    std::filesystem::create_directories(dir);
+    ecrit(dir / nom);
+    return dir / nom;
+  }();
+  return p;
+}
+
 // One sequential read of the whole file per iteration.
 inline void LitEnEntier(benchmark::State& s, const std::filesystem::path& f) {
   std::vector<char> tampon(static_cast<std::size_t>(NbPlein + 1) * FibRec::Taille192);

@@ -12,14 +12,9 @@ namespace {
 
 // No centre; the states cycle through complete, incomplete, incorrect.
 fs::path Fichier() {
-  static const fs::path p = [] {
-    fs::path dir = fs::temp_directory_path() / "vigigluco-bench";
-    fs::create_directories(dir);
-    fs::path f = dir / "FIB.DAT";
+  return FichierBanc("FIB.DAT", [](const fs::path& f) {
     EcritPlein(f, 0, [](long i) { return static_cast<uint8_t>(i % 3); });
-    return f;
-  }();
-  return p;
+  });
 }
 
 void Scan(benchmark::State& s) {

@@ -106,6 +106,10 @@ void TNctrDlg::OKBtnClick() {
   etat_.CtrCour = static_cast<uint16_t>(EntierOuZero(texte.left(4)));
 }
 
+void TNctrDlg::VideNumero() { ui->NEdit->clear(); }
+
+QString TNctrDlg::Numero() const { return ui->NEdit->text(); }
+
 void TNctrDlg::showEvent(QShowEvent* e) {
   DialogueCentre::showEvent(e);
   ui->NEdit->setFocus();

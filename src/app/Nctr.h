@@ -115,6 +115,9 @@ class TNctrDlg final : public Dialogue<Ui::TNctrDlg> {
  public:
   TNctrDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   void OKBtnClick();
+  // The number box: emptied before the dialog is shown, its text read afterwards.
+  void VideNumero();
+  QString Numero() const;
 
  protected:
   void Valide() override { OKBtnClick(); }

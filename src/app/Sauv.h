@@ -1,4 +1,8 @@
 #pragma once
+// The exchange screen: the copy of the data file for the removable disk, and (by a
+// double click on the screen's background) the change of centre.
+
+#include <memory>
 
 #include "kit/Ecran.h"
 
@@ -12,9 +16,15 @@ class TFSauv : public Ecran {
   TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFSauv() override;
 
-  Ui::TFSauv* ui;
+  void BEdyClick();  // "Sauvegarde disquette FIBctr.DAT"
+  void BLdyClick();  // the centre change
+
+ protected:
+  // A double click on the background, where no control is, starts the centre change.
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  std::unique_ptr<Ui::TFSauv> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 
-int Risques(int argc, char** argv);  // Risques.cpp
+int LanceExport(int argc, char** argv);
+int LanceRisques(int argc, char** argv);
+int LanceSynthese(int argc, char** argv);
 
 namespace {
 
@@ -12,9 +14,11 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 2> liste{{
+const std::array<Commande, 4> liste{{
+    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
+    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »", LanceRisques},
+    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", LanceSynthese},
     {"version", "affiche la version de l'outil", Version},
-    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »", Risques},
 }};
 
 }  // namespace

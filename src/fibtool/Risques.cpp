@@ -8,7 +8,7 @@
 #include "fibtool/Fichier.h"
 #include "regles/Risques.h"
 
-int Risques(int argc, char** argv) {
+int LanceRisques(int argc, char** argv) {
   if (argc != 1) {
     std::fputs("Usage : fibtool risques FICHIER\n", stderr);
     return 2;

@@ -161,40 +161,39 @@ static_assert(std::is_trivially_copyable_v<FibRec> && std::is_standard_layout_v<
 static_assert(sizeof(FibRec) == 192);
 static_assert(sizeof(float) == 4);
 
-#define FIB_AT(champ, pos) static_assert(offsetof(FibRec, champ) == (pos), #champ)
-FIB_AT(CodeFib, 0); FIB_AT(NumCentre, 2); FIB_AT(NumFib, 4); FIB_AT(DateFib, 6);
-FIB_AT(InitNom, 16); FIB_AT(MoisNais, 17); FIB_AT(AnNais, 18); FIB_AT(Sexe, 20);
-FIB_AT(TypeDiab, 21); FIB_AT(AnDiab, 22); FIB_AT(AnCompr, 24); FIB_AT(AnInsul, 26);
-FIB_AT(ModeSoin, 28); FIB_AT(Motif, 29); FIB_AT(GrossNormal, 30); FIB_AT(GrossFC, 31);
-FIB_AT(GrossMalf, 32); FIB_AT(GrossMort, 33); FIB_AT(DiabFamille, 34); FIB_AT(Tabac, 35);
-FIB_AT(Alcool, 36); FIB_AT(AutoSurv, 37); FIB_AT(NbCig, 38); FIB_AT(AlcoolSem, 40);
-FIB_AT(GlycSem, 42); FIB_AT(UrineSem, 44); FIB_AT(EducAlim, 46); FIB_AT(EducPieds, 47);
-FIB_AT(EducCompl, 48); FIB_AT(EducAutoSurv, 49); FIB_AT(EducHypo, 50); FIB_AT(EducInsul, 51);
-FIB_AT(Association, 52); FIB_AT(AJeun, 53); FIB_AT(Poids, 54); FIB_AT(Taille, 56);
-FIB_AT(TourTaille, 58); FIB_AT(TourHanches, 60); FIB_AT(TASyst, 62); FIB_AT(TADiast, 64);
-FIB_AT(Libre66, 66); FIB_AT(GlyJeun, 68); FIB_AT(HbA1c, 72); FIB_AT(Fructosamine, 76);
-FIB_AT(Creatinine, 80); FIB_AT(Microalb, 84); FIB_AT(Proteinurie, 88); FIB_AT(Cholesterol, 92);
-FIB_AT(HDL, 96); FIB_AT(Triglycerides, 100); FIB_AT(Cecite, 104); FIB_AT(Infarctus, 105);
-FIB_AT(AVC, 106); FIB_AT(InsufRenale, 107); FIB_AT(AmputSup, 108); FIB_AT(AmputInf, 109);
-FIB_AT(HypoTAOrtho, 110); FIB_AT(Angor, 111); FIB_AT(Anerection, 112); FIB_AT(NeuroPeri, 113);
-FIB_AT(Claudication, 114); FIB_AT(ExamYeux, 115); FIB_AT(ODPhotocoag, 116);
-FIB_AT(ODVitrectomie, 117); FIB_AT(ODCataracte, 118); FIB_AT(ODRetineVue, 119);
-FIB_AT(ODMaculo, 120); FIB_AT(ODRetino, 121); FIB_AT(ODNonProlif, 122); FIB_AT(ODPreProlif, 123);
-FIB_AT(ODProlif, 124); FIB_AT(ODAcuite, 125); FIB_AT(OGPhotocoag, 126); FIB_AT(OGVitrectomie, 127);
-FIB_AT(OGCataracte, 128); FIB_AT(OGRetineVue, 129); FIB_AT(OGMaculo, 130); FIB_AT(OGRetino, 131);
-FIB_AT(OGNonProlif, 132); FIB_AT(OGPreProlif, 133); FIB_AT(OGProlif, 134); FIB_AT(OGAcuite, 135);
-FIB_AT(ExamPieds, 136); FIB_AT(EtatFib, 137); FIB_AT(PGVibra, 138); FIB_AT(PGDoul, 139);
-FIB_AT(PGPouls, 140); FIB_AT(PGUlcCicat, 141); FIB_AT(PGUlcAigu, 142); FIB_AT(PGPontage, 143);
-FIB_AT(PDVibra, 144); FIB_AT(PDDoul, 145); FIB_AT(PDPouls, 146); FIB_AT(PDUlcCicat, 147);
-FIB_AT(PDUlcAigu, 148); FIB_AT(PDPontage, 149); FIB_AT(NbHypo, 150); FIB_AT(NbHyper, 152);
-FIB_AT(JHosp, 154); FIB_AT(JHorsHosp, 156); FIB_AT(InjAvant, 158); FIB_AT(InjApres, 159);
-FIB_AT(Stylo, 160); FIB_AT(Regime, 161); FIB_AT(AnBiguan, 162); FIB_AT(AnSulfam, 164);
-FIB_AT(AnInibGluco, 166); FIB_AT(AnThiazo, 168); FIB_AT(Biguan, 170); FIB_AT(Sulfam, 171);
-FIB_AT(InibGluco, 172); FIB_AT(Thiazo, 173); FIB_AT(InsAnalogue, 174); FIB_AT(InsRapide, 175);
-FIB_AT(InsNPH, 176); FIB_AT(InsMelange, 177); FIB_AT(InsLente, 178); FIB_AT(InsPompe, 179);
-FIB_AT(TrHTA, 180); FIB_AT(TrInsufCard, 181); FIB_AT(TrCardIsch, 182); FIB_AT(TrDyslip, 183);
-FIB_AT(TrNephro, 184); FIB_AT(TrNeuro, 185); FIB_AT(TrAutre, 186); FIB_AT(StructSoins, 187);
-FIB_AT(RegDep, 188); FIB_AT(Libre190, 190);
+// Every field in file order with its offset: one list for the layout checks below
+// and for whatever walks the fields by name (exports).
+#define FIB_CHAMPS(X) \
+  X(CodeFib, 0) X(NumCentre, 2) X(NumFib, 4) X(DateFib, 6) X(InitNom, 16) X(MoisNais, 17) \
+  X(AnNais, 18) X(Sexe, 20) X(TypeDiab, 21) X(AnDiab, 22) X(AnCompr, 24) X(AnInsul, 26) \
+  X(ModeSoin, 28) X(Motif, 29) X(GrossNormal, 30) X(GrossFC, 31) X(GrossMalf, 32) \
+  X(GrossMort, 33) X(DiabFamille, 34) X(Tabac, 35) X(Alcool, 36) X(AutoSurv, 37) \
+  X(NbCig, 38) X(AlcoolSem, 40) X(GlycSem, 42) X(UrineSem, 44) X(EducAlim, 46) \
+  X(EducPieds, 47) X(EducCompl, 48) X(EducAutoSurv, 49) X(EducHypo, 50) X(EducInsul, 51) \
+  X(Association, 52) X(AJeun, 53) X(Poids, 54) X(Taille, 56) X(TourTaille, 58) \
+  X(TourHanches, 60) X(TASyst, 62) X(TADiast, 64) X(Libre66, 66) X(GlyJeun, 68) \
+  X(HbA1c, 72) X(Fructosamine, 76) X(Creatinine, 80) X(Microalb, 84) X(Proteinurie, 88) \
+  X(Cholesterol, 92) X(HDL, 96) X(Triglycerides, 100) X(Cecite, 104) X(Infarctus, 105) \
+  X(AVC, 106) X(InsufRenale, 107) X(AmputSup, 108) X(AmputInf, 109) X(HypoTAOrtho, 110) \
+  X(Angor, 111) X(Anerection, 112) X(NeuroPeri, 113) X(Claudication, 114) X(ExamYeux, 115) \
+  X(ODPhotocoag, 116) X(ODVitrectomie, 117) X(ODCataracte, 118) X(ODRetineVue, 119) \
+  X(ODMaculo, 120) X(ODRetino, 121) X(ODNonProlif, 122) X(ODPreProlif, 123) \
+  X(ODProlif, 124) X(ODAcuite, 125) X(OGPhotocoag, 126) X(OGVitrectomie, 127) \
+  X(OGCataracte, 128) X(OGRetineVue, 129) X(OGMaculo, 130) X(OGRetino, 131) \
+  X(OGNonProlif, 132) X(OGPreProlif, 133) X(OGProlif, 134) X(OGAcuite, 135) \
+  X(ExamPieds, 136) X(EtatFib, 137) X(PGVibra, 138) X(PGDoul, 139) X(PGPouls, 140) \
+  X(PGUlcCicat, 141) X(PGUlcAigu, 142) X(PGPontage, 143) X(PDVibra, 144) X(PDDoul, 145) \
+  X(PDPouls, 146) X(PDUlcCicat, 147) X(PDUlcAigu, 148) X(PDPontage, 149) X(NbHypo, 150) \
+  X(NbHyper, 152) X(JHosp, 154) X(JHorsHosp, 156) X(InjAvant, 158) X(InjApres, 159) \
+  X(Stylo, 160) X(Regime, 161) X(AnBiguan, 162) X(AnSulfam, 164) X(AnInibGluco, 166) \
+  X(AnThiazo, 168) X(Biguan, 170) X(Sulfam, 171) X(InibGluco, 172) X(Thiazo, 173) \
+  X(InsAnalogue, 174) X(InsRapide, 175) X(InsNPH, 176) X(InsMelange, 177) X(InsLente, 178) \
+  X(InsPompe, 179) X(TrHTA, 180) X(TrInsufCard, 181) X(TrCardIsch, 182) X(TrDyslip, 183) \
+  X(TrNephro, 184) X(TrNeuro, 185) X(TrAutre, 186) X(StructSoins, 187) X(RegDep, 188) \
+  X(Libre190, 190)
+
+#define FIB_AT(champ, pos) static_assert(offsetof(FibRec, champ) == (pos), #champ);
+FIB_CHAMPS(FIB_AT)
 #undef FIB_AT
 
 // Header slots that hold the seven unit codes, rows 1 to 7.

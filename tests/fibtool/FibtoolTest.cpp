@@ -1,25 +1,6 @@
-#include <QProcess>
-#include <QStringList>
 #include <gtest/gtest.h>
 
-#include "Banc.h"
-
-namespace {
-
-struct Sortie {
-  int code;
-  QString out, err;
-};
-
-Sortie Lance(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(FIBTOOL), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
-}  // namespace
+#include "Outil.h"
 
 TEST(Fibtool, HelpListsTheCommandsInFrench) {
   const Sortie s = Lance({"--help"});

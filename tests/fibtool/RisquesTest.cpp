@@ -6,29 +6,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 #include "Banc.h"
+#include "Outil.h"
 #include "eval/Peval.h"
 #include "kit/Jauge.h"
 #include "quality/Risque.h"
 #include "regles/Risques.h"
 
 namespace {
-
-struct Sortie {
-  int code;
-  QByteArray out;
-  QString err;
-};
-
-Sortie Lance(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral(FIBTOOL), args);
-  p.waitForFinished(60000);
-  return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-}
 
 class Risques : public Banc {
  protected:
@@ -125,7 +112,7 @@ TEST_F(Risques, AFileItCannotTakeIsOneFrenchLineAndStatusTwo) {
     EXPECT_EQ(s.code, 2);
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_EQ(s.err.count('\n'), 1);
-    EXPECT_TRUE(s.err.contains(l.mot)) << s.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.err).contains(l.mot)) << s.err.toStdString();
   }
 }
 

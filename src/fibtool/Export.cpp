@@ -1,0 +1,117 @@
+// fibtool export: the stored records as a table (CSV, the French spreadsheet
+// dialect, or a typed spreadsheet file).
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fibtool/Commandes.h"
+#include "fibtool/Fichier.h"
+#include "regles/Export.h"
+
+namespace {
+
+const char* const Aide =
+    "Usage : fibtool export FICHIER [--excel] [--xlsx SORTIE.xlsx]\n"
+    "Écrit une ligne par fiche enregistrée (colonne Fiche, puis un champ par colonne,\n"
+    "dans l'ordre du fichier) ; une valeur vide donne une cellule vide.\n"
+    "  (sans option)        CSV sur la sortie standard : virgule, point décimal, UTF-8\n"
+    "  --excel              CSV pour un tableur français : point-virgule, virgule\n"
+    "                       décimale, UTF-8 avec BOM\n"
+    "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées, ligne d'en-tête figée\n";
+
+int EcritTexte(FichierFiches& f, Dialecte d) {
+  ExportTexte exp(d);
+  std::string entete;
+  exp.Entete(entete);
+  std::fwrite(entete.data(), 1, entete.size(), stdout);
+  constexpr std::size_t Bloc = 1 << 20;
+  std::vector<char> tampon(Bloc + ExportTexte::LigneMax);
+  char* p = tampon.data();
+  for (long n = 1; n <= f.Nombre(); ++n) {
+    p = exp.Ligne(p, n, f.Lit(n));
+    if (static_cast<std::size_t>(p - tampon.data()) >= Bloc) {
+      std::fwrite(tampon.data(), 1, p - tampon.data(), stdout);
+      p = tampon.data();
+    }
+  }
+  std::fwrite(tampon.data(), 1, p - tampon.data(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int EcritClasseur(FichierFiches& f, const char* sortie) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* classeur = workbook_new_opt(sortie, &options);
+  if (!classeur) {
+    std::fprintf(stderr, "fibtool : %s : impossible de créer le classeur\n", sortie);
+    return 2;
+  }
+  lxw_worksheet* feuille = workbook_add_worksheet(classeur, "Fiches");
+  worksheet_write_string(feuille, 0, 0, "Fiche", nullptr);
+  lxw_col_t col = 1;
+  for (const Champ& c : ChampsFib()) worksheet_write_string(feuille, 0, col++, c.nom, nullptr);
+  worksheet_freeze_panes(feuille, 1, 0);
+  for (long n = 1; n <= f.Nombre(); ++n) {
+    const FibRec& r = f.Lit(n);
+    const auto ligne = static_cast<lxw_row_t>(n);
+    worksheet_write_number(feuille, ligne, 0, static_cast<double>(n), nullptr);
+    col = 1;
+    for (const Champ& c : ChampsFib()) {
+      const Cellule cell = CelluleDe(c, r);
+      if (cell.sorte == Cellule::Sorte::Nombre)
+        worksheet_write_number(feuille, ligne, col, cell.nombre, nullptr);
+      else if (cell.sorte == Cellule::Sorte::Texte)
+        worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
+      ++col;
+    }
+  }
+  if (lxw_error e = workbook_close(classeur); e != LXW_NO_ERROR) {
+    std::fprintf(stderr, "fibtool : %s : échec de l'écriture du classeur (%s)\n", sortie,
+                 lxw_strerror(e));
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int LanceExport(int argc, char** argv) {
+  const char* fichier = nullptr;
+  const char* xlsx = nullptr;
+  bool excel = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(Aide, stdout);
+      return 0;
+    } else if (std::strcmp(argv[i], "--excel") == 0) {
+      excel = true;
+    } else if (std::strcmp(argv[i], "--xlsx") == 0 && i + 1 < argc) {
+      xlsx = argv[++i];
+    } else if (argv[i][0] == '-' || fichier) {
+      std::fprintf(stderr, "fibtool export : argument inattendu « %s » (fibtool export --help)\n", argv[i]);
+      return 2;
+    } else {
+      fichier = argv[i];
+    }
+  }
+  if (!fichier) {
+    std::fputs("fibtool export : il manque le FICHIER (fibtool export --help)\n", stderr);
+    return 2;
+  }
+  if (excel && xlsx) {
+    std::fputs("fibtool export : --excel et --xlsx ne vont pas ensemble\n", stderr);
+    return 2;
+  }
+  FichierFiches f;
+  if (!f.Ouvre(fichier)) return 2;
+  try {
+    return xlsx ? EcritClasseur(f, xlsx) : EcritTexte(f, excel ? Dialecte::Excel : Dialecte::Csv);
+  } catch (const ErreurES& e) {
+    std::fprintf(stderr, "fibtool : %s : %s\n", fichier, e.what());
+    return 2;
+  }
+}

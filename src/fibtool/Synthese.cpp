@@ -1,0 +1,74 @@
+// fibtool synthese: the 264 lines of the synthesis list of a data file.
+
+#include <QDate>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "store/ErreurES.h"
+
+#include "fibtool/Commandes.h"
+#include "fibtool/Fichier.h"
+#include "regles/Entete.h"
+#include "regles/Synthese.h"
+
+namespace {
+
+// A whole number within [min, max], or false.
+bool Nombre(const char* texte, long min, long max, long& valeur) {
+  char* fin = nullptr;
+  valeur = std::strtol(texte, &fin, 10);
+  return *texte && *fin == '\0' && valeur >= min && valeur <= max;
+}
+
+int Usage(const char* raison) {
+  std::fprintf(stderr, "fibtool synthese : %s (usage : fibtool synthese [--type 0|1|2] [--annee AAAA] FICHIER)\n",
+               raison);
+  return 2;
+}
+
+}  // namespace
+
+int LanceSynthese(int argc, char** argv) {
+  ParamSynthese p;
+  p.anCour = static_cast<int16_t>(QDate::currentDate().year());
+  const char* chemin = nullptr;
+  for (int i = 0; i < argc; ++i) {
+    long v = 0;
+    if (std::strcmp(argv[i], "--type") == 0) {
+      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v)) return Usage("le type est 0 (tous), 1 ou 2");
+      p.typeEval = static_cast<int>(v);
+    } else if (std::strcmp(argv[i], "--annee") == 0) {
+      if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v)) return Usage("l'année s'écrit AAAA");
+      p.anCour = static_cast<int16_t>(v);
+    } else if (!chemin && argv[i][0] != '-') {
+      chemin = argv[i];
+    } else {
+      return Usage("argument inattendu");
+    }
+  }
+  if (!chemin) return Usage("fichier manquant");
+
+  FichierFiches f;
+  if (!f.Ouvre(chemin)) return 2;
+  const auto unites = UnitesDe(f.Entete());
+  p.uniteChol = unites[4];
+  p.uniteTrig = unites[6];
+  Decompte d(p);
+  try {
+    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
+  } catch (const ErreurES& e) {
+    std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
+    return 2;
+  }
+  if (d.Nombre() == 0) return 0;  // nothing included: nothing to say
+
+  std::string sortie;
+  for (const QString& l : d.Lignes(f.Entete().NumCentre)) {
+    sortie += l.toStdString();
+    sortie += '\n';
+  }
+  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+  return 0;
+}

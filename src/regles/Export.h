@@ -1,0 +1,65 @@
+#pragma once
+// A data file as a table: one line per stored record, the slot number first, then
+// every field in file order under its name. An empty value is an empty cell.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "regles/Champs.h"
+#include "store/FibRec.h"
+
+// CSV as RFC 4180 has it (comma, point), or the French spreadsheet dialect
+// (semicolon, decimal comma). Both UTF-8 with CRLF line ends.
+enum class Dialecte { Csv, Excel };
+
+// One cell of the table, for writers that type their cells.
+struct Cellule {
+  enum class Sorte { Vide, Nombre, Texte } sorte = Sorte::Vide;
+  double nombre = 0;  // a real is the double nearest its shortest decimal text
+  std::string texte;  // UTF-8
+};
+Cellule CelluleDe(const Champ& c, const FibRec& r);
+
+// The shortest decimal text that reads back to the same 4-byte real.
+std::string TexteCourt(float x);
+
+class ExportTexte {
+ public:
+  explicit ExportTexte(Dialecte d);
+  // The column names (the byte-order mark first in the spreadsheet dialect).
+  void Entete(std::string& sortie) const;
+  // The most bytes a line takes.
+  static constexpr std::size_t LigneMax = 16 + 128 * 16 + 2 * (2 + 2 * 3 * 10) + 2;
+  // Writes the line of the record stored in slot `slot` at p (room for LigneMax
+  // bytes); returns its end.
+  char* Ligne(char* p, long slot, const FibRec& r);
+  // The same, appended to a text.
+  void Ligne(std::string& sortie, long slot, const FibRec& r);
+
+ private:
+  // A cell's text with its leading separator: [0] the length, the bytes after.
+  using Case = std::array<char, 16>;
+  // The same for whole numbers (at most 7 bytes: ",-32768"), copied as one word.
+  struct Court {
+    uint64_t octets;
+    uint64_t longueur;
+  };
+  char* Texte(char* p, const char* octets, std::size_t n) const;
+  const Case& Reel(float x);
+  Dialecte dialecte_;
+  char separateur_;
+  std::vector<Court> mots_;    // every 16-bit value, -1 empty
+  std::vector<Court> octets_;  // every byte, 255 empty
+  // The fields as runs of one kind, in file order.
+  struct Suite {
+    Sorte sorte;
+    std::size_t position, nombre;
+  };
+  std::vector<Suite> suites_;
+  Court etat255_;              // EtatFib's 255 is a value
+  // The reals seen, by their bits: a file holds few distinct measurements.
+  std::vector<std::pair<uint32_t, Case>> reels_;
+};

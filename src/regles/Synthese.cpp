@@ -1,0 +1,558 @@
+#include "regles/Synthese.h"
+
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "regles/Conversions.h"
+
+namespace {
+
+using Test = bool (*)(const FibRec&, const ParamSynthese&);
+
+// A class of a block: its label in the list (nullptr: a class of the lists only),
+// the synthesis' test (nullptr: never counted) and, where the class lists test
+// otherwise, theirs.
+struct Classe {
+  const char* libelle;
+  Test compte;
+  Test liste = nullptr;
+};
+
+// A block: title line, condition ("only if"; nullptr: every included record),
+// exclusive classes (the first that holds) or independent ones, and the number of
+// result lines after which the list holds one more separator (0: none).
+struct Bloc {
+  const char* titre;
+  Test condition;
+  bool exclusif;
+  std::span<const Classe> classes;
+  int separeApres = 0;
+};
+
+#define SI(expr) +[](const FibRec& r, const ParamSynthese& p) -> bool { (void)r; (void)p; return (expr); }
+
+// The field holds one of the codes.
+template <auto champ, int... codes>
+bool Vaut(const FibRec& r, const ParamSynthese&) {
+  return ((r.*champ == codes) || ...);
+}
+constexpr Test Toujours = SI(true);
+
+bool SousInsuline(const FibRec& r) { return r.AnInsul > 0 || r.InjApres != 255; }
+bool PremiereInsuline(const FibRec& r) { return r.InjAvant == 255 && r.InjApres > 0 && r.InjApres < 255; }
+// Body-mass index, held as a 4-byte real.
+float Bmi(const FibRec& r) {
+  const long double t = r.Taille / 100.0L;
+  return static_cast<float>(r.Poids / (t * t));
+}
+// Laboratory values in mmol/l, held as 4-byte reals.
+float Chol(const FibRec& r, const ParamSynthese& p) {
+  return p.uniteChol == 4 ? static_cast<float>(2.58L * r.Cholesterol) : r.Cholesterol;
+}
+float Trig(const FibRec& r, const ParamSynthese& p) {
+  return p.uniteTrig == 4 ? static_cast<float>(1.14L * r.Triglycerides) : r.Triglycerides;
+}
+int Age(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnNais; }
+int Duree(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnDiab; }
+int Debut(const FibRec& r) { return r.AnDiab - r.AnNais; }  // age at onset
+
+constexpr Classe HbA1c[] = {
+    {"Hb <6.5", SI(r.HbA1c < 6.5f)},
+    {"Hb 6.5 à <8", SI(r.HbA1c < 8.0f)},
+    {"Hb 8 à <10", SI(r.HbA1c < 10.0f)},
+    {"Hb 10 à <12", SI(r.HbA1c <= 12.0f)},
+    {"Hb >=12", Toujours},
+};
+constexpr Classe Tension[] = {
+    {"TA <140/90", SI(r.TASyst <= 140 && r.TADiast <= 90)},
+    {"TA <160/100", SI(r.TASyst <= 160 || r.TADiast <= 100)},
+    {"TA >160/100", Toujours},
+};
+constexpr Classe Masse[] = {
+    {"BMI <25", SI(Bmi(r) < 25.0f)},
+    {"BMI 25 à 30", SI(Bmi(r) <= 30.0f)},
+    {"BMI >30", Toujours},
+};
+constexpr Classe Cholesterol[] = {
+    {"Chol. <6.5", SI(Chol(r, p) < 6.5f)},
+    {"Chol. 6.5 à 7.5", SI(Chol(r, p) <= 7.5f)},
+    {"Chol. >7.5", Toujours},
+};
+// 1.8 is no 4-byte real: it is compared at extended precision, so a value
+// typed as 1.8 lies below it.
+constexpr Classe Triglycerides[] = {
+    {"Trigly <1.8", SI(static_cast<long double>(Trig(r, p)) < 1.8L)},
+    {"Trigly 1.8 à 2.5", SI(Trig(r, p) <= 2.5f)},
+    {"Trigly >2.5", Toujours},
+};
+constexpr Classe Microalb[] = {
+    {"Micro <30", SI(r.Microalb < 30.0f)},
+    {"Micro 30 à 300", SI(r.Microalb <= 300.0f)},
+    {"Micro >300", Toujours},
+};
+constexpr Classe Facteurs[] = {
+    {"Diabète familial", Vaut<&FibRec::DiabFamille, 1>},
+    {"Tabac", Vaut<&FibRec::Tabac, 1>},
+    {"Alcool", Vaut<&FibRec::Alcool, 1>},
+};
+constexpr Classe Sexe[] = {
+    {"Homme", Vaut<&FibRec::Sexe, 1>},
+    {"Femme", Vaut<&FibRec::Sexe, 2>},
+};
+constexpr Classe AgePatient[] = {
+    {"Age <=35", SI(Age(r, p) <= 35)},
+    {"Age 36 à 55", SI(Age(r, p) <= 55)},
+    {"Age 56 à 75", SI(Age(r, p) <= 75)},
+    {"Age >=76", Toujours},
+};
+// The lists put a type 0 with the others; no record the program writes has one.
+constexpr Classe TypeDiabete[] = {
+    {"Type 1", Vaut<&FibRec::TypeDiab, 1>},
+    {"Type 2", Vaut<&FibRec::TypeDiab, 2>},
+    {"Autre", Vaut<&FibRec::TypeDiab, 3>, Vaut<&FibRec::TypeDiab, 0, 3>},
+};
+constexpr Classe Groupe[] = {
+    {"Grp 1", SI(r.TypeDiab == 1 && Debut(r) <= 35 && SousInsuline(r))},
+    {"Grp 2", SI(r.TypeDiab == 2 && Debut(r) > 35 && r.AnInsul == -1 && r.InjApres == 255)},
+    {"Grp 3", SI(r.TypeDiab == 2 && Debut(r) > 35 && SousInsuline(r))},
+};
+constexpr Classe Traitement[] = {
+    {"Comprimés", SI(r.Biguan != 255 || r.Sulfam != 255 || r.InibGluco != 255 || r.Thiazo != 255)},
+    {"Insuline", SI(SousInsuline(r))},
+};
+constexpr Classe DureeDiabete[] = {
+    {"Durée <5 ans", SI(Duree(r, p) <= 5)},
+    {"Durée 6 à 10 ans", SI(Duree(r, p) <= 10)},
+    {"Durée 11 à 15 ans", SI(Duree(r, p) <= 15)},
+    {"Durée >15 ans", Toujours},
+};
+constexpr Classe Mode[] = {
+    {"Consultation", Vaut<&FibRec::ModeSoin, 1>},
+    {"Hospitalisation", Vaut<&FibRec::ModeSoin, 2>},
+};
+constexpr Classe Motif[] = {
+    {"Surveillance", Vaut<&FibRec::Motif, 1>},
+    {"Déséquilibre", Vaut<&FibRec::Motif, 2>},
+    {"Complication", Vaut<&FibRec::Motif, 3>},
+    {"Urgence", Vaut<&FibRec::Motif, 4>},
+    {"Diag. récent", Vaut<&FibRec::Motif, 5>},
+    {"Grossesse", Vaut<&FibRec::Motif, 6>},
+    {"Autre", Vaut<&FibRec::Motif, 7>},
+};
+constexpr Classe Recents[] = {
+    {"Cécité récente", Vaut<&FibRec::Cecite, 1>},
+    {"Infarctus récent", Vaut<&FibRec::Infarctus, 1, 3>},
+    {"AVC récent", Vaut<&FibRec::AVC, 1, 3>},
+    {"Insuffisance rénale récente", Vaut<&FibRec::InsufRenale, 1>},
+    {"Amput. sup. cheville récente", Vaut<&FibRec::AmputSup, 1, 3>},
+    {"Amput. inf. cheville récente", Vaut<&FibRec::AmputInf, 1, 3>},
+};
+constexpr Classe Anciens[] = {
+    {"Cécité ancienne", Vaut<&FibRec::Cecite, 2>},
+    {"Infarctus ancien", Vaut<&FibRec::Infarctus, 2, 3>},
+    {"AVC ancien", Vaut<&FibRec::AVC, 2, 3>},
+    {"Insuffisance rénale ancienne", Vaut<&FibRec::InsufRenale, 2>},
+    {"Amput. sup. cheville ancienne", Vaut<&FibRec::AmputSup, 2, 3>},
+    {"Amput. inf. cheville ancienne", Vaut<&FibRec::AmputInf, 2, 3>},
+};
+constexpr Classe Specialiste[] = {
+    {"1ère mise à l'insuline", SI(PremiereInsuline(r))},
+    {"Mise à l'insuline Type 1", SI(PremiereInsuline(r) && r.TypeDiab == 1)},
+    {"Mise à l'insuline Type 2", SI(PremiereInsuline(r) && r.TypeDiab == 2)},
+    {"Modif. nombre d'injections", SI(r.InjAvant != 255 && r.InjApres != 255 && r.InjAvant != r.InjApres)},
+};
+constexpr Classe Patient[] = {
+    {"Autosurveillance", Vaut<&FibRec::AutoSurv, 1>},
+    {"Educ. autosurveillance", Vaut<&FibRec::EducAutoSurv, 1>},
+    {"Examen des yeux", Vaut<&FibRec::ExamYeux, 1>},
+    {"Examen des pieds", Vaut<&FibRec::ExamPieds, 1>},
+    {"Educ. Soins des pieds", Vaut<&FibRec::EducPieds, 1>},
+    {"Educ. complications", Vaut<&FibRec::EducCompl, 1>},
+    {"Educ. alimentation", Vaut<&FibRec::EducAlim, 1>},
+    {"Educ. hypoglycémie", Vaut<&FibRec::EducHypo, 1>},
+    {"Educ. ajustement insuline", Vaut<&FibRec::EducInsul, 1>},
+    {"Membre d'une association", Vaut<&FibRec::Association, 1>},
+};
+constexpr Classe Symptomes[] = {
+    {"Hypotension ortho", Vaut<&FibRec::HypoTAOrtho, 1>},
+    {"Angor", Vaut<&FibRec::Angor, 1>},
+    {"Neuropathie péri.", Vaut<&FibRec::NeuroPeri, 1>},
+    {"Claudication", Vaut<&FibRec::Claudication, 1>},
+};
+// The examinations list, under " Non ", every other record, unanswered ones too.
+constexpr Classe Yeux[] = {
+    {"Examen des Yeux", Vaut<&FibRec::ExamYeux, 1>},
+    {nullptr, nullptr, Toujours},
+};
+constexpr Classe OeilDroit[] = {
+    {"Photocoagulation", Vaut<&FibRec::ODPhotocoag, 1>},
+    {"Vitrectomie", Vaut<&FibRec::ODVitrectomie, 1>},
+    {"Cataracte", Vaut<&FibRec::ODCataracte, 1>},
+    {"Rétine vue", Vaut<&FibRec::ODRetineVue, 1>},
+    {"Maculopathie", Vaut<&FibRec::ODMaculo, 1>},
+    {"Rétinopathie", Vaut<&FibRec::ODRetino, 1>},
+    {"Rét. non prolif.", Vaut<&FibRec::ODNonProlif, 1>},
+    {"Rét. préprolif.", Vaut<&FibRec::ODPreProlif, 1>},
+    {"Rét. prolif.", Vaut<&FibRec::ODProlif, 1>},
+};
+constexpr Classe OeilGauche[] = {
+    {"Photocoagulation", Vaut<&FibRec::OGPhotocoag, 1>},
+    {"Vitrectomie", Vaut<&FibRec::OGVitrectomie, 1>},
+    {"Cataracte", Vaut<&FibRec::OGCataracte, 1>},
+    {"Rétine vue", Vaut<&FibRec::OGRetineVue, 1>},
+    {"Maculopathie", Vaut<&FibRec::OGMaculo, 1>},
+    {"Rétinopathie", Vaut<&FibRec::OGRetino, 1>},
+    {"Rét. non prolif.", Vaut<&FibRec::OGNonProlif, 1>},
+    {"Rét. préprolif.", Vaut<&FibRec::OGPreProlif, 1>},
+    {"Rét. prolif.", Vaut<&FibRec::OGProlif, 1>},
+};
+constexpr Classe Pieds[] = {
+    {"Examen des Pieds", Vaut<&FibRec::ExamPieds, 1>},
+    {nullptr, nullptr, Toujours},
+};
+constexpr Classe PiedGauche[] = {
+    {"Sensib. Vibra. normale", Vaut<&FibRec::PGVibra, 1>},
+    {"Sensib. Doul. normale", Vaut<&FibRec::PGDoul, 1>},
+    {"Pouls présents", Vaut<&FibRec::PGPouls, 1>},
+    {"Ulcère cicatrisé", Vaut<&FibRec::PGUlcCicat, 1>},
+    {"Ulcère aigu", Vaut<&FibRec::PGUlcAigu, 1>},
+    {"Pontage / Angio", Vaut<&FibRec::PGPontage, 1>},
+};
+constexpr Classe PiedDroit[] = {
+    {"Sensib. Vibra. normale", Vaut<&FibRec::PDVibra, 1>},
+    {"Sensib. Doul. normale", Vaut<&FibRec::PDDoul, 1>},
+    {"Pouls présents", Vaut<&FibRec::PDPouls, 1>},
+    {"Ulcère cicatrisé", Vaut<&FibRec::PDUlcCicat, 1>},
+    {"Ulcère aigu", Vaut<&FibRec::PDUlcAigu, 1>},
+    {"Pontage / Angio", Vaut<&FibRec::PDPontage, 1>},
+};
+constexpr Classe Hypo[] = {
+    {"Pas d'hypoglycémie", SI(r.NbHypo == 0)},
+    {"1 à 2 Hypoglycémies", SI(r.NbHypo <= 2)},
+    {"Plus de 2 Hypoglycémies", Toujours},
+};
+constexpr Classe Hyper[] = {
+    {"Pas d'hyperglycémie", SI(r.NbHyper == 0)},
+    {"1 à 2 Hyperglycémies", SI(r.NbHyper <= 2)},
+    {"Plus de 2 Hyperglycémies", Toujours},
+};
+constexpr Classe JoursHosp[] = {
+    {"Pas d'hospitalisation", SI(r.JHosp == 0)},
+    {"1 à 9 Jours d'hospit.", SI(r.JHosp <= 9)},
+    {"10 à 30 Jours d'hospit.", SI(r.JHosp <= 30)},
+    {"Plus de 30 Jours d'hospit.", Toujours},
+};
+constexpr Classe JoursHorsHosp[] = {
+    {"Pas de jour d'incapacité", SI(r.JHorsHosp == 0)},
+    {"1 à 9 Jours Hors hospit.", SI(r.JHorsHosp <= 9)},
+    {"10 à 30 Jours Hors hospit.", SI(r.JHorsHosp <= 30)},
+    {"Plus de 30 Jours Hors hospit.", Toujours},
+};
+constexpr Classe InjAvant[] = {
+    {"1 injection", Vaut<&FibRec::InjAvant, 1>},
+    {"2 injections", Vaut<&FibRec::InjAvant, 2>},
+    {"3 injections", Vaut<&FibRec::InjAvant, 3>},
+    {"Plus de 3 injections", Toujours},
+};
+// The four counts of injections need a count (1 .. 254); the pen counts for all.
+constexpr Classe InjApres[] = {
+    {"1 injection", Vaut<&FibRec::InjApres, 1>},
+    {"2 injections", Vaut<&FibRec::InjApres, 2>},
+    {"3 injections", Vaut<&FibRec::InjApres, 3>},
+    {"Plus de 3 injections", SI(r.InjApres > 3 && r.InjApres < 255)},
+    {"Stylo", Vaut<&FibRec::Stylo, 1>},
+};
+// Treatments before (code 1) or after (code 2) the review; 3 is both.
+template <int code>
+constexpr Classe Traitements[] = {
+    {"Régime", Vaut<&FibRec::Regime, code, 3>},
+    {"Biguanides", Vaut<&FibRec::Biguan, code, 3>},
+    {"Sulfamides", Vaut<&FibRec::Sulfam, code, 3>},
+    {"Inib Gluco", Vaut<&FibRec::InibGluco, code, 3>},
+    {"Thiazo", Vaut<&FibRec::Thiazo, code, 3>},
+};
+template <int code>
+constexpr Classe Insulines[] = {
+    {"Analogue", Vaut<&FibRec::InsAnalogue, code, 3>},
+    {"Rapide", Vaut<&FibRec::InsRapide, code, 3>},
+    {"NPH", Vaut<&FibRec::InsNPH, code, 3>},
+    {"Mélanges fixes", Vaut<&FibRec::InsMelange, code, 3>},
+    {"Lente", Vaut<&FibRec::InsLente, code, 3>},
+    {"Pompe", Vaut<&FibRec::InsPompe, code, 3>},
+};
+template <int code>
+constexpr Classe Associes[] = {
+    {"HTA", Vaut<&FibRec::TrHTA, code, 3>},
+    {"Insuffisance Cardio", Vaut<&FibRec::TrInsufCard, code, 3>},
+    {"Cardio-ischémique", Vaut<&FibRec::TrCardIsch, code, 3>},
+    {"Dyslipidémie", Vaut<&FibRec::TrDyslip, code, 3>},
+    {"Néphropathie", Vaut<&FibRec::TrNephro, code, 3>},
+    {"Neuropathie", Vaut<&FibRec::TrNeuro, code, 3>},
+    {"Autre", Vaut<&FibRec::TrAutre, code, 3>},
+};
+// The synthesis counts missing heights where the lists show missing waists.
+constexpr Classe Qualite[] = {
+    {"Pas d'année de naissance", SI(r.AnNais == -1)},
+    {"Pas de sexe", Vaut<&FibRec::Sexe, 255>},
+    {"Pas de type de diabète", Vaut<&FibRec::TypeDiab, 255>},
+    {"Pas d'année de début diabète", SI(r.AnDiab <= 0)},
+    {"Les 3 dates vides", SI(r.AnDiab == -1 && r.AnCompr == -1 && r.AnInsul == -1)},
+    {"Pas de taille", SI(r.Taille == -1), SI(r.TourTaille == -1)},
+    {"Pas de tour de hanches", SI(r.TourHanches == -1)},
+    {"Pas de HbA1C", SI(r.HbA1c == -1.0f)},
+    {"Pas de Cholestérol", SI(r.Cholesterol == -1.0f)},
+    {"Pas de triglycérides", SI(r.Triglycerides == -1.0f)},
+    {"Pas de Tension", SI(r.TASyst == -1 || r.TADiast == -1)},
+    {"Pas de Microalbuminurie", SI(r.Microalb == -1.0f)},
+};
+
+constexpr Bloc Blocs[NbBlocs] = {
+    {"      HbA1C      ", SI(r.HbA1c > 0), true, HbA1c},
+    {" Tension Artérielle ", SI(r.TASyst > 0 && r.TADiast > 0), true, Tension},
+    {" Masse corporelle ", SI(r.Taille > 0 && r.Poids > 0), true, Masse},
+    {" Cholestérol ", SI(r.Cholesterol > 0), true, Cholesterol},
+    {" Triglycérides ", SI(r.Triglycerides > 0), true, Triglycerides},
+    {" Microalbuminurie ", SI(r.Microalb >= 0), true, Microalb},
+    {" Facteurs de risque ", nullptr, false, Facteurs},
+    {" Sexe :", nullptr, false, Sexe},
+    {"  Age du patient  ", SI(r.AnNais >= 1900 && r.AnNais <= p.anCour), true, AgePatient},
+    {"  Type de Diabète  ", nullptr, true, TypeDiabete},
+    {"  Groupe  ", SI(r.AnDiab > 0), false, Groupe},
+    {"  Traitement  ", nullptr, false, Traitement},
+    {"  Durée du Diabète  ", SI(r.AnDiab >= 1900 && r.AnDiab <= p.anCour), true, DureeDiabete},
+    {" Mode ", nullptr, false, Mode},
+    {" Motif ", nullptr, false, Motif},
+    {" St-Vincent Objectifs récents ", nullptr, false, Recents},
+    {" St-Vincent Objectifs anciens ", nullptr, false, Anciens},
+    {" Rôle du spécialiste ", nullptr, false, Specialiste},
+    {" Rôle du patient ", nullptr, false, Patient, 9},
+    {" Symptômes ", nullptr, false, Symptomes},
+    {" YEUX ", nullptr, true, Yeux},
+    {" Oeil Droit ", nullptr, false, OeilDroit},
+    {" Oeil Gauche ", nullptr, false, OeilGauche},
+    {" PIEDS ", nullptr, true, Pieds},
+    {" Pied Gauche ", nullptr, false, PiedGauche},
+    {" Pied Droit ", nullptr, false, PiedDroit},
+    {" Hypoglycémie ", SI(r.NbHypo >= 0), true, Hypo},
+    {" Hyperglycémie ", SI(r.NbHyper >= 0), true, Hyper},
+    {" Journées d'hospitalisation ", SI(r.JHosp >= 0), true, JoursHosp},
+    {" Journées d'incapacité Hors hospitalisation ", SI(r.JHorsHosp >= 0), true, JoursHorsHosp},
+    {" Injections d'insuline avant ", SI(r.InjAvant > 0 && r.InjAvant < 255), true, InjAvant},
+    {" Injections d'insuline après ", nullptr, false, InjApres},
+    {" Traitement du diabète avant ", nullptr, false, Traitements<1>},
+    {" Traitement du diabète après ", nullptr, false, Traitements<2>},
+    {" Type d'insuline avant ", nullptr, false, Insulines<1>},
+    {" Type d'insuline après ", nullptr, false, Insulines<2>},
+    {" Traitements associés avant ", nullptr, false, Associes<1>},
+    {" Traitements associés après ", nullptr, false, Associes<2>},
+    {" Qualité des réponses FIB ", nullptr, false, Qualite},
+};
+#undef SI
+
+// Where block b's counters start in the counter array.
+constexpr std::array<int, NbBlocs + 1> Premiers = [] {
+  std::array<int, NbBlocs + 1> a{};
+  for (int b = 0; b < NbBlocs; ++b) a[b + 1] = a[b] + static_cast<int>(Blocs[b].classes.size());
+  return a;
+}();
+static_assert(Premiers[NbBlocs] == NbClasses);
+
+// Each position of the list: its role and its block.
+struct Place {
+  Role role = Role::Inerte;
+  int bloc = -1;
+};
+constexpr std::array<Place, NbLignes> Places = [] {
+  std::array<Place, NbLignes> a{};
+  int pos = 2;
+  for (int b = 0; b < NbBlocs; ++b) {
+    a[pos++] = {Role::Titre, b};
+    int lignes = 0;
+    for (const Classe& c : Blocs[b].classes) {
+      if (!c.libelle) continue;
+      a[pos++] = {Role::Resultat, b};
+      if (++lignes == Blocs[b].separeApres) a[pos++] = {Role::Resultat, b};
+    }
+    // The separator that ends a block is inert, but the last one.
+    a[pos] = b + 1 < NbBlocs ? Place{} : Place{Role::Resultat, b};
+    ++pos;
+  }
+  return a;
+}();
+
+// One test, with its counter: true when the record is in the class.
+template <Test t>
+bool Tient(const FibRec& r, const ParamSynthese& p, uint32_t& compteur) {
+  if constexpr (t == nullptr) {
+    return false;
+  } else {
+    const bool oui = t(r, p);
+    compteur += oui;
+    return oui;
+  }
+}
+
+// Block B counted for r; the tests are unrolled at compile time.
+template <std::size_t B>
+void CompteBloc(const FibRec& r, const ParamSynthese& p, uint32_t* comptes) {
+  constexpr const Bloc& b = Blocs[B];
+  if constexpr (b.condition != nullptr)
+    if (!b.condition(r, p)) return;
+  uint32_t* c = comptes + Premiers[B];
+  [&]<std::size_t... K>(std::index_sequence<K...>) {
+    if constexpr (b.exclusif)
+      (void)(Tient<b.classes[K].compte>(r, p, c[K]) || ...);
+    else
+      (Tient<b.classes[K].compte>(r, p, c[K]), ...);
+  }(std::make_index_sequence<b.classes.size()>{});
+}
+
+template <std::size_t... B>
+void CompteTout(const FibRec& r, const ParamSynthese& p, uint32_t* comptes, std::index_sequence<B...>) {
+  (CompteBloc<B>(r, p, comptes), ...);
+}
+
+// The classes of block b as the lists see them, bit k for class k + 1.
+uint32_t ListeBloc(int b, const FibRec& r, const ParamSynthese& p) {
+  const Bloc& bloc = Blocs[b];
+  if (bloc.condition && !bloc.condition(r, p)) return 0;
+  uint32_t bits = 0;
+  for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
+    const Classe& c = bloc.classes[k];
+    const Test t = c.liste ? c.liste : c.compte;
+    if (t && t(r, p)) {
+      bits |= 1u << k;
+      if (bloc.exclusif) break;
+    }
+  }
+  return bits;
+}
+
+double Pourcent(uint32_t c, uint32_t n) { return static_cast<double>(c) / n * 100.0; }
+
+// The objectives rows 1 .. 9 and the class of the line each is read from.
+struct Objectif {
+  int ligne, bloc, classe;
+};
+constexpr Objectif Objectifs[] = {
+    {1, 6, 1},    // "Tabac"
+    {2, 1, 0},    // "TA <140/90"
+    {3, 3, 0},    // "Chol. <6.5"
+    {4, 4, 0},    // "Trigly <1.8"
+    {5, 0, 1},    // "Hb 6.5 à <8"
+    {6, 2, 0},    // "BMI <25"
+    {7, 38, 11},  // "Pas de Microalbuminurie": the rate of records that have one
+    {8, 18, 2},   // "Examen des yeux"
+    {9, 18, 3},   // "Examen des pieds"
+};
+
+}  // namespace
+
+bool Incluse(const FibRec& r, int typeEval) {
+  return r.EtatFib != 255 && (typeEval == 0 || r.TypeDiab == typeEval);
+}
+
+Role RoleDe(int position) {
+  return position >= 0 && position < NbLignes ? Places[position].role : Role::Inerte;
+}
+
+int BlocDe(int position) {
+  return RoleDe(position) == Role::Inerte ? -1 : Places[position].bloc;
+}
+
+int TitreDe(int bloc) {
+  for (int pos = 0; pos < NbLignes; ++pos)
+    if (Places[pos].role == Role::Titre && Places[pos].bloc == bloc) return pos;
+  return -1;
+}
+
+void Decompte::Ajoute(const FibRec& r) {
+  if (!Incluse(r, p_.typeEval)) return;
+  ++n_;
+  if (r.EtatFib <= 2) ++etats_[r.EtatFib];
+  CompteTout(r, p_, comptes_.data(), std::make_index_sequence<NbBlocs>{});
+}
+
+Decompte& Decompte::operator+=(const Decompte& autre) {
+  n_ += autre.n_;
+  for (int e = 0; e < 3; ++e) etats_[e] += autre.etats_[e];
+  for (int k = 0; k < NbClasses; ++k) comptes_[k] += autre.comptes_[k];
+  return *this;
+}
+
+uint32_t Decompte::Compte(int bloc, int classe) const { return comptes_[Premiers[bloc] + classe]; }
+
+QString TextePourcent(double p) {
+  // One decimal, a half away from zero.
+  return QString::number(std::round(p * 10.0) / 10.0, 'f', 1);
+}
+
+QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle) {
+  QString l(6, u' ');
+  if (c < 100) l += QStringLiteral("  ");
+  if (c < 10) l += QStringLiteral("  ");
+  l += QString::number(c);
+  l += QString(6, u' ');
+  const double p = Pourcent(c, n);
+  const int64_t entier = ArrondiPair(p);
+  if (entier < 100) l += QStringLiteral("  ");
+  if (entier < 10) l += QStringLiteral("  ");
+  l += TextePourcent(p);
+  l += u'%';
+  l += QString(6, u' ');
+  l += libelle;
+  return l;
+}
+
+QStringList Decompte::Lignes(uint16_t centre) const {
+  QStringList l;
+  l.reserve(NbLignes);
+  const QString separateur(u' ');
+  l << QStringLiteral(" SYNTHESE des ") + QString::number(n_) + QStringLiteral(" FIB du Centre ") +
+           QString::number(centre)
+    << separateur;
+  for (int b = 0; b < NbBlocs; ++b) {
+    const Bloc& bloc = Blocs[b];
+    l << QString::fromUtf8(bloc.titre);
+    int lignes = 0;
+    for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
+      const Classe& c = bloc.classes[k];
+      if (!c.libelle) continue;
+      l << LigneResultat(comptes_[Premiers[b] + k], n_, QString::fromUtf8(c.libelle));
+      if (++lignes == bloc.separeApres) l << separateur;
+    }
+    l << separateur;
+  }
+  return l;
+}
+
+Decompte::Objectifs Decompte::CellulesObjectifs() const {
+  Objectifs o;
+  for (const Objectif& obj : ::Objectifs) {
+    const double p = Pourcent(Compte(obj.bloc, obj.classe), n_);
+    if (obj.ligne == 7) {
+      const int64_t q = ArrondiPair(100 - p);
+      QString t;
+      if (q < 100) t += QStringLiteral("  ");
+      if (q < 10) t += QStringLiteral("  ");
+      o.realite[7] = t + QString::number(q) + QStringLiteral(" %");
+    } else {
+      o.realite[obj.ligne] = QStringLiteral("    ") + TextePourcent(p) + QStringLiteral(" %");
+    }
+  }
+  static const char* const suivis[] = {"Tous Diabètes", "  Type 1", "  Type 2"};
+  o.suivis = QString::fromUtf8(suivis[p_.typeEval >= 0 && p_.typeEval <= 2 ? p_.typeEval : 0]);
+  o.realite[10] = QStringLiteral("         ") + QString::number(n_);
+  return o;
+}
+
+uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p) {
+  if (RoleDe(position) != Role::Resultat || position == DerniereLigne) return 0;
+  return ListeBloc(Places[position].bloc, r, p);
+}
+
+QString EnteteListe(int k, int position) {
+  if (k == 2) return position == 124 || position == 149 ? QStringLiteral(" Non ") : QStringLiteral("  C2 ");
+  return (k < 10 ? QStringLiteral("   C") : QStringLiteral("  C")) + QString::number(k) + u' ';
+}

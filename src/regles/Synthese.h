@@ -1,0 +1,82 @@
+#pragma once
+// The synthesis of a data file: 39 blocks of classes, their counters, the 264
+// lines of the synthesis list and the objectives' reached rates; and the class
+// lists that show which records make up each line. One table of block rules
+// serves all of them.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "store/FibRec.h"
+
+// What the rules read beside the record.
+struct ParamSynthese {
+  int typeEval = 0;        // 0 every type, 1 type 1 only, 2 type 2 only
+  int16_t anCour = 0;      // the current year, for ages and durations
+  uint16_t uniteChol = 3;  // unit code of laboratory row 5 (4: g/l)
+  uint16_t uniteTrig = 3;  // unit code of laboratory row 7 (4: g/l)
+};
+
+// Counted by the synthesis and listed by the class lists: not cancelled, and of
+// the diabetes type evaluated.
+bool Incluse(const FibRec& r, int typeEval);
+
+inline constexpr int NbBlocs = 39;
+inline constexpr int NbLignes = 264;    // positions 0 .. 263 of the list
+inline constexpr int DerniereLigne = 263;
+// Classes of the table: the 183 result lines and the two classes of the lists only.
+inline constexpr int NbClasses = 185;
+
+// What a click on a position of the list does.
+enum class Role { Inerte, Titre, Resultat };
+Role RoleDe(int position);
+// The block of a title or result position (0 .. 38); -1 elsewhere.
+int BlocDe(int position);
+// The position of block b's title line.
+int TitreDe(int bloc);
+
+// Counters of one synthesis, fed one record at a time; the lines come at the end.
+// Counters of several files may be summed.
+class Decompte {
+ public:
+  explicit Decompte(const ParamSynthese& p) : p_(p) {}
+  // Counts r if it is included.
+  void Ajoute(const FibRec& r);
+  Decompte& operator+=(const Decompte& autre);
+
+  uint32_t Nombre() const { return n_; }  // included records, N
+  // Included records in quality state 0, 1, 2.
+  uint32_t Etats(int etat) const { return etats_[etat]; }
+  // The counter of class k (0-based) of block b.
+  uint32_t Compte(int bloc, int classe) const;
+
+  // The 264 lines of the synthesis list; centre is the centre number of the title.
+  QStringList Lignes(uint16_t centre) const;
+
+  // The objectives grid: column 2 of rows 1 .. 10, and column 1 of row 10.
+  struct Objectifs {
+    std::array<QString, 11> realite;  // [1 .. 10]
+    QString suivis;                   // column 1 of row 10
+  };
+  Objectifs CellulesObjectifs() const;
+
+ private:
+  ParamSynthese p_;
+  uint32_t n_ = 0;
+  std::array<uint32_t, 3> etats_{};
+  std::array<uint32_t, NbClasses> comptes_{};  // block after block, in table order
+};
+
+// A result line: count c among n included records, then the label.
+QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle);
+// A percentage with one decimal, at least three characters ("5.0", "45.5", "100.0").
+QString TextePourcent(double p);
+
+// The class lists of the block at `position`: bit k of the result set when r is
+// in class k + 1. Zero for a position that is not a result line.
+uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p);
+// Heading item of class list k (1 .. 12) for a click at `position`.
+QString EnteteListe(int k, int position);

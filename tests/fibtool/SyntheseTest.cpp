@@ -1,0 +1,100 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "Banc.h"
+#include "Outil.h"
+
+namespace {
+
+Sortie LanceSynthese(const QStringList& args) { return Lance(QStringList{"synthese"} + args); }
+
+QStringList LignesDe(const QByteArray& sortie) {
+  QStringList l = QString::fromUtf8(sortie).split(u'\n');
+  if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();  // the last newline
+  return l;
+}
+
+// Three type-2 records of centre 42, the first born in 1990 with a cholesterol of 2.6.
+std::vector<FibRec> Trois() {
+  std::vector<FibRec> v = FichesNumeros(3, 0);
+  for (FibRec& r : v) r.TypeDiab = 2;
+  v[0].AnNais = 1990;
+  v[0].Cholesterol = 2.6f;
+  return v;
+}
+
+class Synthese : public BancFichier {
+ protected:
+  QString Fichier(const FibRec& entete, const std::vector<FibRec>& fiches) {
+    EcritFichier(Dir() / "FIB.DAT", entete, fiches);
+    return QString::fromStdString((Dir() / "FIB.DAT").string());
+  }
+};
+
+}  // namespace
+
+TEST_F(Synthese, PrintsTheListLinesInUtf8AndNothingElse) {
+  const Sortie s = LanceSynthese({"--annee", "2026", Fichier(EnteteCentre(Centre42, 3), Trois())});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_TRUE(s.err.isEmpty());
+  EXPECT_TRUE(s.out.endsWith('\n'));
+  const QStringList l = LignesDe(s.out);
+  ASSERT_EQ(l.size(), 264);
+  EXPECT_EQ(l[0], " SYNTHESE des 3 FIB du Centre 42");
+  EXPECT_EQ(l[1], " ");
+  EXPECT_EQ(l[9], " Tension Artérielle ");
+  EXPECT_EQ(l[44], "          0          0.0%      Age <=35");  // 36 in 2026
+  EXPECT_EQ(l[45], "          1        33.3%      Age 36 à 55");
+  EXPECT_EQ(l[20], "          1        33.3%      Chol. <6.5");
+  EXPECT_EQ(l[263], " ");
+  EXPECT_TRUE(s.out.contains("Artérielle"));  // UTF-8, not Windows-1252
+}
+
+TEST_F(Synthese, TheYearAndTheHeaderUnitsChangeTheClasses) {
+  FibRec entete = EnteteCentre(Centre42, 3);
+  entete.Cholesterol = 4.0f;  // g/l
+  const QString f = Fichier(entete, Trois());
+  const QStringList l = LignesDe(LanceSynthese({"--annee", "2025", f}).out);
+  ASSERT_EQ(l.size(), 264);
+  EXPECT_EQ(l[44], "          1        33.3%      Age <=35");
+  EXPECT_EQ(l[21], "          1        33.3%      Chol. 6.5 à 7.5");
+}
+
+TEST_F(Synthese, NothingIncludedPrintsNothing) {
+  const QString f = Fichier(EnteteCentre(Centre42, 3), Trois());
+  for (const QStringList& args : {QStringList{"--type", "1", f}, QStringList{"--type", "1", "--annee", "2000", f}}) {
+    const Sortie s = LanceSynthese(args);
+    EXPECT_EQ(s.code, 0);
+    EXPECT_TRUE(s.out.isEmpty());
+    EXPECT_TRUE(s.err.isEmpty());
+  }
+  EXPECT_EQ(LignesDe(LanceSynthese({"--type", "2", f}).out).size(), 264);
+}
+
+TEST_F(Synthese, BadFilesAndArgumentsSayOneFrenchLineAndExitTwo) {
+  const QString f = Fichier(EnteteCentre(Centre42, 5), Trois());  // two records short
+  const QString dir = QString::fromStdString(Dir().string());
+  QFile bref(dir + "/bref.dat");
+  ASSERT_TRUE(bref.open(QIODevice::WriteOnly));
+  bref.write(QByteArray(100, 'x'));
+  bref.close();
+  const struct {
+    QStringList args;
+    const char* message;
+  } cas[] = {
+      {{dir + "/absent.dat"}, "introuvable"},
+      {{f}, "ne contient que 3 fiches"},
+      {{dir + "/bref.dat"}, "pas un fichier de fiches"},
+      {{"--type", "3", f}, "le type est"},
+      {{"--annee", "deux", f}, "l'année"},
+      {{}, "fichier manquant"},
+      {{f, f}, "argument inattendu"},
+  };
+  for (const auto& k : cas) {
+    const Sortie s = LanceSynthese(k.args);
+    EXPECT_EQ(s.code, 2) << k.message;
+    EXPECT_TRUE(s.out.isEmpty()) << k.message;
+    EXPECT_TRUE(s.err.contains(k.message)) << s.err.toStdString();
+    EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
+  }
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "regles/Synthese.h"
+
+// Failures show the texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+constexpr int16_t An = 2026;
+
+// Records built to sit on every class boundary of the table.
+std::vector<FibRec> Bornes() {
+  std::vector<FibRec> v(7, Initial());
+  FibRec& a = v[0];
+  a.HbA1c = 6.5f, a.TASyst = 140, a.TADiast = 90, a.AnNais = An - 35, a.AnDiab = An - 5;
+  a.Triglycerides = 1.8f, a.Cholesterol = 2.6f, a.Microalb = 0.0f, a.TypeDiab = 1;
+  a.Sexe = 1, a.ExamYeux = 1, a.Taille = 170, a.TourTaille = -1;
+  FibRec& b = v[1];
+  b.HbA1c = 8.0f, b.TASyst = 150, b.TADiast = 95, b.TypeDiab = 2, b.EtatFib = 1;
+  b.TourTaille = 80;  // a waist but no height
+  FibRec& c = v[2];
+  c.HbA1c = 12.0f, c.TASyst = 170, c.TADiast = 95, c.TypeDiab = 2, c.EtatFib = 2;
+  v[3].HbA1c = 12.1f, v[3].TASyst = 170, v[3].TADiast = 105, v[3].TypeDiab = 3;
+  v[4].HbA1c = 0.0f, v[4].TASyst = 140, v[4].TADiast = -1;  // type unanswered
+  // v[5] blank
+  v[6].EtatFib = 255, v[6].HbA1c = 6.5f, v[6].TypeDiab = 1;  // cancelled
+  return v;
+}
+
+Decompte Compte(const std::vector<FibRec>& fiches, ParamSynthese p) {
+  Decompte d(p);
+  for (const FibRec& r : fiches) d.Ajoute(r);
+  return d;
+}
+
+ParamSynthese Global(uint16_t uniteChol = 3) { return {0, An, uniteChol, 3}; }
+
+const QString Zero = QStringLiteral("          0          0.0%      ");
+
+}  // namespace
+
+TEST(Synthese, TheListHasItsTitlesAndSeparatorsAtTheirPositions) {
+  const int titres[NbBlocs] = {2,   9,   14,  19,  24,  29,  34,  39,  43,  49,  54,  59,  63,
+                               69,  73,  82,  90,  98,  104, 117, 123, 126, 137, 148, 151, 159,
+                               167, 172, 177, 183, 189, 195, 202, 209, 216, 224, 232, 241, 250};
+  const QStringList l = Compte(Bornes(), Global()).Lignes(42);
+  ASSERT_EQ(l.size(), NbLignes);
+  EXPECT_EQ(l[0], " SYNTHESE des 6 FIB du Centre 42");
+  EXPECT_EQ(l[1], " ");
+  for (int b = 0; b < NbBlocs; ++b) {
+    EXPECT_EQ(TitreDe(b), titres[b]);
+    EXPECT_EQ(RoleDe(titres[b]), Role::Titre);
+    EXPECT_EQ(BlocDe(titres[b]), b);
+    // The separator that ends the block before it.
+    if (b > 0) {
+      EXPECT_EQ(l[titres[b] - 1], " ");
+      EXPECT_EQ(RoleDe(titres[b] - 1), Role::Inerte) << titres[b] - 1;
+    }
+  }
+  EXPECT_EQ(l[2], "      HbA1C      ");
+  EXPECT_EQ(l[183], " Journées d'incapacité Hors hospitalisation ");
+  EXPECT_EQ(l[114], " ");
+  EXPECT_EQ(l[DerniereLigne], " ");
+  EXPECT_EQ(l[115], Zero + "Membre d'une association");
+  for (int pos : {114, 115, 263, 3, 262}) EXPECT_EQ(RoleDe(pos), Role::Resultat) << pos;
+  EXPECT_EQ(BlocDe(114), 18);
+  EXPECT_EQ(BlocDe(263), 38);
+  for (int pos : {0, 1, 264, -1}) EXPECT_EQ(RoleDe(pos), Role::Inerte) << pos;
+}
+
+TEST(Synthese, BoundaryRecordsGiveTheExpectedLinesByteForByte) {
+  const Decompte d = Compte(Bornes(), Global());
+  EXPECT_EQ(d.Nombre(), 6u);  // never the cancelled one
+  EXPECT_EQ(d.Etats(0), 4u);
+  EXPECT_EQ(d.Etats(1), 1u);
+  EXPECT_EQ(d.Etats(2), 1u);
+
+  const QString un = QStringLiteral("          1        16.7%      ");
+  const QString deux = QStringLiteral("          2        33.3%      ");
+  const QString cinq = QStringLiteral("          5        83.3%      ");
+  const QString six = QStringLiteral("          6      100.0%      ");
+  const std::map<int, QString> attendu = {
+      {3, Zero + "Hb <6.5"},          {4, un + "Hb 6.5 à <8"},
+      {5, un + "Hb 8 à <10"},         {6, un + "Hb 10 à <12"},
+      {7, un + "Hb >=12"},            {10, un + "TA <140/90"},
+      {11, deux + "TA <160/100"},     {12, un + "TA >160/100"},
+      {15, Zero + "BMI <25"},  // a height and no weight counts nowhere
+      {20, un + "Chol. <6.5"},        {21, Zero + "Chol. 6.5 à 7.5"},
+      {25, un + "Trigly <1.8"},       {26, Zero + "Trigly 1.8 à 2.5"},
+      {30, un + "Micro <30"},         {40, un + "Homme"},
+      {44, un + "Age <=35"},          {45, Zero + "Age 36 à 55"},
+      {50, un + "Type 1"},            {51, deux + "Type 2"},
+      {52, un + "Autre"},             {64, un + "Durée <5 ans"},
+      {65, Zero + "Durée 6 à 10 ans"}, {107, un + "Examen des yeux"},
+      {124, un + "Examen des Yeux"},  {251, cinq + "Pas d'année de naissance"},
+      {252, cinq + "Pas de sexe"},     {253, deux + "Pas de type de diabète"},
+      {254, cinq + "Pas d'année de début diabète"},
+      {255, cinq + "Les 3 dates vides"},
+      {256, cinq + "Pas de taille"},  {257, six + "Pas de tour de hanches"},
+      {258, un + "Pas de HbA1C"},     {259, cinq + "Pas de Cholestérol"},
+      {260, cinq + "Pas de triglycérides"},
+      {261, deux + "Pas de Tension"}, {262, cinq + "Pas de Microalbuminurie"},
+  };
+  const QStringList l = d.Lignes(42);
+  for (const auto& [pos, ligne] : attendu) EXPECT_EQ(l[pos], ligne) << pos;
+  // Every other result line counts nobody.
+  for (int pos = 3; pos < DerniereLigne; ++pos) {
+    if (RoleDe(pos) == Role::Resultat && l[pos] != " " && !attendu.count(pos)) {
+      EXPECT_TRUE(l[pos].startsWith(Zero)) << pos << " " << l[pos].toStdString();
+    }
+  }
+
+  // The g/l cholesterol unit makes the same 2.6 about 6.71.
+  const QStringList gl = Compte(Bornes(), Global(4)).Lignes(42);
+  EXPECT_EQ(gl[20], Zero + "Chol. <6.5");
+  EXPECT_EQ(gl[21], un + "Chol. 6.5 à 7.5");
+}
+
+TEST(Synthese, LinesSpaceTheCountAndThePercentageByTheirWidth) {
+  const struct {
+    uint32_t c, n;
+    const char* ligne;
+  } cas[] = {
+      {1, 5, "          1        20.0%      X"},
+      {3, 3, "          3      100.0%      X"},
+      {12, 80, "        12        15.0%      X"},
+      {150, 150, "      150      100.0%      X"},
+      {1, 16, "          1          6.3%      X"},   // 6.25: a half goes up
+      {19, 200, "        19        9.5%      X"},  // 9.5 rounds to 10: two spaces only
+      {199, 200, "      199      99.5%      X"},   // 99.5 rounds to 100: none
+  };
+  for (const auto& k : cas) EXPECT_EQ(LigneResultat(k.c, k.n, "X"), k.ligne) << k.c << "/" << k.n;
+}
+
+TEST(Synthese, ATypeEvaluationCountsOnlyThatTypeAndNothingWhenNoneIsStored) {
+  const Decompte t2 = Compte(Bornes(), {2, An, 3, 3});
+  EXPECT_EQ(t2.Nombre(), 2u);
+  EXPECT_EQ(t2.Compte(0, 2), 1u);  // 8.0
+  EXPECT_EQ(t2.Compte(0, 3), 1u);  // 12.0
+  EXPECT_EQ(t2.Compte(9, 1), 2u);
+
+  std::vector<FibRec> sansType1 = Bornes();
+  sansType1.erase(sansType1.begin());  // the only type-1 record still counted
+  const Decompte t1 = Compte(sansType1, {1, An, 3, 3});
+  EXPECT_EQ(t1.Nombre(), 0u);  // the cancelled type-1 record is left out too
+  EXPECT_FALSE(Incluse(Bornes()[6], 0));
+}
+
+TEST(Synthese, TheObjectivesCellsComeFromTheirLines) {
+  std::vector<FibRec> v(40, Initial());
+  for (int i = 0; i < 40; ++i) {
+    v[i].TypeDiab = 2;
+    v[i].Tabac = i < 10 ? 1 : 2;            // 25.0 %
+    v[i].HbA1c = i < 4 ? 5.0f : 7.0f;       // "Hb 6.5 à <8" alone: 90.0 %
+    v[i].Microalb = i < 3 ? -1.0f : 10.0f;  // 7.5 % without: 92.5, to 92
+    v[i].ExamPieds = i == 0 ? 1 : 2;        // 2.5 %
+  }
+  const Decompte::Objectifs o = Compte(v, {2, An, 3, 3}).CellulesObjectifs();
+  EXPECT_EQ(o.realite[1], "    25.0 %");
+  EXPECT_EQ(o.realite[2], "    0.0 %");
+  EXPECT_EQ(o.realite[5], "    90.0 %");
+  EXPECT_EQ(o.realite[7], "  92 %");
+  EXPECT_EQ(o.realite[8], "    0.0 %");
+  EXPECT_EQ(o.realite[9], "    2.5 %");
+  EXPECT_EQ(o.suivis, "  Type 2");
+  EXPECT_EQ(o.realite[10], "         40");
+
+  // Every record with its microalbuminuria: 100, no spaces; none: 0, four.
+  EXPECT_EQ(Compte(std::vector<FibRec>(3, v[5]), Global()).CellulesObjectifs().realite[7], "100 %");
+  const Decompte::Objectifs tous = Compte(std::vector<FibRec>(3, v[0]), Global()).CellulesObjectifs();
+  EXPECT_EQ(tous.realite[7], "    0 %");
+  EXPECT_EQ(tous.suivis, "Tous Diabètes");
+}
+
+TEST(Synthese, CountersOfSeveralFilesAddUp) {
+  Decompte a = Compte(Bornes(), Global());
+  a += Compte(Bornes(), Global());
+  EXPECT_EQ(a.Nombre(), 12u);
+  EXPECT_EQ(a.Etats(0), 8u);
+  EXPECT_EQ(a.Compte(1, 1), 4u);
+  EXPECT_EQ(a.Lignes(7)[11], "          4        33.3%      TA <160/100");
+}
+
+TEST(Synthese, ClassListsPutEachBoundaryRecordInItsClass) {
+  const std::vector<FibRec> v = Bornes();
+  const ParamSynthese p = Global();
+  const struct {
+    int position;
+    std::vector<uint32_t> classes;  // per record of Bornes(), bit k for class k + 1
+  } cas[] = {
+      {3, {0b10, 0b100, 0b1000, 0b10000, 0, 0, 0b10}},     // HbA1C
+      {10, {0b1, 0b10, 0b10, 0b100, 0, 0, 0}},            // blood pressure
+      {44, {0b1, 0, 0, 0, 0, 0, 0}},                      // age 35
+      {50, {0b1, 0b10, 0b10, 0b100, 0, 0, 0b1}},          // type of diabetes
+      {64, {0b1, 0, 0, 0, 0, 0, 0}},                      // duration 5
+      {25, {0b1, 0, 0, 0, 0, 0, 0}},                      // triglycerides 1.8
+      {30, {0b1, 0, 0, 0, 0, 0, 0}},                      // microalbuminuria 0
+      {124, {0b1, 0b10, 0b10, 0b10, 0b10, 0b10, 0b10}},   // eyes: the others under " Non "
+      {256, {0x060, 0xB5B, 0xB7B, 0xB7B, 0xF7F, 0xFFF, 0xF7B}},  // answers' quality
+      {263, {0, 0, 0, 0, 0, 0, 0}},
+      {8, {0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& k : cas)
+    for (std::size_t i = 0; i < v.size(); ++i)
+      EXPECT_EQ(ClassesDe(k.position, v[i], p), k.classes[i]) << k.position << " record " << i + 1;
+
+  // The lists show the same classes for every line of a block.
+  FibRec r = Initial();
+  r.Cecite = 1, r.AVC = 3, r.AmputInf = 2;
+  for (int pos = 83; pos <= 88; ++pos) EXPECT_EQ(ClassesDe(pos, r, p), 0b000101u) << pos;
+  EXPECT_EQ(ClassesDe(91, r, p), 0b100100u);
+
+  // A type 0 is "Autre" in the lists only.
+  r.TypeDiab = 0;
+  EXPECT_EQ(ClassesDe(51, r, p), 0b100u);
+  EXPECT_EQ(Compte({r}, p).Compte(9, 2), 0u);
+
+  // Cholesterol in g/l.
+  EXPECT_EQ(ClassesDe(20, v[0], Global(4)), 0b10u);
+}
+
+TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
+  EXPECT_EQ(EnteteListe(1, 3), "   C1 ");
+  EXPECT_EQ(EnteteListe(2, 3), "  C2 ");
+  EXPECT_EQ(EnteteListe(2, 124), " Non ");
+  EXPECT_EQ(EnteteListe(2, 149), " Non ");
+  EXPECT_EQ(EnteteListe(1, 149), "   C1 ");
+  EXPECT_EQ(EnteteListe(9, 3), "   C9 ");
+  EXPECT_EQ(EnteteListe(12, 3), "  C12 ");
+}
