@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QValidator>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "app/Aide1.h"
@@ -13,6 +13,7 @@
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Panneau.h"
 #include "kit/Reaction.h"
@@ -82,16 +83,6 @@ namespace {
 // Texts of the disabled pregnancy panel.
 const QColor TexteGrise(128, 128, 128);
 
-// The initial's box takes one letter, always in upper case.
-class Majuscule : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texte, int&) const override {
-    texte = texte.toUpper();
-    return Acceptable;
-  }
-};
-
 // Draws a button's caption and glyph one above the other, in the given order.
 class GlypheEmpile : public QObject {
  public:
@@ -155,7 +146,9 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     w->setPalette(p);
   }
 
-  ui->Edit3->setValidator(new Majuscule(ui->Edit3));
+  // Every box keeps its typing limit without cutting a stored value; the
+  // initial's box takes one letter, always in upper case.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e, e == ui->Edit3 ? CarInitiale : CarTexte);
   ui->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
   new GlypheEmpile(ui->BitBtn11, true);

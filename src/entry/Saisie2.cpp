@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
@@ -16,6 +15,7 @@
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
@@ -139,15 +139,8 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
   for (QToolButton* aide : {ui->BitBtn3, ui->BitBtn4, ui->BitBtn2, ui->BitBtn5, ui->BitBtn6})
     aide->setIcon(IconeGlyphe(Glyphe::Aide));
   ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  // The number boxes' lengths limit typing only: a length limit on the box would
-  // cut a longer stored value when it is shown, and the check would store the cut.
-  for (QLineEdit* e : findChildren<QLineEdit*>()) {
-    const int longueur = e->maxLength();
-    if (longueur >= 32767) continue;
-    const QRegularExpression jusqua(QStringLiteral(".{0,%1}").arg(longueur));
-    e->setValidator(new QRegularExpressionValidator(jusqua, e));
-    e->setMaxLength(32767);
-  }
+  // The number boxes' lengths limit typing only: a stored value is shown whole.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e);
   LieReactions();
 }
 

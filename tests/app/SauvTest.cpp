@@ -226,9 +226,14 @@ TEST_F(Sauv, NoTypedTextButDigitsReachesAFileName) {
       {" 12", 12, true},   {"-5", 65531, true}, {"0012/..", 12, true}, {"99", 99, true},
   };
   Donnees(3, 3);
+  // Files that each text would name if it reached a file name as typed.
   Garde("FIB12.DAT", 12, 2);
-  fs::create_directories(Dir() / "x");
-  Garde("x/FIB.DAT", 12, 2);
+  Garde("FIB 12.DAT", 12, 2);
+  Garde("FIB-5.DAT", 12, 2);
+  for (const char* d : {"FIB..", "FIB0012", "FIB", "FIB/tmp"}) fs::create_directories(Dir() / d);
+  Garde("FIB../x.DAT", 12, 2);
+  Garde("FIB0012/...DAT", 12, 2);
+  Garde("FIB/tmp/x.DAT", 12, 2);
   const Arbre avant = Lit(Dir());
   for (const Cas& c : cas) {
     etat.CtrCour = 42;

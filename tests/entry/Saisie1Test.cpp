@@ -1,6 +1,8 @@
 // Page 1: the form, the five families of choice reactions, the bands, the help
 // buttons and the commands, clicked on the real page.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -206,7 +208,7 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
 
 TEST_F(Saisie1, TextBoxesHaveTheirLimits) {
   const std::pair<QLineEdit*, int> limites[] = {
-      {ui->Edit3, 1},     {ui->Edit4, 2},     {ui->Edit5, 4},  {ui->MaskEdit1, 4},
+      {ui->Edit4, 2},     {ui->Edit5, 4},  {ui->MaskEdit1, 4},
       {ui->Edit1, 4},     {ui->Edit2, 4},     {ui->Edit9, 1},  {ui->Edit8, 1},
       {ui->Edit7, 1},     {ui->Edit6, 1},     {ui->Edit10, 2}, {ui->Edit11, 4},
       {ui->MaskEdit2, 2}, {ui->MaskEdit3, 2},
@@ -232,8 +234,63 @@ TEST_F(Saisie1, InitialIsOneUpperCaseLetter) {
   QTest::keyClicks(ui->Edit3, "dx");
   EXPECT_EQ(ui->Edit3->text(), "D");
   ui->Edit3->clear();
+  // A letter outside A-Z is refused: the field holds one of the 26.
   QTest::sendKeyEvent(QTest::Click, ui->Edit3, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
-  EXPECT_EQ(ui->Edit3->text(), "É");
+  EXPECT_EQ(ui->Edit3->text(), "");
+}
+
+// What is typed or pasted into the date and initial boxes reaches the record only
+// as characters its fields hold: ASCII digits in the date, one letter A-Z.
+TEST_F(Saisie1, DateAndInitialBoxesRefuseWhatTheirFieldsCannotHold) {
+  auto colle = [](QLineEdit* b, const QString& t) {
+    QApplication::clipboard()->setText(t);
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto touche = [](QLineEdit* b, const char* t) {
+    QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QString::fromUtf8(t), Qt::NoModifier);
+  };
+  auto* date = page->findChild<QLineEdit*>("MaskEdit19");
+  auto* initiale = page->findChild<QLineEdit*>("Edit3");
+  date->clear();
+  date->setCursorPosition(0);
+  touche(date, "\xef\xbc\x91");  // fullwidth 1
+  touche(date, "\xd9\xa3");      // Arabic-Indic 3
+  QTest::keyClicks(date, "05");
+  EXPECT_EQ(page->TexteDate(), "05/  /    ");
+  date->selectAll();
+  colle(date, QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92/03/2026"));
+  EXPECT_EQ(page->TexteDate(), "  /03/2026");
+
+  const struct {
+    const char* entre;
+    const char* montre;
+  } initiales[] = {{"\t", ""}, {"\xc3\x9f", ""}, {"\xc4\x80", ""}, {"\x01", ""}, {"q", "Q"}, {"\tz", "Z"}};
+  for (const auto& c : initiales) {
+    initiale->clear();
+    colle(initiale, QString::fromUtf8(c.entre));
+    EXPECT_EQ(initiale->text(), QString::fromUtf8(c.montre)) << "pasted " << c.entre;
+    initiale->clear();
+    for (QChar k : QString::fromUtf8(c.entre)) touche(initiale, QString(k).toUtf8().constData());
+    EXPECT_EQ(initiale->text(), QString::fromUtf8(c.montre)) << "typed " << c.entre;
+  }
+  // The check stores the initial only when the box holds one.
+  f.InitNom = 'M';
+  initiale->clear();
+  colle(initiale, QStringLiteral("\t"));
+  page->Panel23Click();
+  EXPECT_EQ(f.InitNom, 'M');
+  colle(initiale, QStringLiteral("w"));
+  page->Panel23Click();
+  EXPECT_EQ(f.InitNom, 'W');
+
+  // Every text box of both pages refuses control characters and characters
+  // outside Windows-1252.
+  for (QLineEdit* b : {page->findChild<QLineEdit*>("Edit5"), page->findChild<QLineEdit*>("MaskEdit7"),
+                       ecrans.FIB2->findChild<QLineEdit*>("Edit9")}) {
+    b->clear();
+    colle(b, QString::fromUtf8("1\t9\xef\xbc\x99" "9"));
+    EXPECT_EQ(b->text(), "199") << b->objectName().toStdString();
+  }
 }
 
 TEST_F(Saisie1, DateBoxKeepsTenCharactersWithSpacesWhereNothingIsTyped) {

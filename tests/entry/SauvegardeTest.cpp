@@ -420,3 +420,125 @@ TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
 }
 
 }  // namespace
+
+namespace {
+// Every box of both pages with a typing limit, with a stored value as wide as its
+// field allows (wider than the box where the field can be).
+struct Large {
+  bool page2;
+  const char* boite;
+  uint8_t FibRec::*octet;
+  int16_t FibRec::*mot;
+  int valeur;
+};
+const Large Larges[] = {
+    {false, "Edit4", &FibRec::MoisNais, nullptr, 254},
+    {false, "Edit5", nullptr, &FibRec::AnNais, -1000},
+    {false, "MaskEdit1", nullptr, &FibRec::AnDiab, -2000},
+    {false, "Edit1", nullptr, &FibRec::AnCompr, 12000},
+    {false, "Edit2", nullptr, &FibRec::AnInsul, -1234},
+    {false, "Edit9", &FibRec::GrossNormal, nullptr, 10},
+    {false, "Edit8", &FibRec::GrossFC, nullptr, 100},
+    {false, "Edit7", &FibRec::GrossMalf, nullptr, 200},
+    {false, "Edit6", &FibRec::GrossMort, nullptr, 254},
+    {false, "Edit10", nullptr, &FibRec::NbCig, 100},
+    {false, "Edit11", nullptr, &FibRec::AlcoolSem, 12000},
+    {false, "MaskEdit2", nullptr, &FibRec::GlycSem, 100},
+    {false, "MaskEdit3", nullptr, &FibRec::UrineSem, -99},
+    {true, "Edit1", &FibRec::ODAcuite, nullptr, 254},
+    {true, "Edit2", &FibRec::OGAcuite, nullptr, 200},
+    {true, "Edit3", nullptr, &FibRec::NbHypo, 1000},
+    {true, "Edit4", nullptr, &FibRec::NbHyper, -500},
+    {true, "Edit5", nullptr, &FibRec::JHosp, 32767},
+    {true, "Edit6", nullptr, &FibRec::JHorsHosp, -32768},
+    {true, "Edit7", &FibRec::InjAvant, nullptr, 100},
+    {true, "Edit8", &FibRec::InjApres, nullptr, 254},
+    {true, "MaskEdit1", nullptr, &FibRec::AnBiguan, 12000},
+    {true, "MaskEdit2", nullptr, &FibRec::AnSulfam, -1999},
+    {true, "MaskEdit3", nullptr, &FibRec::AnInibGluco, 30000},
+    {true, "Edit9", nullptr, &FibRec::AnThiazo, -32000},
+};
+
+// The box of that name on the page itself (page 2 may be a child window of page 1).
+QLineEdit* BoiteDe(QWidget* page, const char* nom) {
+  for (QLineEdit* b : page->findChildren<QLineEdit*>(QString::fromLatin1(nom)))
+    if (b->window() == page) return b;
+  return nullptr;
+}
+}  // namespace
+
+TEST_F(Sauvegarde, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKeepsEveryByte) {
+  FibRec r = AvecExamens(FicheSansRemarque(1, 2));
+  r.Sexe = 2;
+  r.Tabac = r.Alcool = 1;  // as the counts imply
+  for (const Large& l : Larges) {
+    if (l.octet) r.*l.octet = static_cast<uint8_t>(l.valeur);
+    else r.*l.mot = static_cast<int16_t>(l.valeur);
+  }
+  Prepare({r});
+  const auto avant = Octets(Fib());
+  QStringList montres, attendus;
+  Ouvre(1, [&](QDialog*) {
+    for (const Large& l : Larges) {
+      QLineEdit* b = BoiteDe(l.page2 ? static_cast<QWidget*>(page2()) : page1(), l.boite);
+      ASSERT_NE(b, nullptr) << l.boite;
+      montres << b->text();
+      attendus << QString::number(l.valeur);
+    }
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(montres, attendus);
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "offset " << i;
+}
+
+// The road of a record: create, type at the limits, check, save, reopen, save
+// untouched. "-2" in a one-byte field is stored as 254, wider than its box.
+TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
+  Prepare({});
+  Cree([&](QDialog*) {
+    const std::pair<const char*, const char*> page1Tape[] = {
+        {"Edit3", "d"},      {"Edit4", "-2"},     {"Edit5", "-999"},  {"MaskEdit1", "-998"},
+        {"Edit1", "9999"},   {"Edit2", "-997"},   {"Edit9", "9"},     {"Edit8", "8"},
+        {"Edit7", "7"},      {"Edit6", "6"},      {"Edit10", "-9"},   {"Edit11", "9999"},
+        {"MaskEdit2", "-8"}, {"MaskEdit3", "99"},
+    };
+    p1()->RadioButton11->click();  // F
+    for (const auto& [nom, texte] : page1Tape) Tape(BoiteDe(page1(), nom), QString(texte) + "123");
+    p1()->Button2->click();  // "CTRL"
+    p1()->BitBtn1->click();  // "SUITE"
+    const std::pair<const char*, const char*> page2Tape[] = {
+        {"Edit1", " -2"},    {"Edit2", "254"},    {"Edit3", "-99"},    {"Edit4", "999"},
+        {"Edit5", "-10"},    {"Edit6", "100"},    {"Edit7", "-2"},     {"Edit8", "-3"},
+        {"MaskEdit1", "-999"}, {"MaskEdit2", "2026"}, {"MaskEdit3", "1999"}, {"Edit9", "-001"},
+    };
+    for (const auto& [nom, texte] : page2Tape) Tape(BoiteDe(page2(), nom), QString(texte) + "9");
+    p2()->Button2->click();  // "CTRL"
+    p2()->BitBtn1->click();  // "DEBUT"
+    Menu(Bouton::Oui);
+  });
+  const auto premier = Octets(Fib());
+  ASSERT_EQ(premier.size(), 384u);
+  const FibRec stocke = Emplacement(premier, 1);
+  EXPECT_EQ(stocke.InitNom, 'D');
+  EXPECT_EQ(stocke.MoisNais, 254);
+  EXPECT_EQ(stocke.AnNais, -999);
+  EXPECT_EQ(stocke.GrossNormal, 9);
+  EXPECT_EQ(stocke.AlcoolSem, 9999);
+  EXPECT_EQ(stocke.ODAcuite, 254);
+  EXPECT_EQ(stocke.NbHypo, -99);
+  EXPECT_EQ(stocke.InjAvant, 254);
+  EXPECT_EQ(stocke.InjApres, 253);
+  EXPECT_EQ(stocke.AnThiazo, -1);
+
+  QString mois, injections;
+  Ouvre(1, [&](QDialog*) {
+    mois = BoiteDe(page1(), "Edit4")->text();
+    injections = BoiteDe(page2(), "Edit7")->text() + " " + BoiteDe(page2(), "Edit8")->text();
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(mois, "254");
+  EXPECT_EQ(injections, "254 253");
+  EXPECT_EQ(Octets(Fib()), premier);
+}
