@@ -11,6 +11,11 @@ std::vector<unsigned char> Octets(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -16,22 +16,20 @@
 #include "ui_TTMenu1.h"
 
 TTMenu1::TTMenu1(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TTMenu1), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeBordure(Bordure::SystemeMinMax);
-  FixeDegrade(&etat_.FondDegrade);
+    : Formulaire(parent, {.bordure = Bordure::SystemeMinMax, .degrade = &etat.FondDegrade}),
+      etat_(etat),
+      ecrans_(ecrans) {
   setWindowIcon(IconeProgramme());
-  ui->Image2->setPixmap(ImageAccueil(ui->Image2->size()));
-  ui->Fin->setIcon(IconeGlyphe(Glyphe::Porte));
-  ui->MENU->setIcon(IconeGlyphe(Glyphe::Fleche));
-  SurClic(ui->Fin, [this] { close(); });
-  SurClic(ui->Button2, [this] { Button2Click(); });
-  SurClic(ui->Button3, [this] { Button3Click(); });
-  SurClic(ui->MENU, [this] { MENUClick(); });
+  ui_->Image2->setPixmap(ImageAccueil(ui_->Image2->size()));
+  ui_->Fin->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui_->MENU->setIcon(IconeGlyphe(Glyphe::Fleche));
+  SurClic(ui_->Fin, [this] { close(); });
+  SurClics(this, {{ui_->Button2, &TTMenu1::Button2Click},
+                  {ui_->Button3, &TTMenu1::Button3Click},
+                  {ui_->MENU, &TTMenu1::MENUClick}});
 }
 
-TTMenu1::~TTMenu1() { delete ui; }
+TTMenu1::~TTMenu1() = default;
 
 bool TTMenu1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) Taille();

@@ -5,8 +5,6 @@
 #include "app/Ecrans.h"
 #include "app/Nctr.h"
 #include "kit/Boites.h"
-#include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Copie.h"
@@ -24,16 +22,11 @@ bool GardeLeCentreCourant() {
 }  // namespace
 
 TFSauv::TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui_(std::make_unique<Ui::TFSauv>()), etat_(etat), ecrans_(ecrans) {
-  ui_->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
   move(0, 1);
-  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   // "Changement de Centre" stays disabled: the change is reached by a double click.
-  SurClic(ui_->BLdy, [this] { BLdyClick(); });
-  SurClic(ui_->BEdy, [this] { BEdyClick(); });
-  SurClic(ui_->BitBtn1, [this] { accept(); });
+  SurClics(this, {{ui_->BLdy, &TFSauv::BLdyClick}, {ui_->BEdy, &TFSauv::BEdyClick}});
+  Ferme(ui_->BitBtn1);
 }
 
 TFSauv::~TFSauv() = default;
@@ -72,5 +65,5 @@ void TFSauv::mouseDoubleClickEvent(QMouseEvent* e) {
     Rapporte([this] { BLdyClick(); });
     return;
   }
-  Ecran::mouseDoubleClickEvent(e);
+  Formulaire::mouseDoubleClickEvent(e);
 }

@@ -2,15 +2,13 @@
 // The exchange screen: the copy of the data file for the removable disk, and (by a
 // double click on the screen's background) the change of centre.
 
-#include <memory>
-
 #include "kit/Ecran.h"
 
 namespace Ui { class TFSauv; }
 struct Etat;
 struct Ecrans;
 
-class TFSauv : public Ecran {
+class TFSauv : public Formulaire<Ui::TFSauv> {
   Q_OBJECT
  public:
   TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -24,7 +22,6 @@ class TFSauv : public Ecran {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  std::unique_ptr<Ui::TFSauv> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
 };

@@ -24,7 +24,7 @@ class QRadioButton;
 // nothing to leave.
 void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>& commande);
 
-class TFIB2 : public Ecran {
+class TFIB2 : public Formulaire<Ui::TFIB2> {
   Q_OBJECT
  public:
   TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -43,7 +43,8 @@ class TFIB2 : public Ecran {
   void Button2Click();  // "CTRL"
   void BitBtn1Click();  // "DEBUT"
 
-  Ui::TFIB2* ui;
+  // The five bands back to aqua, as for a new record.
+  void BandesAqua();
 
  protected:
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "DEBUT"

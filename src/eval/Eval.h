@@ -6,15 +6,9 @@ namespace Ui { class TFEval; }
 struct Etat;
 struct Ecrans;
 
-class TFEval : public Ecran {
+class TFEval : public Formulaire<Ui::TFEval> {
   Q_OBJECT
  public:
   TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFEval() override;
-
-  Ui::TFEval* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };

@@ -6,15 +6,12 @@ namespace Ui { class TFPeval; }
 struct Etat;
 struct Ecrans;
 
-class TFPeval : public Ecran {
+class TFPeval : public Formulaire<Ui::TFPeval> {
   Q_OBJECT
  public:
   TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFPeval() override;
 
-  Ui::TFPeval* ui;
-
  private:
-  Etat& etat_;
   Ecrans& ecrans_;
 };

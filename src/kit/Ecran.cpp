@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "kit/Forme.h"
+#include "kit/Reaction.h"
 #include "kit/Systeme.h"
 
 Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
@@ -24,6 +25,36 @@ void Ecran::FixeBordure(Bordure b) {
       break;
   }
   setWindowFlags(f);
+}
+
+void Ecran::Apprete(const Allure& a) {
+  AppliqueForme(this);
+  FixeBordure(a.bordure);
+  if (a.fixe) setFixedSize(size());
+  if (a.place) move(property("place").toPoint());
+  FixeDegrade(a.degrade, a.largeurDegrade);
+}
+
+void Ecran::Ferme(QAbstractButton* b, Glyphe g) {
+  b->setIcon(IconeGlyphe(g));
+  SurClic(b, [this] { accept(); });
+}
+
+void Ecran::FaitDialogue(QAbstractButton* ok, QAbstractButton* annuler, QWidget* focus) {
+  FixeBordure(Bordure::Dialogue);
+  setFixedSize(size());
+  ok->setIcon(IconeGlyphe(Glyphe::Ok));
+  annuler->setIcon(IconeGlyphe(Glyphe::Annuler));
+  annuler_ = annuler;
+  focus_ = focus;
+  SurClic(ok, [this] {
+    Valide();
+    accept();
+  });
+  SurClic(annuler, [this] {
+    Annule();
+    reject();
+  });
 }
 
 void Ecran::Montre() {
@@ -50,9 +81,19 @@ void Ecran::paintEvent(QPaintEvent* e) {
   Peinture(p);
 }
 
+void Ecran::showEvent(QShowEvent* e) {
+  if (annuler_) {
+    const QSize ecran = TailleEcran();
+    move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
+  }
+  QDialog::showEvent(e);
+  if (focus_) focus_->setFocus();
+}
+
 void Ecran::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    e->ignore();
+    if (annuler_) annuler_->click();
+    else e->ignore();
     return;
   }
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {

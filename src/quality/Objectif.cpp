@@ -4,10 +4,8 @@
 #include <QTableWidgetItem>
 
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Grille.h"
 #include "kit/Modal.h"
-#include "kit/Reaction.h"
 #include "store/Etat.h"
 #include "ui_TTObjectif.h"
 
@@ -20,14 +18,9 @@ const char* const Objectifs[] = {
 };
 }  // namespace
 
-TTObjectif::TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui_(std::make_unique<Ui::TTObjectif>()), etat_(etat), ecrans_(ecrans) {
-  ui_->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
+TTObjectif::TTObjectif(Etat& etat, Ecrans&, QWidget* parent)
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}), etat_(etat) {
   setWindowIcon(IconeProgramme());
-  move(0, 0);
-  (void)ecrans_;
 
   // Row 0 and column 0 are fixed; the other cells take typing, which nothing reads.
   QTableWidget* g = ui_->Gril;
@@ -48,8 +41,7 @@ TTObjectif::TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent)
   // The grid holds its cells whole: it has no scroll bars.
   AjusteAuContenu(g);
 
-  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui_->BitBtn1, [this] { accept(); });
+  Ferme(ui_->BitBtn1);
 }
 
 TTObjectif::~TTObjectif() = default;

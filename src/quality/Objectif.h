@@ -4,7 +4,6 @@
 // patients evaluated.
 
 #include <QString>
-#include <memory>
 
 #include "kit/Ecran.h"
 
@@ -12,7 +11,7 @@ namespace Ui { class TTObjectif; }
 struct Etat;
 struct Ecrans;
 
-class TTObjectif : public Ecran {
+class TTObjectif : public Formulaire<Ui::TTObjectif> {
   Q_OBJECT
  public:
   TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -27,7 +26,5 @@ class TTObjectif : public Ecran {
   void Cellule(int colonne, int ligne, const QString& texte);
 
  private:
-  std::unique_ptr<Ui::TTObjectif> ui_;
   Etat& etat_;
-  Ecrans& ecrans_;
 };

@@ -1,20 +1,14 @@
 #include "quality/Risque.h"
 
 #include "kit/Couleurs.h"
-#include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
 #include "ui_TFRisque.h"
 
-TFRisque::TFRisque(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui_(std::make_unique<Ui::TFRisque>()), etat_(etat), ecrans_(ecrans) {
-  ui_->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
-  move(0, 0);
-  (void)ecrans_;
+TFRisque::TFRisque(Etat& etat, Ecrans&, QWidget* parent)
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}), etat_(etat) {
 
   // Captions and inks come from the table of factors, which fibtool shares.
   for (std::size_t i = 0; i < NombreFacteurs; ++i) {

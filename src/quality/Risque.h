@@ -5,7 +5,6 @@
 // INDIVIDUELS").
 
 #include <array>
-#include <memory>
 
 #include "kit/Ecran.h"
 #include "regles/Risques.h"
@@ -15,7 +14,7 @@ class QLabel;
 struct Etat;
 struct Ecrans;
 
-class TFRisque : public Ecran {
+class TFRisque : public Formulaire<Ui::TFRisque> {
   Q_OBJECT
  public:
   TFRisque(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -40,8 +39,6 @@ class TFRisque : public Ecran {
   // Each factor label hugs its caption at its current font.
   void Ajuste();
 
-  std::unique_ptr<Ui::TFRisque> ui_;
   std::array<QLabel*, NombreFacteurs> labels_{};
   Etat& etat_;
-  Ecrans& ecrans_;
 };
