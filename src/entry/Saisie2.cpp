@@ -17,6 +17,7 @@
 #include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "kit/Style.h"
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
@@ -103,6 +104,7 @@ namespace {
 // glyph and its caption stand centred together on the tall buttons.
 class StylePage : public QProxyStyle {
  public:
+  StylePage() : QProxyStyle(new StyleEchelle) {}
   int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
     if (m == PM_CheckBoxLabelSpacing || m == PM_RadioButtonLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);

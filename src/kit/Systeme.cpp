@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 QDate dateFixee;
@@ -13,10 +14,10 @@ QSize tailleFixee;
 QDate Aujourdhui() { return dateFixee.isValid() ? dateFixee : QDate::currentDate(); }
 void FixeAujourdhui(const QDate& d) { dateFixee = d; }
 
-QSize TailleEcran() {
+QSize TailleEcran(const QWidget* w) {
   if (!tailleFixee.isEmpty()) return tailleFixee;
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
-  return {640, 480};
+  QScreen* s = w ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableSize() : QSize(640, 480);
 }
 void FixeTailleEcran(const QSize& s) { tailleFixee = s; }
 

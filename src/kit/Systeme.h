@@ -6,10 +6,14 @@
 #include <QDate>
 #include <QSize>
 
+class QWidget;
+
 QDate Aujourdhui();
 void FixeAujourdhui(const QDate& d);  // an invalid date gives the system date back
 
-QSize TailleEcran();
+// The available size, in logical pixels, of the display that shows w (the primary
+// display when w is null or not placed yet).
+QSize TailleEcran(const QWidget* w = nullptr);
 void FixeTailleEcran(const QSize& s);  // an empty size gives the real display back
 
 // Font names of the forms that this system lacks, mapped to metric-alike fonts.
