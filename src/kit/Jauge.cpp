@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "kit/Forme.h"
+
 Jauge::Jauge(QWidget* parent) : QWidget(parent) {}
 
 void Jauge::FixeBornes(int min, int max) {
@@ -29,11 +31,10 @@ QString Jauge::Pourcentage() const {
 
 void Jauge::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  // A one-pixel black frame around the bar.
-  p.setPen(Qt::black);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  const QRect dedans = rect().adjusted(1, 1, -1, -1);
+  // A black frame, one pixel as designed, around the bar.
+  const int cadre = std::max(1, Echelonne(this, 1));
+  p.fillRect(rect(), Qt::black);
+  const QRect dedans = rect().adjusted(cadre, cadre, -cadre, -cadre);
   const int hauteur =
       max_ == min_ ? 0 : static_cast<int>(static_cast<long long>(dedans.height()) * (valeur_ - min_) / (max_ - min_));
   const QRect plein(dedans.left(), dedans.bottom() + 1 - hauteur, dedans.width(), hauteur);

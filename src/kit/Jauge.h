@@ -1,7 +1,7 @@
 #pragma once
 // A vertical bar gauge: filled from the bottom in one colour up to its value, the
 // rest in another, framed, with its percentage written in the middle in its own
-// font. Drawn from its geometry and font, so it follows the screen's scale.
+// font. Drawn from its geometry, its font and its screen's factor.
 
 #include <QColor>
 #include <QWidget>

@@ -9,11 +9,11 @@
 
 namespace {
 
-// Height of the red part along a column left of the text.
+// Height of the red part along a column inside the frame, left of the text.
 int HauteurRouge(const QImage& im) {
   int n = 0;
   for (int y = 0; y < im.height(); ++y)
-    if (QColor(im.pixel(2, y)) == Couleur::Rouge) ++n;
+    if (QColor(im.pixel(3, y)) == Couleur::Rouge) ++n;
   return n;
 }
 
@@ -38,8 +38,8 @@ TEST(Jauge, FillsFromTheBottomInItsShareOfTheRange) {
     EXPECT_EQ(j.Pourcentage(), l.texte);
     const QImage im = j.grab().toImage();
     EXPECT_EQ(HauteurRouge(im), 319 * l.tenue / 10);  // inside the one-pixel frame
-    if (l.tenue > 0) EXPECT_EQ(QColor(im.pixel(2, 318)), Couleur::Rouge);
-    if (l.tenue < 10) EXPECT_EQ(QColor(im.pixel(2, 2)), Couleur::Aqua);
+    if (l.tenue > 0) EXPECT_EQ(QColor(im.pixel(3, 318)), Couleur::Rouge);
+    if (l.tenue < 10) EXPECT_EQ(QColor(im.pixel(3, 2)), Couleur::Aqua);
   }
 }
 
@@ -60,12 +60,13 @@ TEST(Jauge, FollowsTheScaleOfItsScreen) {
   EXPECT_EQ(j.font().pixelSize(), 26);
   const QImage im = j.grab().toImage();
   EXPECT_EQ(im.size(), QSize(88, 642) * j.devicePixelRatio());
-  EXPECT_EQ(HauteurRouge(im), 640 / 2);
+  EXPECT_EQ(Facteur(&j), 2.0);
+  EXPECT_EQ(HauteurRouge(im), (642 - 2 * 2) / 2);  // inside a frame of two pixels
   // The percentage is written in the scaled font: its glyphs span more rows than
   // a 13-pixel font could.
   int lignesTexte = 0;
-  for (int y = 1; y < im.height() - 1; ++y)
-    for (int x = 3; x < im.width() - 3; ++x)
+  for (int y = 2; y < im.height() - 2; ++y)
+    for (int x = 4; x < im.width() - 4; ++x)
       if (QColor(im.pixel(x, y)) == Couleur::Noir) {
         ++lignesTexte;
         break;
