@@ -33,6 +33,8 @@ TFRisque::~TFRisque() = default;
 void TFRisque::showEvent(QShowEvent* e) {
   Ajuste();  // the screen may have been scaled since
   Ecran::showEvent(e);
+  // Enter goes on with the walk, or returns from a single profile.
+  (ui_->BitBtn2->isEnabled() ? ui_->BitBtn2 : ui_->BitBtn1)->setFocus();
 }
 
 void TFRisque::Ajuste() {
