@@ -40,6 +40,7 @@ TTObjectif::TTObjectif(Etat& etat, Ecrans&, QWidget* parent)
     }
   // The grid holds its cells whole: it has no scroll bars.
   AjusteAuContenu(g);
+  g->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);  // the first cell that takes typing
 
   Ferme(ui_->BitBtn1);
 }

@@ -259,6 +259,31 @@ TEST_F(Risque, ClosingTheScreenGoesOnLikeFibSuivant) {
   EXPECT_EQ(numeros, (QStringList{"1", "2"}));
 }
 
+TEST_F(Risque, EnterGoesOnWithTheWalkAndReturnsFromAProfile) {
+  Prepare(EnteteCentre(Centre42, 2), FichesNumeros(2, 0));
+  for (int i = 0; i < 2; ++i)
+    modal.Puis([&](QDialog* d) {
+      QTest::keyClick(d, Qt::Key_Return);
+      EXPECT_FALSE(d->isVisible());
+    });
+  C<QPushButton>(ecrans.FPeval, "Button7")->click();
+  EXPECT_EQ(RisquesOuverts(), 2);
+  EXPECT_EQ(etat.NumRisque, 2);
+
+  etat.FibExistante = false;
+  etat.FibCour = 2;
+  etat.CurFib = Initial();
+  ecrans.FIB1->VisuFib1();
+  modal.Puis([&](QDialog* d) {
+    EXPECT_EQ(etat.NumRisque, 3);
+    QTest::keyClick(d, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+  });
+  C<QPushButton>(ecrans.FIB1, "Button3")->click();
+  EXPECT_EQ(RisquesOuverts(), 3);
+  EXPECT_EQ(etat.NumRisque, 2);  // "Retour" set it
+}
+
 TEST_F(Risque, AnEmptyFileShowsNothing) {
   Prepare(EnteteCentre(Centre42, 0), {});
   EXPECT_TRUE(Parcours(0).empty());
