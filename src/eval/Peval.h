@@ -1,4 +1,8 @@
 #pragma once
+// The evaluation menu: the three syntheses (every type, type 1, type 2), the
+// objectives, the risk walk and the quality lists.
+
+#include <memory>
 
 #include "kit/Ecran.h"
 
@@ -12,9 +16,13 @@ class TFPeval : public Ecran {
   TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFPeval() override;
 
-  Ui::TFPeval* ui;
+  // Counts the included records of FIB.DAT into the evaluation screen's list and
+  // quality boxes and the objectives' reached rates, then shows the evaluation
+  // screen; nothing at all when no record is included.
+  void Synthese();
 
  private:
+  std::unique_ptr<Ui::TFPeval> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
 };

@@ -10,7 +10,7 @@
 #include "app/News.h"
 #include "eval/Peval.h"
 #include "quality/Qual.h"
-#include "ui_TFPeval.h"
+#include <QPushButton>
 #include "ui_TFQual.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
@@ -258,7 +258,7 @@ TEST_F(Menus, TheEvaluationMenuOpensTheQualityLists) {
   b.EtatFib = 2;
   EcritFichier(Dir() / "FIB.DAT", entete, {a, b});
   Centre();
-  modal.Puis([&](QDialog*) { ecrans.FPeval->ui->Button8->click(); });
+  modal.Puis([&](QDialog* d) { d->findChild<QPushButton*>("Button8")->click(); });
   ecrans.TMenu2->ui->Button1->click();
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TFPeval", "TFQual"}));
   EXPECT_EQ(ecrans.FQual->ui->Edit5->text(), "2");
