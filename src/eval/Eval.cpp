@@ -88,6 +88,9 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
   Relie(ui_->LVar, &QListWidget::clicked, [this] { LVarClick(); });
+  // Lines too long for the lists are cut at their edge, as on the printed page.
+  ui_->LVar->setTextElideMode(Qt::ElideNone);
+  ui_->LVar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   vues_ = {ui_->LPat1, ui_->LPat2, ui_->LPat3, ui_->LPat4,  ui_->LPat5,  ui_->LPat6,
            ui_->LPat7, ui_->LPat8, ui_->LPat9, ui_->LPat10, ui_->LPat11, ui_->LPat12};
@@ -96,6 +99,8 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
     listes_[k] = new ListeClasse(v);
     v->setModel(listes_[k]);
     v->setUniformItemSizes(true);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setLayoutMode(QListView::Batched);  // long lists are laid out while idle
     v->setBatchSize(500);
