@@ -20,6 +20,11 @@ std::vector<unsigned char> Octets(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
@@ -29,6 +34,15 @@ void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
   };
   ecrit(entete);
   for (const FibRec& r : fiches) ecrit(r);
+}
+
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r) {
+  const auto fin = static_cast<std::uintmax_t>(n + 1) * FibRec::Taille192;
+  if (std::filesystem::file_size(p) < fin) std::filesystem::resize_file(p, fin);
+  std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(n * static_cast<long>(FibRec::Taille192));
+  const auto o = r.EnOctets();
+  f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
 }
 
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n) {

@@ -2,6 +2,7 @@
 // Test bench: a fresh program state on a temporary directory, the 36 screens,
 // the scripted answerer for message boxes and the modal hook.
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Ecrans.h"
@@ -19,14 +22,38 @@
 
 // Bytes of a whole file.
 std::vector<unsigned char> Octets(const std::filesystem::path& p);
+void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
 class QListView;
 // The texts of a list's items, in order.
 QStringList Textes(const QListView* l);
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);
+// Writes r into slot n of a data file, which grows (sparse) to hold it.
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r);
 // Record n of a data file's bytes (0: the header).
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n);
+
+// A control of a screen by its designer name; a missing one ends the test.
+template <class T = QAbstractButton>
+T* Trouve(const QObject* ecran, const char* nom) {
+  T* c = ecran->findChild<T*>(QString::fromLatin1(nom));
+  if (!c) throw std::logic_error(std::string("no control ") + nom + " in " +
+                                 ecran->objectName().toStdString());
+  return c;
+}
+
+// A control's designer name with its class, for the tables of controls of a test.
+template <class T>
+struct NomDe {
+  constexpr NomDe(const char* n) : nom(n) {}  // NOLINT: table cells are plain names
+  bool operator==(const NomDe& autre) const { return std::string_view(nom) == autre.nom; }
+  const char* nom;
+};
+template <class T>
+T* Trouve(const QObject* ecran, NomDe<T> n) {
+  return Trouve<T>(ecran, n.nom);
+}
 
 // The centre of the stored records.
 constexpr uint16_t Centre42 = 42;

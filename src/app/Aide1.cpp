@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "ui_TTAide1.h"
 #include "ui_TTAide2.h"
@@ -20,25 +19,16 @@
 #include "ui_TTAide13.h"
 #include "ui_TTAide14.h"
 
-void EcranAide::Prepare(QPlainTextEdit* memo, QPushButton* retour) {
-  AppliqueForme(this);
+template <class Forme>
+Aide<Forme>::Aide(Etat&, Ecrans&, QWidget* parent)
+    : Formulaire<Forme>(parent, {.bordure = Ecran::Bordure::Aucune, .place = true}) {
   // A thin margin, as the boxes were drawn with, so that the whole text shows.
-  memo->document()->setDocumentMargin(1);
-  FixeBordure(Bordure::Aucune);
-  move(property("place").toPoint());
-  SurClic(retour, [this] { Button1Click(); });
+  this->ui_->Memo1->document()->setDocumentMargin(1);
+  SurClic(this->ui_->Button1, [this] { Button1Click(); });
 }
 
 template <class Forme>
-Aide<Forme>::Aide(Etat&, Ecrans&, QWidget* parent) : EcranAide(parent), ui(new Forme) {
-  ui->setupUi(this);
-  Prepare(ui->Memo1, ui->Button1);
-}
-
-template <class Forme>
-Aide<Forme>::~Aide() {
-  delete ui;
-}
+Aide<Forme>::~Aide() = default;
 
 // The screens' constructors and destructors, made here where the forms are known.
 template class Aide<Ui::TTAide1>; template class Aide<Ui::TTAide2>;

@@ -4,8 +4,6 @@
 
 #include "kit/Ecran.h"
 
-class QPlainTextEdit;
-class QPushButton;
 namespace Ui {
 class TTAide1; class TTAide2; class TTAide3; class TTAide4; class TTAide5;
 class TTAide6; class TTAide7; class TTAide8; class TTAide10; class TTAide11;
@@ -14,27 +12,15 @@ class TTAide12; class TTAide13; class TTAide14;
 struct Etat;
 struct Ecrans;
 
-// What every help screen does: a window without border icons at the place its form
-// names ("place"), sized as its form, whose only action is to close.
-class EcranAide : public Ecran {
-  Q_OBJECT
- public:
-  void Button1Click() { accept(); }  // "Retour"
-
- protected:
-  explicit EcranAide(QWidget* parent) : Ecran(parent) {}
-  // Once the form is set up: look, border, place, the text box and "Retour".
-  void Prepare(QPlainTextEdit* memo, QPushButton* retour);
-};
-
-// A help screen with its designer form Forme (Ui::TTAide1, ...).
+// A help screen with its designer form Forme (Ui::TTAide1, ...): a window without
+// border icons at the place its form names, sized as its form, whose only action,
+// "Retour" (Button1), closes it.
 template <class Forme>
-class Aide : public EcranAide {
+class Aide : public Formulaire<Forme> {
  public:
   Aide(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~Aide() override;
-
-  Forme* ui;
+  void Button1Click() { this->accept(); }  // "Retour"
 };
 
 // The thirteen screens, one per form (the numbering skips 9).

@@ -1,21 +1,13 @@
 #include "app/Identification.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "app/Ecrans.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/Unite.h"
 #include "regles/Entete.h"
-#include "regles/Conversions.h"
+#include "regles/Regions.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"
-#include "ui_TNDepDlg.h"
-#include "ui_TNRegDlg.h"
-#include "ui_TNSpeDlg.h"
-#include "ui_TNctrDlg.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 // Asks only what the header lacks; each answer given goes into the header at once.
@@ -23,7 +15,7 @@ namespace {
 void Questions(Etat& e, Ecrans& ecrans) {
   FibRec& h = e.CurFib;
   if (e.RegCode == 0) {
-    ecrans.NRegDlg->ui->CReg->setCurrentIndex(-1);
+    ecrans.NRegDlg->Vide();
     Modal(ecrans.NRegDlg);
     if (e.RegCode > 0) {
       h.RegDep = static_cast<uint16_t>(e.RegCode * 256);
@@ -31,10 +23,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     }
   }
   if (e.DepCode == 0) {
-    QComboBox* l = ecrans.NDepDlg->ui->CDep;
-    l->clear();
-    l->addItems(DepartementsDe(e.RegCode));
-    l->setCurrentIndex(-1);
+    ecrans.NDepDlg->Propose(DepartementsDe(e.RegCode));
     Modal(ecrans.NDepDlg);
     if (e.DepCode > 0) {
       h.RegDep = static_cast<uint16_t>(h.RegDep + e.DepCode);
@@ -42,7 +31,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     }
   }
   if (e.StructCode == 0) {
-    ecrans.NSpeDlg->ui->CSpe->setCurrentIndex(-1);
+    ecrans.NSpeDlg->Vide();
     Modal(ecrans.NSpeDlg);
     if (e.StructCode > 0) {
       h.StructSoins = static_cast<uint8_t>(e.StructCode);
@@ -50,7 +39,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     }
   }
   if (e.CtrCour == 0) {
-    ecrans.NctrDlg->ui->NEdit->clear();
+    ecrans.NctrDlg->VideNumero();
     Modal(ecrans.NctrDlg);
     if (e.CtrCour > 0) {
       h.NumCentre = e.CtrCour;
@@ -71,16 +60,6 @@ void ChargeUnites(Etat& e) {
   e.UniteCode = UnitesDe(h);
   for (float FibRec::*slot : SlotsUnites) h.*slot = -1.0f;
 }
-
-void AfficheIdentite(Etat& e, Ecrans& ecrans) {
-  Ui::TTMenu3* m = ecrans.TMenu3->ui;
-  if (const QString region = NomRegion(e.RegCode); !region.isNull()) m->EReg->setText(region);
-  m->EDep->setText(QString::number(e.DepCode));
-  m->Ectr->setText(QString::number(e.CtrCour));
-  m->Efib->setText(QString::number(e.FibCour));
-  if (const QString s = NomStructure(e.StructCode); !s.isNull()) m->ESpe->setText(s);
-  AfficheUnites(m->SUni, e.CtrCour, e.UniteCode);
-}
 }  // namespace
 
 void Identification(Etat& etat, Ecrans& ecrans) {
@@ -95,6 +74,6 @@ void Identification(Etat& etat, Ecrans& ecrans) {
     ChargeUnites(etat);
   }
   etat.Fichier.FermeFib();  // 103 when the header could not be opened
-  AfficheIdentite(etat, ecrans);
+  ecrans.TMenu3->AfficheIdentite();
   Modal(ecrans.TMenu3);
 }

@@ -16,22 +16,20 @@
 #include "ui_TTMenu1.h"
 
 TTMenu1::TTMenu1(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TTMenu1), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeBordure(Bordure::SystemeMinMax);
-  FixeDegrade(&etat_.FondDegrade);
+    : Formulaire(parent, {.bordure = Bordure::SystemeMinMax, .degrade = &etat.FondDegrade}),
+      etat_(etat),
+      ecrans_(ecrans) {
   setWindowIcon(IconeProgramme());
-  ui->Image2->setPixmap(ImageAccueil(ui->Image2->size()));
-  ui->Fin->setIcon(IconeGlyphe(Glyphe::Porte));
-  ui->MENU->setIcon(IconeGlyphe(Glyphe::Fleche));
-  SurClic(ui->Fin, [this] { close(); });
-  SurClic(ui->Button2, [this] { Button2Click(); });
-  SurClic(ui->Button3, [this] { Button3Click(); });
-  SurClic(ui->MENU, [this] { MENUClick(); });
+  ui_->Image2->setPixmap(ImageAccueil(ui_->Image2->size()));
+  ui_->Fin->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui_->MENU->setIcon(IconeGlyphe(Glyphe::Fleche));
+  SurClic(ui_->Fin, [this] { close(); });
+  SurClics(this, {{ui_->Button2, &TTMenu1::Button2Click},
+                  {ui_->Button3, &TTMenu1::Button3Click},
+                  {ui_->MENU, &TTMenu1::MENUClick}});
 }
 
-TTMenu1::~TTMenu1() { delete ui; }
+TTMenu1::~TTMenu1() = default;
 
 bool TTMenu1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) Taille();
@@ -41,7 +39,7 @@ bool TTMenu1::event(QEvent* e) {
 void TTMenu1::Taille() {
   if (tailleFaite_) return;
   tailleFaite_ = true;
-  const double f = TailleEcran().width() / 640.0;
+  const double f = FacteurAffichage(TailleEcran(this));
   if (f == 1.0) return;
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans_.Echelonnes(liste);
@@ -59,9 +57,8 @@ void TTMenu1::Button2Click() {
 }
 
 void TTMenu1::Button3Click() {
-  const QSize ecran = TailleEcran();
-  const QPoint pos(static_cast<int>(ArrondiPair(ecran.width() / 640.0 * 390)),
-                   static_cast<int>(ArrondiPair(ecran.height() / 480.0 * 260)));
+  const double f = FacteurAffichage(TailleEcran(this));
+  const QPoint pos(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
   Boite(Genre::Confirmation, QStringLiteral("Lecteur de Cartes de Santé en fonction ?"),
         {Bouton::Oui, Bouton::Non}, pos);
 }

@@ -7,7 +7,7 @@ namespace Ui { class TTMenu1; }
 struct Etat;
 struct Ecrans;
 
-class TTMenu1 : public Ecran {
+class TTMenu1 : public Formulaire<Ui::TTMenu1> {
   Q_OBJECT
  public:
   TTMenu1(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -17,8 +17,6 @@ class TTMenu1 : public Ecran {
   void Button2Click();  // "Préférences"
   void Button3Click();  // "Carte de Santé"
   void MENUClick();     // "CENTRE"
-
-  Ui::TTMenu1* ui;
 
  protected:
   bool event(QEvent* e) override;

@@ -6,30 +6,20 @@
 #include "app/News.h"
 #include "app/Sauv.h"
 #include "eval/Peval.h"
-#include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
 #include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 TTMenu2::TTMenu2(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TTMenu2), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
-  ui->BFin->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui->Button1, [this] { Button1Click(); });
-  SurClic(ui->Button2, [this] { Button2Click(); });
-  SurClic(ui->Button3, [this] { Button3Click(); });
-  SurClic(ui->Button4, [this] { Button4Click(); });
-  SurClic(ui->Button5, [this] { Button5Click(); });
-  SurClic(ui->Button6, [this] { Button6Click(); });
-  SurClic(ui->BFin, [this] { accept(); });
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
+  SurClics(this, {{ui_->Button1, &TTMenu2::Button1Click}, {ui_->Button2, &TTMenu2::Button2Click},
+                  {ui_->Button3, &TTMenu2::Button3Click}, {ui_->Button4, &TTMenu2::Button4Click},
+                  {ui_->Button5, &TTMenu2::Button5Click}, {ui_->Button6, &TTMenu2::Button6Click}});
+  Ferme(ui_->BFin);
 }
 
-TTMenu2::~TTMenu2() { delete ui; }
+TTMenu2::~TTMenu2() = default;
 
 void TTMenu2::Button1Click() {
   etat_.NbFibEval = 0;
@@ -46,11 +36,11 @@ void TTMenu2::Button5Click() { Modal(ecrans_.FSauv); }
 
 void TTMenu2::Button6Click() {
   etat_.NomFichier = "ESSAIFIB.DAT";
-  ui->Button1->setEnabled(false);
+  ui_->Button1->setEnabled(false);
   struct Retour {  // whatever happens, the real file and "EVALUATION" come back
     TTMenu2* m;
     ~Retour() {
-      m->ui->Button1->setEnabled(true);
+      m->ui_->Button1->setEnabled(true);
       m->etat_.NomFichier = "FIB.DAT";
     }
   } retour{this};
@@ -60,8 +50,6 @@ void TTMenu2::Button6Click() {
     etat_.FibCour = etat_.CurFib.NumFib;
     etat_.Fichier.FermeFib();
   }
-  auto* m3 = ecrans_.TMenu3;
-  m3->ui->Efib->setText(QString::number(etat_.FibCour));
-  m3->ui->Ectr->setText(QStringLiteral("  TEST"));
-  Modal(m3);
+  ecrans_.TMenu3->AfficheEssai();
+  Modal(ecrans_.TMenu3);
 }

@@ -7,7 +7,7 @@ namespace Ui { class TTMenu2; }
 struct Etat;
 struct Ecrans;
 
-class TTMenu2 : public Ecran {
+class TTMenu2 : public Formulaire<Ui::TTMenu2> {
   Q_OBJECT
  public:
   TTMenu2(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -19,8 +19,6 @@ class TTMenu2 : public Ecran {
   void Button4Click();  // "NEWS"
   void Button5Click();  // "Sauvegarde / Echanges"
   void Button6Click();  // "Entraînement Saisie"
-
-  Ui::TTMenu2* ui;
 
  private:
   Etat& etat_;

@@ -1,10 +1,10 @@
 #include "app/Menu3.h"
 
 #include <QLineEdit>
-#include <QScrollBar>
 #include <cstring>
 
 #include "app/Ecrans.h"
+#include "regles/Regions.h"
 #include "app/Nfib.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
@@ -12,33 +12,42 @@
 #include "kit/Boites.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
 #include "quality/Qual.h"
 #include "store/Etat.h"
-#include "ui_TFIB1.h"
-#include "ui_TNfibDlg.h"
 #include "ui_TTMenu3.h"
 
 TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TTMenu3), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
-  Peint(ui->Label2, Surbrillance());
-  FormeGrilleMenu(ui->SUni);
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  ui->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
-  ui->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));
-  SurClic(ui->BitBtn1, [this] { accept(); });
-  SurClic(ui->BCrea, [this] { BCreaClick(); });
-  SurClic(ui->BModif, [this] { BModifClick(); });
-  SurClic(ui->Button1, [this] { Button1Click(); });
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
+  Peint(ui_->Label2, Surbrillance());
+  FormeGrilleMenu(ui_->SUni);
+  Ferme(ui_->BitBtn1);
+  ui_->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
+  ui_->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));
+  SurClics(this, {{ui_->BCrea, &TTMenu3::BCreaClick},
+                  {ui_->BModif, &TTMenu3::BModifClick},
+                  {ui_->Button1, &TTMenu3::Button1Click}});
 }
 
-TTMenu3::~TTMenu3() { delete ui; }
+TTMenu3::~TTMenu3() = default;
+
+void TTMenu3::AfficheIdentite() {
+  if (const QString region = NomRegion(etat_.RegCode); !region.isNull()) ui_->EReg->setText(region);
+  ui_->EDep->setText(QString::number(etat_.DepCode));
+  ui_->Ectr->setText(QString::number(etat_.CtrCour));
+  AfficheNombre(etat_.FibCour);
+  if (const QString s = NomStructure(etat_.StructCode); !s.isNull()) ui_->ESpe->setText(s);
+  AfficheUnites(ui_->SUni, etat_.CtrCour, etat_.UniteCode);
+}
+
+void TTMenu3::AfficheNombre(long n) { ui_->Efib->setText(QString::number(n)); }
+
+void TTMenu3::AfficheEssai() {
+  AfficheNombre(etat_.FibCour);
+  ui_->Ectr->setText(QStringLiteral("  TEST"));
+}
 
 void TTMenu3::BCreaClick() {
   FibRec& cur = etat_.CurFib;
@@ -46,8 +55,9 @@ void TTMenu3::BCreaClick() {
 
   // Before the first record of a file the centre's identity is confirmed once more.
   if (cur.NumFib == 0) {
+    // Closed otherwise, the box keeps the identification: only "Non" changes the header.
     const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Identification correcte ?"),
-                           {Bouton::Oui, Bouton::Non}, QPoint(280, 440));
+                           {Bouton::Oui, Bouton::Non}, QPoint(280, 440), Bouton::Oui);
     if (r == Bouton::Non) {
       if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
         fichier.LitFib(0);
@@ -56,10 +66,10 @@ void TTMenu3::BCreaClick() {
         cur.NumCentre = 0;
         fichier.EcritFib(0);
         fichier.FermeFib();
-        ui->EReg->clear();
-        ui->EDep->clear();
-        ui->ESpe->clear();
-        ui->Ectr->clear();
+        ui_->EReg->clear();
+        ui_->EDep->clear();
+        ui_->ESpe->clear();
+        ui_->Ectr->clear();
       }
     }
   }
@@ -77,8 +87,7 @@ void TTMenu3::BCreaClick() {
   fichier.FermeFib();
 
   TFIB1* page1 = ecrans_.FIB1;
-  page1->ui->Edit12->setText(QString::number(cur.NumCentre));
-  page1->ui->Edit13->setText(QString::number(cur.NumFib + 1));
+  page1->AfficheNumero(cur.NumCentre, cur.NumFib + 1);
   page1->VisuFib1();
   ecrans_.FIB2->VisuFib2();
   etat_.FibExistante = false;
@@ -89,15 +98,9 @@ void TTMenu3::BModifClick() {
   if (etat_.FibCour == 0) return;
   etat_.FibSauve = etat_.FibCour;
 
-  TNfibDlg* choix = ecrans_.NfibDlg;
-  QScrollBar* barre = choix->ui->ScrollBar1;
-  choix->ui->NEdit->clear();
-  barre->setMaximum(static_cast<int>(etat_.FibSauve));
-  barre->setValue(1);
-  choix->ui->Edit2->setText(QString::number(etat_.FibSauve));
-  choix->ui->NEdit->setText(QStringLiteral("1"));
+  ecrans_.NfibDlg->Prepare(etat_.FibSauve);
   etat_.FibCour = 0;
-  Modal(choix);
+  Modal(ecrans_.NfibDlg);
 
   if (etat_.FibCour >= 1 && etat_.FibCour <= etat_.FibSauve) {
     AppelFib();
@@ -111,8 +114,7 @@ void TTMenu3::Button1Click() { ecrans_.FQual->Remplit(); }
 void TTMenu3::AppelFib() {
   FibRec& cur = etat_.CurFib;
   TFIB1* page1 = ecrans_.FIB1;
-  page1->ui->Edit12->setText(QString::number(cur.NumCentre));
-  page1->ui->Edit13->setText(QString::number(etat_.FibCour));
+  page1->AfficheNumero(cur.NumCentre, etat_.FibCour);
   etat_.FibExistante = true;
   try {
     if (etat_.Fichier.OuvreFib(etat_.CheminCourant()) == 0) etat_.Fichier.LitFib(etat_.FibCour);

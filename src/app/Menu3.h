@@ -8,7 +8,7 @@ namespace Ui { class TTMenu3; }
 struct Etat;
 struct Ecrans;
 
-class TTMenu3 : public Ecran {
+class TTMenu3 : public Formulaire<Ui::TTMenu3> {
   Q_OBJECT
  public:
   TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -19,7 +19,13 @@ class TTMenu3 : public Ecran {
   void Button1Click();  // "Qualité des fiches"
   void AppelFib();
 
-  Ui::TTMenu3* ui;
+  // The centre's identity from the program state: region, departement, centre,
+  // count, structure (a name shown only for a known code) and units.
+  void AfficheIdentite();
+  // The count of records in the file.
+  void AfficheNombre(long n);
+  // The training file's count, and "TEST" for the centre.
+  void AfficheEssai();
 
  private:
   Etat& etat_;

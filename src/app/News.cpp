@@ -1,11 +1,11 @@
 #include "app/News.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 #include "app/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
 #include "store/Etat.h"
@@ -18,35 +18,23 @@
 
 // ---- information screens
 
-EcranInfo::EcranInfo(Etat& etat, QWidget* parent) : Ecran(parent), etat_(etat) {}
-
-void EcranInfo::Prepare(QAbstractButton* retour) {
-  AppliqueForme(this);
-  move(property("place").toPoint());
-  FixeDegrade(&etat_.FondDegrade);
-  retour->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(retour, [this] { accept(); });
-}
-
 namespace {
 // The "Retour" button of each form.
 template <class Forme>
-QAbstractButton* Retour(Forme* ui) {
-  return ui->BFin;
+QAbstractButton* Retour(Forme& ui) {
+  return ui.BFin;
 }
-QAbstractButton* Retour(Ui::TTTexte7* ui) { return ui->BitBtn1; }
+QAbstractButton* Retour(Ui::TTTexte7& ui) { return ui.BitBtn1; }
 }  // namespace
 
 template <class Forme>
-Info<Forme>::Info(Etat& etat, Ecrans&, QWidget* parent) : EcranInfo(etat, parent), ui(new Forme) {
-  ui->setupUi(this);
-  Prepare(Retour(ui));
+Info<Forme>::Info(Etat& etat, Ecrans&, QWidget* parent)
+    : Formulaire<Forme>(parent, {.degrade = &etat.FondDegrade, .place = true}) {
+  this->Ferme(Retour(*this->ui_));
 }
 
 template <class Forme>
-Info<Forme>::~Info() {
-  delete ui;
-}
+Info<Forme>::~Info() = default;
 
 template class Info<Ui::TTTexte3>;
 template class Info<Ui::TTTexte4>;
@@ -57,26 +45,16 @@ template class Info<Ui::TTTexte7>;
 // ---- news menu
 
 TFNews::TFNews(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFNews), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
+    : Formulaire(parent, {.bordure = Bordure::Minimise, .degrade = &etat.FondDegrade, .place = true}),
+      ecrans_(ecrans) {
   Peint(this, Surbrillance());
-  FixeBordure(Bordure::Minimise);
-  move(property("place").toPoint());
-  FixeDegrade(&etat_.FondDegrade);
-  ui->BFin->setIcon(IconeGlyphe(Glyphe::Retour));
-  const struct {
-    QAbstractButton* bouton;
-    void (TFNews::*reaction)();
-  } boutons[] = {
-      {ui->Button4, &TFNews::Button4Click}, {ui->Button1, &TFNews::Button1Click},
-      {ui->Button2, &TFNews::Button2Click}, {ui->Button3, &TFNews::Button3Click},
-      {ui->BFin, &TFNews::BFinClick},
-  };
-  for (const auto& b : boutons) SurClic(b.bouton, [this, r = b.reaction] { (this->*r)(); });
+  ui_->BFin->setIcon(IconeGlyphe(Glyphe::Retour));
+  SurClics(this, {{ui_->Button4, &TFNews::Button4Click}, {ui_->Button1, &TFNews::Button1Click},
+                  {ui_->Button2, &TFNews::Button2Click}, {ui_->Button3, &TFNews::Button3Click},
+                  {ui_->BFin, &TFNews::BFinClick}});
 }
 
-TFNews::~TFNews() { delete ui; }
+TFNews::~TFNews() = default;
 
 void TFNews::Button4Click() { Affiche(ecrans_.TTexte3); }
 void TFNews::Button1Click() { Affiche(ecrans_.TTexte6); }
@@ -84,12 +62,12 @@ void TFNews::Button2Click() { Affiche(ecrans_.TTexte5); }
 void TFNews::Button3Click() { Affiche(ecrans_.TTexte4); }
 void TFNews::BFinClick() { accept(); }
 
-void TFNews::Affiche(EcranInfo* texte) {
+void TFNews::Affiche(Ecran* texte) {
   texte->Attache(this);  // the news menu is modal
   texte->Montre();
 }
 
-std::array<EcranInfo*, 4> TFNews::Textes() const {
+std::array<Ecran*, 4> TFNews::Textes() const {
   return {ecrans_.TTexte3, ecrans_.TTexte4, ecrans_.TTexte5, ecrans_.TTexte6};
 }
 

@@ -6,26 +6,13 @@
 
 #include "kit/Ecran.h"
 
-class QAbstractButton;
 namespace Ui {
 class TFNews; class TTTexte3; class TTTexte4; class TTTexte5; class TTTexte6; class TTTexte7;
 }  // namespace Ui
 struct Etat;
 struct Ecrans;
 
-// What every information screen does: shown without waiting at the place its form
-// names ("place"), shaded background on paint, "Retour" closes it.
-class EcranInfo : public Ecran {
-  Q_OBJECT
- protected:
-  EcranInfo(Etat& etat, QWidget* parent);
-  // Once the form is set up: look, place, shading and the "Retour" button.
-  void Prepare(QAbstractButton* retour);
-
-  Etat& etat_;
-};
-
-class TFNews : public Ecran {
+class TFNews : public Formulaire<Ui::TFNews> {
   Q_OBJECT
  public:
   TFNews(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -39,24 +26,21 @@ class TFNews : public Ecran {
   // The information screens still open stay open beside the screen below.
   void done(int r) override;
 
-  Ui::TFNews* ui;
-
  private:
-  void Affiche(EcranInfo* texte);
-  std::array<EcranInfo*, 4> Textes() const;
+  void Affiche(Ecran* texte);
+  std::array<Ecran*, 4> Textes() const;
 
-  Etat& etat_;
   Ecrans& ecrans_;
 };
 
-// An information screen with its designer form Forme (Ui::TTTexte3, ...).
+// An information screen with its designer form Forme (Ui::TTTexte3, ...): shown
+// without waiting at the place its form names, shaded background on paint,
+// "Retour" closes it.
 template <class Forme>
-class Info : public EcranInfo {
+class Info : public Formulaire<Forme> {
  public:
   Info(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~Info() override;
-
-  Forme* ui;
 };
 
 // The screens of the news menu, whose "Retour" is BFin.

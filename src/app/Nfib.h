@@ -8,25 +8,25 @@ namespace Ui { class TNfibDlg; }
 struct Etat;
 struct Ecrans;
 
-class TNfibDlg : public Ecran {
+class TNfibDlg : public Formulaire<Ui::TNfibDlg> {
   Q_OBJECT
  public:
   TNfibDlg(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TNfibDlg() override;
 
+  // Before showing: the bar over 1..nombre at 1, the count, "1" in the number box.
+  void Prepare(long nombre);
+
   void ScrollBar1Change();  // the user moved the scroll bar
   void OKBtnClick();
   void CancelBtnClick();
 
-  Ui::TNfibDlg* ui;
-
  protected:
-  void showEvent(QShowEvent* e) override;
+  void Valide() override { OKBtnClick(); }
+  void Annule() override { CancelBtnClick(); }
   bool eventFilter(QObject* o, QEvent* e) override;  // arrow keys on the scroll bar
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "Annuler"
-  void keyPressEvent(QKeyEvent* e) override;  // so does Escape
 
  private:
   Etat& etat_;
-  Ecrans& ecrans_;
 };

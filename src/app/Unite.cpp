@@ -1,18 +1,16 @@
 #include "app/Unite.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
-#include <algorithm>
 #include <initializer_list>
 
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Reaction.h"
+#include "regles/Unites.h"
 #include "store/Etat.h"
 #include "ui_TFUnite.h"
 
@@ -61,13 +59,6 @@ void Forme(QTableWidget* g, std::initializer_list<int> largeurs, int hauteur,
 QString Nom(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
 }  // namespace
 
-QString NomUnite(int r, uint16_t code) {
-  if (r < 1 || r > 7) return {};
-  if (code == 3) return Nom(LignesUnites[r - 1].unite3);
-  if (code == 4) return Nom(LignesUnites[r - 1].unite4);
-  return {};
-}
-
 void FormeGrilleMenu(QTableWidget* g) { Forme(g, {70, 70}, 20, Couleur::CelluleFixeMenu); }
 
 void AfficheUnites(QTableWidget* g, uint16_t centre, const std::array<uint16_t, 7>& codes) {
@@ -79,29 +70,22 @@ void AfficheUnites(QTableWidget* g, uint16_t centre, const std::array<uint16_t, 
   }
 }
 
-TFUnite::TFUnite(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFUnite), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeBordure(Bordure::Minimise);
-  setFixedSize(size());
+TFUnite::TFUnite(Etat& etat, Ecrans&, QWidget* parent)
+    : Formulaire(parent, {.bordure = Bordure::Minimise, .fixe = true}), etat_(etat) {
   move(200, 99);
-  (void)ecrans_;
-  // The caption sizes its label, so that it shows whole.
-  QLabel* l = ui->Label1;
-  l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
+  AjusteLegende(ui_->Label1);
   // Wide enough for the longest row name and for a centre number of five digits.
-  Forme(ui->SUni, {96, 78, 57, 57, 57, 57, 57}, 24, Couleur::CelluleFixe);
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Porte));
-  ui->SUni->viewport()->installEventFilter(this);
-  SurClic(ui->BitBtn1, [this] { reject(); });
-  SurClic(ui->Button1, [this] { Button1Click(); });
+  Forme(ui_->SUni, {96, 78, 57, 57, 57, 57, 57}, 24, Couleur::CelluleFixe);
+  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui_->SUni->viewport()->installEventFilter(this);
+  SurClic(ui_->BitBtn1, [this] { reject(); });
+  SurClic(ui_->Button1, [this] { Button1Click(); });
 }
 
-TFUnite::~TFUnite() { delete ui; }
+TFUnite::~TFUnite() = default;
 
 void TFUnite::PrepGrille() {
-  QTableWidget* g = ui->SUni;
+  QTableWidget* g = ui_->SUni;
   Ecrit(g, 0, 0, QStringLiteral(" UNITES"));
   Ecrit(g, 1, 0, QStringLiteral(" Centre ") + QString::number(etat_.CtrCour));
   Ecrit(g, 2, 0, QStringLiteral(" No unité"));
@@ -115,8 +99,8 @@ void TFUnite::PrepGrille() {
 }
 
 bool TFUnite::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == ui->SUni->viewport() && e->type() == QEvent::MouseButtonRelease) {
-    const QModelIndex i = ui->SUni->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+  if (objet == ui_->SUni->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    const QModelIndex i = ui_->SUni->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
     if (i.isValid()) Rapporte([&] { SUniMouseUp(i.column(), i.row()); });
   }
   return Ecran::eventFilter(objet, e);
@@ -124,7 +108,7 @@ bool TFUnite::eventFilter(QObject* objet, QEvent* e) {
 
 void TFUnite::SUniMouseUp(int c, int r) {
   if (c < 3) return;
-  QTableWidget* g = ui->SUni;
+  QTableWidget* g = ui_->SUni;
   Ecrit(g, 1, r, Texte(g, c, r));
   Ecrit(g, 2, r, QString::number(c));
 }
@@ -132,7 +116,7 @@ void TFUnite::SUniMouseUp(int c, int r) {
 void TFUnite::Button1Click() {
   bool complet = true;
   for (int r = 1; r <= 7; ++r) {
-    const QString t = Texte(ui->SUni, 2, r);
+    const QString t = Texte(ui_->SUni, 2, r);
     if (t.isEmpty()) {
       BoiteMessage(QStringLiteral("Unités incomplètes"));
       complet = false;

@@ -1,22 +1,18 @@
+#include "entry/Saisie1.h"
+
 #include <cstring>
 
 #include "app/Ecrans.h"
 #include "app/Menu3.h"
-#include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
-#include "kit/Couleurs.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
-#include "ui_TFIB2.h"
-#include "ui_TTMenu3.h"
 
 namespace {
-// The five page-2 bands.
-Panneau* Ui::TFIB2::* const BandesPage2[] = {&Ui::TFIB2::Panel13, &Ui::TFIB2::Panel15,
-                                             &Ui::TFIB2::Panel16, &Ui::TFIB2::Panel17,
-                                             &Ui::TFIB2::Panel18};
+// The most records a file can count.
+constexpr long FibMax = 65535;
 
 // Leaving page 1 also takes page 2 away, which would otherwise stay on the screen.
 void Quitte(TFIB1* page1, TFIB2* page2) {
@@ -34,7 +30,7 @@ void TFIB1::BitBtn1Click() {
     page2->Controles();
   } else {
     // A new record: no colour of an earlier record remains.
-    for (Panneau* Ui::TFIB2::*bande : BandesPage2) Peint(page2->ui->*bande, Couleur::Aqua);
+    page2->BandesAqua();
   }
   page2->Attache(this);  // page 1 is modal: page 2 takes input as its child window
   page2->Montre();
@@ -51,6 +47,12 @@ void TFIB1::BitBtn11Click() {
   const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Sauvegarde de la Fiche ?"),
                          {Bouton::Oui, Bouton::Non, Bouton::Interrompre}, QPoint(350, 100));
   if (r == Bouton::Oui) {
+    // The count is 16 bits: one more record would write a count of 0 and the next
+    // would overwrite record 1. The page stays open with what was typed.
+    if (!etat_.FibExistante && etat_.FibCour >= FibMax) {
+      BoiteErreur(QStringLiteral("Fichier plein : %1 fiches enregistrées").arg(FibMax));
+      return;
+    }
     FibFile& fichier = etat_.Fichier;
     // A failed store leaves the page, CurFib and the counts as they were, so
     // that saving again stores the record whole.
@@ -74,7 +76,7 @@ void TFIB1::BitBtn11Click() {
     if (etat_.FibExistante) {
       etat_.FibCour = etat_.FibSauve;
     } else {
-      ecrans_.TMenu3->ui->Efib->setText(QString::number(etat_.FibCour));
+      ecrans_.TMenu3->AfficheNombre(etat_.FibCour);
     }
     Quitte(this, ecrans_.FIB2);
   } else if (r == Bouton::Non) {

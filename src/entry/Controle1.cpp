@@ -123,25 +123,25 @@ void Etape(Bande& b, FibRec& f, QLineEdit* boite, T FibRec::*champ, Lit lit, con
 
 void TFIB1::Panel23Click() {
   FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel23);
+  Bande b(etat_, ui_->Panel23);
 
-  if (!Vide(ui->Edit3)) f.InitNom = CarCp1252(ui->Edit3->text().front());
-  f.AnDiab = EntierOuMoinsUn(ui->MaskEdit1);
-  f.AnCompr = EntierOuMoinsUn(ui->Edit1);
-  f.AnInsul = EntierOuMoinsUn(ui->Edit2);
+  if (!Vide(ui_->Edit3)) f.InitNom = CarCp1252(ui_->Edit3->text().front());
+  f.AnDiab = EntierOuMoinsUn(ui_->MaskEdit1);
+  f.AnCompr = EntierOuMoinsUn(ui_->Edit1);
+  f.AnInsul = EntierOuMoinsUn(ui_->Edit2);
 
-  if (Vide(ui->Edit4)) {  // 1
+  if (Vide(ui_->Edit4)) {  // 1
     f.MoisNais = 255;
     b.Avertissement("Pas de mois de naissance");
   } else {  // 2
-    f.MoisNais = Octet(EntierDe(ui->Edit4->text()));
+    f.MoisNais = Octet(EntierDe(ui_->Edit4->text()));
     if (f.MoisNais < 1 || f.MoisNais > 12) b.Avertissement("Erreur sur le mois de naissance");
   }
-  if (Vide(ui->Edit5)) {  // 3
+  if (Vide(ui_->Edit5)) {  // 3
     f.AnNais = -1;
     b.Erreur("Pas d'année de naissance");
   } else {  // 4
-    f.AnNais = Mot(EntierDe(ui->Edit5->text()));
+    f.AnNais = Mot(EntierDe(ui_->Edit5->text()));
     if (f.AnNais < 1900 || f.AnNais > etat_.AnCour) b.Erreur("Erreur sur l'année de naissance");
   }
   if (f.Sexe == 255) b.Erreur("Pas de Sexe");                 // 5
@@ -167,7 +167,7 @@ void TFIB1::Panel23Click() {
 
 void TFIB1::Panel22Click() {
   const FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel22);
+  Bande b(etat_, ui_->Panel22);
   if (f.ModeSoin == 255) b.Erreur("Type de soins non renseigné");         // 1
   if (f.Motif == 255) b.Erreur("Motif de soins non renseigné");           // 2
   if (f.Sexe == 1 && f.Motif == 6) b.Erreur("Grossesse masculine !");     // 3
@@ -179,12 +179,12 @@ void TFIB1::Panel22Click() {
 
 void TFIB1::Panel24Click() {
   FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel24);
+  Bande b(etat_, ui_->Panel24);
   const std::pair<QLineEdit*, uint8_t FibRec::*> comptes[] = {
-      {ui->Edit9, &FibRec::GrossNormal},
-      {ui->Edit8, &FibRec::GrossFC},
-      {ui->Edit7, &FibRec::GrossMalf},
-      {ui->Edit6, &FibRec::GrossMort},
+      {ui_->Edit9, &FibRec::GrossNormal},
+      {ui_->Edit8, &FibRec::GrossFC},
+      {ui_->Edit7, &FibRec::GrossMalf},
+      {ui_->Edit6, &FibRec::GrossMort},
   };
   bool renseigne = false, invraisemblable = false;
   for (auto [boite, champ] : comptes) {
@@ -200,13 +200,13 @@ void TFIB1::Panel24Click() {
 
 void TFIB1::Panel25Click() {
   FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel25);
-  f.NbCig = EntierOuMoinsUn(ui->Edit10);
-  f.AlcoolSem = EntierOuMoinsUn(ui->Edit11);
+  Bande b(etat_, ui_->Panel25);
+  f.NbCig = EntierOuMoinsUn(ui_->Edit10);
+  f.AlcoolSem = EntierOuMoinsUn(ui_->Edit11);
 
   // A count implies "oui", silently.
-  if (f.Tabac != 1 && f.NbCig > 0) CocheOui(ui->CheckBox2, ui->CheckBox4, f.Tabac);
-  if (f.Alcool != 1 && f.AlcoolSem > 0) CocheOui(ui->CheckBox3, ui->CheckBox5, f.Alcool);
+  if (f.Tabac != 1 && f.NbCig > 0) CocheOui(ui_->CheckBox2, ui_->CheckBox4, f.Tabac);
+  if (f.Alcool != 1 && f.AlcoolSem > 0) CocheOui(ui_->CheckBox3, ui_->CheckBox5, f.Alcool);
 
   if (f.AlcoolSem > 2000) b.Avertissement("Autant d'alcool ?");  // 1
 }
@@ -215,16 +215,16 @@ void TFIB1::Panel25Click() {
 
 void TFIB1::Panel26Click() {
   FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel26);
-  f.GlycSem = EntierOuMoinsUn(ui->MaskEdit2);
-  f.UrineSem = EntierOuMoinsUn(ui->MaskEdit3);
+  Bande b(etat_, ui_->Panel26);
+  f.GlycSem = EntierOuMoinsUn(ui_->MaskEdit2);
+  f.UrineSem = EntierOuMoinsUn(ui_->MaskEdit3);
 
   // Tests counted imply "Oui", silently.
   if ((f.GlycSem > 0 || f.UrineSem > 0) && f.AutoSurv != 1) {
     f.AutoSurv = 1;
-    ui->RadioButton15->setChecked(true);
-    Peint(ui->RadioButton15, Couleur::Aqua);
-    Peint(ui->RadioButton16, Couleur::AquaPale);
+    ui_->RadioButton15->setChecked(true);
+    Peint(ui_->RadioButton15, Couleur::Aqua);
+    Peint(ui_->RadioButton16, Couleur::AquaPale);
   }
 
   if (f.GlycSem > 30 || f.UrineSem > 30) b.Avertissement("Autant de contrôles ?");  // 1
@@ -235,7 +235,7 @@ void TFIB1::Panel26Click() {
 
 void TFIB1::Panel27Click() {
   const FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel27);
+  Bande b(etat_, ui_->Panel27);
   if (f.EducInsul == 1 && f.AnInsul == -1) b.Avertissement("Patient insulino-traité ?");  // 1
 }
 
@@ -243,45 +243,45 @@ void TFIB1::Panel27Click() {
 
 void TFIB1::Panel28Click() {
   FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel28);
+  Bande b(etat_, ui_->Panel28);
   using R = FibRec;
   constexpr auto E = Nature::Erreur, A = Nature::Avertissement;
   constexpr bool Garde = true, Monte = false;  // the empty box leaves EtatFib / raises it
 
   // box, field, metres rule, range, findings
   const Corps corps[] = {
-      {ui->MaskEdit7, &R::Poids, false, {"10", "200"},
+      {ui_->MaskEdit7, &R::Poids, false, {"10", "200"},
        {E, Monte, "Poids non renseigné", "Poids hors limites"}},
-      {ui->MaskEdit6, &R::Taille, true, {"70", "250"},
+      {ui_->MaskEdit6, &R::Taille, true, {"70", "250"},
        {E, Monte, "Taille non renseignée", "Taille hors limites"}},
-      {ui->MaskEdit5, &R::TourTaille, true, {"40", "180"},
+      {ui_->MaskEdit5, &R::TourTaille, true, {"40", "180"},
        {A, Garde, "Tour de taille non renseigné", "Tour de taille hors limites"}},
-      {ui->MaskEdit4, &R::TourHanches, true, {"60", "180"},
+      {ui_->MaskEdit4, &R::TourHanches, true, {"60", "180"},
        {A, Garde, "Tour de hanches non renseigné", "Tour de hanches hors limites"}},
   };
   // Both pressures have the same findings.
   const Constats ta{E, Monte, "TA non renseignée", "TA hors limites"};
   const Tension tensions[] = {
-      {ui->MaskEdit8, &R::TASyst, {"70", "300"}},
-      {ui->MaskEdit9, &R::TADiast, {"20", "150"}},
+      {ui_->MaskEdit8, &R::TASyst, {"70", "300"}},
+      {ui_->MaskEdit9, &R::TADiast, {"20", "150"}},
   };
   // box, field, range (fixed, or by unit row: code 3, code 4), findings
   const Labo labo[] = {
-      {ui->MaskEdit13, &R::GlyJeun, {1, {"4", "20"}, {"0.7", "3.6"}},
+      {ui_->MaskEdit13, &R::GlyJeun, {1, {"4", "20"}, {"0.7", "3.6"}},
        {A, Garde, "Glycémie non renseignée", "Glycémie : bonnes unités ?"}},
-      {ui->MaskEdit14, &R::HbA1c, Plage{"2", "25"},
+      {ui_->MaskEdit14, &R::HbA1c, Plage{"2", "25"},
        {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
-      {ui->MaskEdit15, &R::Fructosamine, {}, {}},
-      {ui->MaskEdit16, &R::Creatinine, {2, {"4", "1000"}, {"0.45", "113"}},
+      {ui_->MaskEdit15, &R::Fructosamine, {}, {}},
+      {ui_->MaskEdit16, &R::Creatinine, {2, {"4", "1000"}, {"0.45", "113"}},
        {A, Garde, "Créatinine non renseignée", "Créatinine : bonnes unités ?"}},
-      {ui->MaskEdit17, &R::Microalb, Plage{"0", "600"},
-       {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"}, ui->MaskEdit18},
-      {ui->MaskEdit18, &R::Proteinurie, {}, {}},
-      {ui->MaskEdit11, &R::Cholesterol, {5, {"2", "20"}, {"0.78", "7.8"}},
+      {ui_->MaskEdit17, &R::Microalb, Plage{"0", "600"},
+       {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"}, ui_->MaskEdit18},
+      {ui_->MaskEdit18, &R::Proteinurie, {}, {}},
+      {ui_->MaskEdit11, &R::Cholesterol, {5, {"2", "20"}, {"0.78", "7.8"}},
        {E, Monte, "Cholestérol non renseigné", "Cholestérol hors limites"}},
-      {ui->MaskEdit12, &R::HDL, {6, {"0.5", "7"}, {"0.2", "2.7"}},
+      {ui_->MaskEdit12, &R::HDL, {6, {"0.5", "7"}, {"0.2", "2.7"}},
        {A, Garde, "HDL non renseigné", "HDL : bonnes unités ?"}},
-      {ui->MaskEdit10, &R::Triglycerides, {7, {"0.5", "10"}, {"0.44", "8.8"}},
+      {ui_->MaskEdit10, &R::Triglycerides, {7, {"0.5", "10"}, {"0.44", "8.8"}},
        {E, Monte, "Triglycérides non renseignés", "Triglycérides hors limites"}},
   };
 
@@ -301,7 +301,7 @@ void TFIB1::Panel28Click() {
 
 void TFIB1::Panel29Click() {
   const FibRec& f = etat_.CurFib;
-  Bande b(etat_, ui->Panel29);
+  Bande b(etat_, ui_->Panel29);
   const uint8_t FibRec::*evenements[] = {&FibRec::Cecite,      &FibRec::Infarctus, &FibRec::AVC,
                                          &FibRec::InsufRenale, &FibRec::AmputSup,  &FibRec::AmputInf};
   const uint8_t FibRec::*combinables[] = {&FibRec::Infarctus, &FibRec::AVC, &FibRec::AmputSup,

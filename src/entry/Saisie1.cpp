@@ -3,16 +3,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QValidator>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "app/Aide1.h"
 #include "app/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Panneau.h"
 #include "kit/Reaction.h"
@@ -81,55 +79,6 @@ namespace {
 // Texts of the disabled pregnancy panel.
 const QColor TexteGrise(128, 128, 128);
 
-// The initial's box takes one letter, always in upper case.
-class Majuscule : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texte, int&) const override {
-    texte = texte.toUpper();
-    return Acceptable;
-  }
-};
-
-// Draws a button's caption and glyph one above the other, in the given order.
-class GlypheEmpile : public QObject {
- public:
-  GlypheEmpile(QPushButton* b, bool glypheEnHaut) : QObject(b), haut_(glypheEnHaut) {
-    b->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Paint) return false;
-    auto* b = static_cast<QPushButton*>(o);
-    QStylePainter p(b);
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.state |= b->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    p.drawControl(QStyle::CE_PushButtonBevel, opt);
-    const QRect r = b->rect().adjusted(2, 2, -2, -2);
-    const QSize ic = b->iconSize();
-    const int ht = b->fontMetrics().height();
-    const int marge = std::max(0, (r.height() - ic.height() - ht) / 3);
-    QRect texte(r.left(), 0, r.width(), ht);
-    QRect glyphe(r.left() + (r.width() - ic.width()) / 2, 0, ic.width(), ic.height());
-    if (haut_) {
-      glyphe.moveTop(r.top() + marge);
-      texte.moveTop(glyphe.bottom() + 1 + marge);
-    } else {
-      texte.moveTop(r.top() + marge);
-      glyphe.moveTop(texte.bottom() + 1 + marge);
-    }
-    p.drawPixmap(glyphe, b->icon().pixmap(ic, b->isEnabled() ? QIcon::Normal : QIcon::Disabled));
-    p.drawItemText(texte, Qt::AlignCenter, b->palette(), b->isEnabled(), b->text(),
-                   QPalette::ButtonText);
-    return true;
-  }
-
- private:
-  bool haut_;
-};
-
 void Decoche(QRadioButton* b) {
   // The checked button of an exclusive group cannot be unticked as it stands.
   b->setAutoExclusive(false);
@@ -139,14 +88,11 @@ void Decoche(QRadioButton* b) {
 }  // namespace
 
 TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFIB1), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
   setWindowIcon(IconeProgramme());
 
   // The pregnancy panel, disabled for a man, greys its texts and boxes.
-  for (QWidget* w : ui->Panel10->findChildren<QWidget*>()) {
+  for (QWidget* w : ui_->Panel10->findChildren<QWidget*>()) {
     QPalette p = w->palette();
     p.setColor(QPalette::Disabled, QPalette::WindowText, TexteGrise);
     p.setColor(QPalette::Disabled, QPalette::Text, TexteGrise);
@@ -154,26 +100,33 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     w->setPalette(p);
   }
 
-  ui->Edit3->setValidator(new Majuscule(ui->Edit3));
-  ui->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
-  new GlypheEmpile(ui->BitBtn11, true);
-  new GlypheEmpile(ui->BitBtn1, false);
+  // Every box keeps its typing limit without cutting a stored value; the
+  // initial's box takes one letter, always in upper case.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e, e == ui_->Edit3 ? CarInitiale : CarTexte);
+  ui_->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
+  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
+  EmpileGlyphe(ui_->BitBtn11, true);
+  EmpileGlyphe(ui_->BitBtn1, false);
 
   Familles::Branche(*this);
 }
 
-TFIB1::~TFIB1() { delete ui; }
+TFIB1::~TFIB1() = default;
+
+void TFIB1::AfficheNumero(long centre, long numero) {
+  ui_->Edit12->setText(QString::number(centre));
+  ui_->Edit13->setText(QString::number(numero));
+}
 
 QString TFIB1::TexteDate() const {
-  QString t = ui->MaskEdit19->displayText();
+  QString t = ui_->MaskEdit19->displayText();
   t.replace(QLatin1Char('_'), QLatin1Char(' '));
   return t.leftJustified(10, QLatin1Char(' '), true);
 }
 
 void F::Branche(TFIB1& page) {
   TFIB1* p = &page;
-  Ui::TFIB1* ui = page.ui;
+  Ui::TFIB1* ui = page.ui_.get();
 
   // Choice reactions, family by family.
   for (const LigneRadio& l : Radios)
@@ -226,7 +179,7 @@ void F::PeintRadio(TFIB1& page, Champ champ, uint8_t c) {
   for (const LigneRadio& l : Radios) {
     if (l.champ != champ) continue;
     for (std::size_t i = 0; i < l.boutons.size(); ++i) {
-      QRadioButton* b = page.ui->*l.boutons[i];
+      QRadioButton* b = (*page.ui_).*l.boutons[i];
       const bool choisi = l.codes[i] == c;
       if (choisi) b->setChecked(true);
       else if (b->isChecked()) Decoche(b);
@@ -253,12 +206,12 @@ void F::RadioClick(TFIB1& page, const LigneRadio& l, std::size_t i) {
   if (l.apres) l.apres(page, code);
 }
 
-void F::Grossesse(TFIB1& page, uint8_t sexe) { page.ui->Panel10->setEnabled(sexe != 1); }
+void F::Grossesse(TFIB1& page, uint8_t sexe) { page.ui_->Panel10->setEnabled(sexe != 1); }
 
 // --- Family 2: single box --------------------------------------------------------
 
 void F::SeuleClick(TFIB1& page, const Seule& s) {
-  QCheckBox* b = page.ui->*s.boite;
+  QCheckBox* b = (*page.ui_).*s.boite;
   Peint(b, b->isChecked() ? Couleur::Aqua : Couleur::AquaPale);
   page.etat_.CurFib.*s.champ = b->isChecked() ? 1 : 255;
 }
@@ -266,8 +219,8 @@ void F::SeuleClick(TFIB1& page, const Seule& s) {
 // --- Family 3: yes/no pairs ------------------------------------------------------
 
 void F::PaireClick(TFIB1& page, const Paire& p, bool oui) {
-  QCheckBox* b = page.ui->*(oui ? p.oui : p.non);
-  QCheckBox* autre = page.ui->*(oui ? p.non : p.oui);
+  QCheckBox* b = (*page.ui_).*(oui ? p.oui : p.non);
+  QCheckBox* autre = (*page.ui_).*(oui ? p.non : p.oui);
   Peint(autre, *p.pale);
   autre->setChecked(false);
   Peint(b, b->isChecked() ? Couleur::Aqua : *p.pale);
@@ -280,7 +233,7 @@ void F::ExclusiveClick(TFIB1& page, const Rangee& r, Coche coche) {
   const std::pair<Coche, uint8_t> boites[] = {{r.recent, 1}, {r.ancien, 2}, {r.non, 4}};
   uint8_t valeur = 255;
   for (const auto& [c, code] : boites) {
-    QCheckBox* b = page.ui->*c;
+    QCheckBox* b = (*page.ui_).*c;
     if (c != coche) {
       Peint(b, Couleur::AquaPale);
       b->setChecked(false);
@@ -295,10 +248,10 @@ void F::ExclusiveClick(TFIB1& page, const Rangee& r, Coche coche) {
 // --- Family 5: combinable St-Vincent rows ----------------------------------------
 
 void F::CombinableClick(TFIB1& page, const Rangee& r, Coche coche) {
-  QCheckBox* recent = page.ui->*r.recent;
-  QCheckBox* ancien = page.ui->*r.ancien;
-  QCheckBox* non = page.ui->*r.non;
-  QCheckBox* b = page.ui->*coche;
+  QCheckBox* recent = (*page.ui_).*r.recent;
+  QCheckBox* ancien = (*page.ui_).*r.ancien;
+  QCheckBox* non = (*page.ui_).*r.non;
+  QCheckBox* b = (*page.ui_).*coche;
   if (b == non) {
     for (QCheckBox* oui : {recent, ancien}) {
       Peint(oui, Couleur::AquaPale);

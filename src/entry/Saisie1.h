@@ -21,7 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class Panneau;
 
-class TFIB1 : public Ecran {
+class TFIB1 : public Formulaire<Ui::TFIB1> {
   Q_OBJECT
  public:
   TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -48,8 +48,8 @@ class TFIB1 : public Ecran {
 
   // The date box's ten characters as shown, a space where nothing was typed.
   QString TexteDate() const;
-
-  Ui::TFIB1* ui;
+  // The centre and the record number shown at the top of the page.
+  void AfficheNumero(long centre, long numero);
 
   // The choice controls, family by family (below); used by the page's own files.
   struct Familles;

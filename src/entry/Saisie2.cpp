@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
@@ -15,9 +14,10 @@
 #include "app/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
-#include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "kit/Style.h"
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
@@ -104,6 +104,7 @@ namespace {
 // glyph and its caption stand centred together on the tall buttons.
 class StylePage : public QProxyStyle {
  public:
+  StylePage() : QProxyStyle(new StyleEchelle) {}
   int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
     if (m == PM_CheckBoxLabelSpacing || m == PM_RadioButtonLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);
@@ -125,33 +126,21 @@ class StylePage : public QProxyStyle {
 }  // namespace
 
 TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFIB2), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeBordure(Bordure::Systeme);
-  FixeDegrade(&etat_.FondDegrade);
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}), etat_(etat), ecrans_(ecrans) {
   setWindowIcon(IconeProgramme());
-  move(property("place").toPoint());
   // Created after the controls, so destroyed after them.
   auto* style = new StylePage;
   style->setParent(this);
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setStyle(style);
-  for (QToolButton* aide : {ui->BitBtn3, ui->BitBtn4, ui->BitBtn2, ui->BitBtn5, ui->BitBtn6})
+  for (QToolButton* aide : {ui_->BitBtn3, ui_->BitBtn4, ui_->BitBtn2, ui_->BitBtn5, ui_->BitBtn6})
     aide->setIcon(IconeGlyphe(Glyphe::Aide));
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  // The number boxes' lengths limit typing only: a length limit on the box would
-  // cut a longer stored value when it is shown, and the check would store the cut.
-  for (QLineEdit* e : findChildren<QLineEdit*>()) {
-    const int longueur = e->maxLength();
-    if (longueur >= 32767) continue;
-    const QRegularExpression jusqua(QStringLiteral(".{0,%1}").arg(longueur));
-    e->setValidator(new QRegularExpressionValidator(jusqua, e));
-    e->setMaxLength(32767);
-  }
+  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
+  // The number boxes' lengths limit typing only: a stored value is shown whole.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e);
   LieReactions();
 }
 
-TFIB2::~TFIB2() { delete ui; }
+TFIB2::~TFIB2() = default;
 
 void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>& commande) {
   if (page->isVisible()) Rapporte(commande);
@@ -160,31 +149,31 @@ void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>
 
 void TFIB2::LieReactions() {
   for (const Paire& p : Paires) {
-    SurClic(ui->*p.premier, [this, &p] { PaireClick(p, true); });
-    SurClic(ui->*p.second, [this, &p] { PaireClick(p, false); });
+    SurClic((*ui_).*p.premier, [this, &p] { PaireClick(p, true); });
+    SurClic((*ui_).*p.second, [this, &p] { PaireClick(p, false); });
   }
   for (const Examen& e : Examens) {
     // Qt also emits clicked for the button already selected: note its state at the press.
-    for (QRadioButton* r : {ui->*e.oui, ui->*e.non})
+    for (QRadioButton* r : {(*ui_).*e.oui, (*ui_).*e.non})
       connect(r, &QAbstractButton::pressed, this, [this, r] { radioDejaChoisi_ = r->isChecked(); });
-    SurClic(ui->*e.oui, [this, &e] { ExamenClick(e, true); });
-    SurClic(ui->*e.non, [this, &e] { ExamenClick(e, false); });
+    SurClic((*ui_).*e.oui, [this, &e] { ExamenClick(e, true); });
+    SurClic((*ui_).*e.non, [this, &e] { ExamenClick(e, false); });
   }
 
-  ::Relie(ui->Panel13, &Panneau::clicked, [this] { Panel13Click(); });
-  ::Relie(ui->Panel15, &Panneau::clicked, [this] { Panel15Click(); });
-  ::Relie(ui->Panel16, &Panneau::clicked, [this] { Panel16Click(); });
-  ::Relie(ui->Panel17, &Panneau::clicked, [this] { Panel17Click(); });
-  ::Relie(ui->Panel18, &Panneau::clicked, [this] { Panel18Click(); });
-  SurClic(ui->BitBtn1, [this] { BitBtn1Click(); });
-  SurClic(ui->Button2, [this] { Button2Click(); });
+  ::Relie(ui_->Panel13, &Panneau::clicked, [this] { Panel13Click(); });
+  ::Relie(ui_->Panel15, &Panneau::clicked, [this] { Panel15Click(); });
+  ::Relie(ui_->Panel16, &Panneau::clicked, [this] { Panel16Click(); });
+  ::Relie(ui_->Panel17, &Panneau::clicked, [this] { Panel17Click(); });
+  ::Relie(ui_->Panel18, &Panneau::clicked, [this] { Panel18Click(); });
+  SurClic(ui_->BitBtn1, [this] { BitBtn1Click(); });
+  SurClic(ui_->Button2, [this] { Button2Click(); });
 
-  SurClic(ui->BitBtn3, [this] { Modal(ecrans_.TAide10); });
-  SurClic(ui->BitBtn4, [this] { Modal(ecrans_.TAide11); });
-  SurClic(ui->BitBtn2, [this] { Modal(ecrans_.TAide12); });
-  SurClic(ui->BitBtn5, [this] { Modal(ecrans_.TAide13); });
-  SurClic(ui->BitBtn6, [this] { Modal(ecrans_.TAide14); });
-  // BImp prints the record: bound with the printout.
+  SurClic(ui_->BitBtn3, [this] { Modal(ecrans_.TAide10); });
+  SurClic(ui_->BitBtn4, [this] { Modal(ecrans_.TAide11); });
+  SurClic(ui_->BitBtn2, [this] { Modal(ecrans_.TAide12); });
+  SurClic(ui_->BitBtn5, [this] { Modal(ecrans_.TAide13); });
+  SurClic(ui_->BitBtn6, [this] { Modal(ecrans_.TAide14); });
+  SurClic(ui_->BImp, [this] { BImpClick(); });
 }
 
 QColor TFIB2::Pale(const QWidget* w) { return Fond(w->parentWidget()); }
@@ -203,10 +192,10 @@ void TFIB2::Marque(QAbstractButton* b, bool choisi) {
 // The box has toggled. Yes/no: its partner is cleared and the answer follows the
 // box. Before/after: the other keeps its state and the answer is both boxes'.
 void TFIB2::PaireClick(const Paire& p, bool clicPremier) {
-  QCheckBox* b = ui->*(clicPremier ? p.premier : p.second);
-  if (p.regle == OuiNon) Marque(ui->*(clicPremier ? p.second : p.premier), false);
+  QCheckBox* b = (*ui_).*(clicPremier ? p.premier : p.second);
+  if (p.regle == OuiNon) Marque((*ui_).*(clicPremier ? p.second : p.premier), false);
   Peint(b, b->isChecked() ? Couleur::Aqua : Pale(b));
-  const int code = ((ui->*p.premier)->isChecked() ? 1 : 0) | ((ui->*p.second)->isChecked() ? 2 : 0);
+  const int code = (((*ui_).*p.premier)->isChecked() ? 1 : 0) | (((*ui_).*p.second)->isChecked() ? 2 : 0);
   etat_.CurFib.*p.champ = code ? static_cast<uint8_t>(code) : 255;
 }
 
@@ -214,8 +203,8 @@ void TFIB2::PaireClick(const Paire& p, bool clicPremier) {
 void TFIB2::ExamenClick(const Examen& e, bool clicOui) {
   if (radioDejaChoisi_) return;
   if (clicOui && e.avantOui) (this->*e.avantOui)();
-  QRadioButton* choisi = ui->*(clicOui ? e.oui : e.non);
-  QRadioButton* autre = ui->*(clicOui ? e.non : e.oui);
+  QRadioButton* choisi = (*ui_).*(clicOui ? e.oui : e.non);
+  QRadioButton* autre = (*ui_).*(clicOui ? e.non : e.oui);
   Peint(choisi, Couleur::Aqua);
   Peint(autre, Pale(autre));
   etat_.CurFib.*e.champ = clicOui ? 1 : 2;

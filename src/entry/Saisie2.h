@@ -2,7 +2,7 @@
 // Entry page 2: symptoms to associated treatments.
 //
 // Saisie2.cpp (form, choice rules, help buttons), Visu2.cpp (showing CurFib),
-// Controle2.cpp (the five section checks, "CTRL", "DEBUT").
+// Controle2.cpp (the five section checks, "CTRL", "DEBUT"), Imprime2.cpp ("Imprim.").
 
 #include <QColor>
 #include <cstdint>
@@ -24,7 +24,7 @@ class QRadioButton;
 // nothing to leave.
 void FermeParCommande(QWidget* page, QCloseEvent* e, const std::function<void()>& commande);
 
-class TFIB2 : public Ecran {
+class TFIB2 : public Formulaire<Ui::TFIB2> {
   Q_OBJECT
  public:
   TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -42,8 +42,10 @@ class TFIB2 : public Ecran {
 
   void Button2Click();  // "CTRL"
   void BitBtn1Click();  // "DEBUT"
+  void BImpClick();     // "Imprim.": the record checked silently, then printed (Imprime2.cpp)
 
-  Ui::TFIB2* ui;
+  // The five bands back to aqua, as for a new record.
+  void BandesAqua();
 
  protected:
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "DEBUT"

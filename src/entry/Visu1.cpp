@@ -67,14 +67,14 @@ void F::MontreRadio(TFIB1& page, Champ champ, uint8_t valeur) {
 
 void F::MontreSeule(TFIB1& page, const Seule& s, uint8_t valeur) {
   if (valeur != 1 && valeur != 255) return;
-  QCheckBox* b = page.ui->*s.boite;
+  QCheckBox* b = (*page.ui_).*s.boite;
   b->setChecked(valeur == 1);
   Peint(b, valeur == 1 ? Couleur::Aqua : Couleur::AquaPale);
 }
 
 void F::MontrePaire(TFIB1& page, const Paire& p, uint8_t valeur) {
   if (valeur != 1 && valeur != 2 && valeur != 255) return;
-  const std::pair<QCheckBox*, uint8_t> boites[] = {{page.ui->*p.oui, 1}, {page.ui->*p.non, 2}};
+  const std::pair<QCheckBox*, uint8_t> boites[] = {{(*page.ui_).*p.oui, 1}, {(*page.ui_).*p.non, 2}};
   for (const auto& [b, code] : boites) {
     b->setChecked(valeur == code);
     Peint(b, valeur == code ? Couleur::Aqua : *p.pale);
@@ -88,7 +88,7 @@ void F::MontreRangee(TFIB1& page, const Rangee& r, uint8_t valeur, bool combinab
   const bool coches[] = {valeur == 1 || valeur == 3, valeur == 2 || valeur == 3, valeur == 4};
   const Coche boites[] = {r.recent, r.ancien, r.non};
   for (int i = 0; i < 3; ++i) {
-    QCheckBox* b = page.ui->*boites[i];
+    QCheckBox* b = (*page.ui_).*boites[i];
     b->setChecked(coches[i]);
     Peint(b, coches[i] ? Couleur::Aqua : Couleur::AquaPale);
   }
@@ -100,15 +100,15 @@ void TFIB1::VisuFib1() {
   // Texts: the date's ten characters (up to a zero byte), the initial.
   const char* fin = static_cast<const char*>(std::memchr(f.DateFib, 0, sizeof f.DateFib));
   const int longueur = fin ? static_cast<int>(fin - f.DateFib) : static_cast<int>(sizeof f.DateFib);
-  ui->MaskEdit19->setText(DeCp1252(f.DateFib, longueur));
-  ui->Edit3->setText(f.InitNom == 0 ? QString() : QString(DeCarCp1252(f.InitNom)));
+  ui_->MaskEdit19->setText(DeCp1252(f.DateFib, longueur));
+  ui_->Edit3->setText(f.InitNom == 0 ? QString() : QString(DeCarCp1252(f.InitNom)));
 
   for (const auto& [b, champ] : Octets)
-    (ui->*b)->setText(f.*champ == 255 ? QString() : QString::number(f.*champ));
+    ((*ui_).*b)->setText(f.*champ == 255 ? QString() : QString::number(f.*champ));
   for (const auto& [b, champ] : Mots)
-    (ui->*b)->setText(f.*champ == -1 ? QString() : QString::number(f.*champ));
+    ((*ui_).*b)->setText(f.*champ == -1 ? QString() : QString::number(f.*champ));
   for (const Reel& r : Reels)
-    (ui->*r.boite)->setText(f.*r.champ == -1.0f ? QString() : TexteReel(f.*r.champ, r.decimales));
+    ((*ui_).*r.boite)->setText(f.*r.champ == -1.0f ? QString() : TexteReel(f.*r.champ, r.decimales));
 
   // Choice controls, from the tables of the reactions.
   for (const F::LigneRadio& l : F::Radios) F::MontreRadio(*this, l.champ, f.*l.champ);
@@ -120,7 +120,7 @@ void TFIB1::VisuFib1() {
   for (const F::Rangee& r : F::Combinables) F::MontreRangee(*this, r, f.*r.champ, true);
 
   for (const Unite& u : Unites)
-    if (etat_.Unite(u.rangee) == 4) (ui->*u.etiquette)->setText(QString::fromUtf8(u.code4));
+    if (etat_.Unite(u.rangee) == 4) ((*ui_).*u.etiquette)->setText(QString::fromUtf8(u.code4));
 
-  for (const F::Bande& b : F::Bandes) Peint(ui->*b.panneau, Couleur::Aqua);
+  for (const F::Bande& b : F::Bandes) Peint((*ui_).*b.panneau, Couleur::Aqua);
 }

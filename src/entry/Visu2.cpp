@@ -39,25 +39,25 @@ void TFIB2::VisuFib2() {
   const FibRec& f = etat_.CurFib;
   for (const Octet& n : BoitesOctet) {
     const uint8_t v = f.*n.champ;
-    (ui->*n.boite)->setText(v == 255 ? QString() : QString::number(v));
+    ((*ui_).*n.boite)->setText(v == 255 ? QString() : QString::number(v));
   }
   for (const Mot& n : BoitesMot) {
     const int16_t v = f.*n.champ;
-    (ui->*n.boite)->setText(v == -1 ? QString() : QString::number(v));
+    ((*ui_).*n.boite)->setText(v == -1 ? QString() : QString::number(v));
   }
 
   for (const Paire& p : Paires) {
     const uint8_t v = f.*p.champ;
     const bool deux = p.regle == AvantApres && v == 3;  // both ticked
     if (v != 1 && v != 2 && v != 255 && !deux) continue;
-    Marque(ui->*p.premier, v == 1 || deux);
-    Marque(ui->*p.second, v == 2 || deux);
+    Marque((*ui_).*p.premier, v == 1 || deux);
+    Marque((*ui_).*p.second, v == 2 || deux);
   }
   for (const Examen& e : Examens) {
     const uint8_t v = f.*e.champ;
     if (v != 1 && v != 2 && v != 255) continue;
     // Clear first: checking one of the two would otherwise clear the other behind our back.
-    Marque(ui->*(v == 1 ? e.non : e.oui), false);
-    Marque(ui->*(v == 1 ? e.oui : e.non), v != 255);
+    Marque((*ui_).*(v == 1 ? e.non : e.oui), false);
+    Marque((*ui_).*(v == 1 ? e.oui : e.non), v != 255);
   }
 }

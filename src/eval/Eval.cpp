@@ -9,10 +9,8 @@
 #include "app/Ecrans.h"
 #include "app/Menu3.h"
 #include "kit/Couleurs.h"
-#include "kit/Dessins.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
-#include "kit/Systeme.h"
 #include "regles/Conversions.h"
 #include "regles/Histogramme.h"
 #include "regles/Synthese.h"
@@ -54,9 +52,6 @@ class ListeClasse : public QAbstractListModel {
 
 namespace {
 
-// The screen as designed; drawings are placed in these pixels and scaled with it.
-constexpr QSize Conception{633, 453};
-
 QColor EnCouleur(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 // The four histograms of the overview: block title line, where the title goes,
@@ -77,14 +72,9 @@ constexpr int LargeurBarre = 45;
 }  // namespace
 
 TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui_(std::make_unique<Ui::TFEval>()), etat_(etat), ecrans_(ecrans) {
-  ui_->setupUi(this);
-  AppliqueForme(this);
-  // The shading stops short of the list area, which stays navy.
-  FixeDegrade(&etat_.FondDegrade,
-              static_cast<int>(ArrondiPair(TailleEcran().width() * 400 / 640.0)));
-  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui_->BitBtn1, [this] { accept(); });
+    // The shading stops short of the list area, which stays navy.
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .largeurDegrade = 400}), etat_(etat), ecrans_(ecrans) {
+  Ferme(ui_->BitBtn1);
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
   Relie(ui_->LVar, &QListWidget::clicked, [this] { LVarClick(); });
@@ -118,7 +108,7 @@ void TFEval::Remplit(const QStringList& lignes, uint32_t complets, uint32_t inco
   QListWidget* l = ui_->LVar;
   l->clear();
   l->addItems(lignes);
-  const QSize hauteur(0, static_cast<int>(ArrondiPair(15.0 * height() / Conception.height())));
+  const QSize hauteur(0, Echelonne(this, 15));
   for (int i = 0; i < l->count(); ++i) l->item(i)->setSizeHint(hauteur);
 }
 
@@ -205,7 +195,7 @@ void TFEval::Button2Click() {
 void TFEval::ListesClasses(int position) {
   trace_.textes.push_back({{80, 90}, QStringLiteral("Listes des numéros de Fiches pour chaque Classe")});
   MontreMoitie(true);
-  const int hauteur = static_cast<int>(ArrondiPair(14.0 * height() / Conception.height()));
+  const int hauteur = Echelonne(this, 14);
   for (int k = 0; k < 12; ++k) listes_[k]->Vide(EnteteListe(k + 1, position), hauteur);
   ui_->Button3->show();
 
@@ -251,8 +241,7 @@ void TFEval::Peinture(QPainter& p) {
   if (trace_.textes.empty() && trace_.barres.empty()) return;
   p.save();
   // Drawings follow the screen's scale, like its controls.
-  p.scale(static_cast<double>(width()) / Conception.width(),
-          static_cast<double>(height()) / Conception.height());
+  p.scale(Facteur(this), Facteur(this));
   QFont fonte(QStringLiteral("Arial"));
   fonte.setPointSize(10);
   fonte.setBold(true);

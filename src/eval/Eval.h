@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct Ecrans;
 class ListeClasse;
 class QListView;
 
-class TFEval : public Ecran {
+class TFEval : public Formulaire<Ui::TFEval> {
   Q_OBJECT
  public:
   TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -63,7 +62,6 @@ class TFEval : public Ecran {
   void ListesClasses(int position);
   void MontreMoitie(bool premiere);
 
-  std::unique_ptr<Ui::TFEval> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
   std::array<QListView*, 12> vues_{};

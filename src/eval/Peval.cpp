@@ -2,8 +2,6 @@
 
 #include "app/Ecrans.h"
 #include "eval/Eval.h"
-#include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "quality/Objectif.h"
@@ -13,12 +11,8 @@
 #include "ui_TFPeval.h"
 
 TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui_(std::make_unique<Ui::TFPeval>()), etat_(etat), ecrans_(ecrans) {
-  ui_->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
-  ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui_->BitBtn1, [this] { accept(); });
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
+  Ferme(ui_->BitBtn1);
   // The three syntheses, row for row: button, diabetes types evaluated.
   const struct {
     QAbstractButton* bouton;

@@ -2,15 +2,13 @@
 // The evaluation menu: the three syntheses (every type, type 1, type 2), the
 // objectives, the risk walk and the quality lists.
 
-#include <memory>
-
 #include "kit/Ecran.h"
 
 namespace Ui { class TFPeval; }
 struct Etat;
 struct Ecrans;
 
-class TFPeval : public Ecran {
+class TFPeval : public Formulaire<Ui::TFPeval> {
   Q_OBJECT
  public:
   TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -22,7 +20,6 @@ class TFPeval : public Ecran {
   void Synthese();
 
  private:
-  std::unique_ptr<Ui::TFPeval> ui_;
   Etat& etat_;
   Ecrans& ecrans_;
 };

@@ -1,6 +1,12 @@
 #include "kit/Dessins.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 #include <QPainterPath>
 
 #include "kit/Couleurs.h"
@@ -29,10 +35,9 @@ QPixmap ImageAccueil(QSize taille) {
   return pm;
 }
 
-QIcon IconeGlyphe(Glyphe g) {
-  QPixmap pm(18, 18);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
+namespace {
+// A glyph on its 18 x 18 grid.
+void DessineGlyphe(QPainter& p, Glyphe g) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1.5));
   switch (g) {
@@ -69,7 +74,22 @@ QIcon IconeGlyphe(Glyphe g) {
       p.drawRect(5, 2, 8, 5);
       break;
   }
-  return QIcon(pm);
+}
+}  // namespace
+
+QIcon IconeGlyphe(Glyphe g) {
+  // Drawn at the sizes of the scaled screens too, so that a glyph stays sharp there.
+  QIcon icone;
+  for (int cote : {18, 36, 54, 81}) {
+    QPixmap pm(cote, cote);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.scale(cote / 18.0, cote / 18.0);
+    DessineGlyphe(p, g);
+    p.end();
+    icone.addPixmap(pm);
+  }
+  return icone;
 }
 
 QIcon IconeProgramme() {
@@ -84,4 +104,52 @@ QIcon IconeProgramme() {
   p.drawLine(16, 8, 16, 24);
   p.drawLine(8, 16, 24, 16);
   return QIcon(pm);
+}
+
+namespace {
+// Draws a button's caption and glyph one above the other, in the given order.
+class GlypheEmpile : public QObject {
+ public:
+  GlypheEmpile(QPushButton* b, bool glypheEnHaut) : QObject(b), haut_(glypheEnHaut) {
+    b->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* b = static_cast<QPushButton*>(o);
+    QStylePainter p(b);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.state |= b->isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const QRect r = b->rect().adjusted(2, 2, -2, -2);
+    const QSize ic = b->iconSize();
+    const int ht = b->fontMetrics().height();
+    const int marge = std::max(0, (r.height() - ic.height() - ht) / 3);
+    QRect texte(r.left(), 0, r.width(), ht);
+    QRect glyphe(r.left() + (r.width() - ic.width()) / 2, 0, ic.width(), ic.height());
+    if (haut_) {
+      glyphe.moveTop(r.top() + marge);
+      texte.moveTop(glyphe.bottom() + 1 + marge);
+    } else {
+      texte.moveTop(r.top() + marge);
+      glyphe.moveTop(texte.bottom() + 1 + marge);
+    }
+    p.drawPixmap(glyphe, b->icon().pixmap(ic, b->isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    p.drawItemText(texte, Qt::AlignCenter, b->palette(), b->isEnabled(), b->text(),
+                   QPalette::ButtonText);
+    return true;
+  }
+
+ private:
+  bool haut_;
+};
+
+}  // namespace
+
+void EmpileGlyphe(QPushButton* b, bool glypheEnHaut) { new GlypheEmpile(b, glypheEnHaut); }
+
+void AjusteLegende(QLabel* l) {
+  l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
 }

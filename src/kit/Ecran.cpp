@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "kit/Forme.h"
+#include "kit/Reaction.h"
 #include "kit/Systeme.h"
 
 Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
@@ -26,6 +27,36 @@ void Ecran::FixeBordure(Bordure b) {
   setWindowFlags(f);
 }
 
+void Ecran::Apprete(const Allure& a) {
+  AppliqueForme(this);
+  FixeBordure(a.bordure);
+  if (a.fixe) setFixedSize(size());
+  if (a.place) move(property("place").toPoint());
+  FixeDegrade(a.degrade, a.largeurDegrade);
+}
+
+void Ecran::Ferme(QAbstractButton* b, Glyphe g) {
+  b->setIcon(IconeGlyphe(g));
+  SurClic(b, [this] { accept(); });
+}
+
+void Ecran::FaitDialogue(QAbstractButton* ok, QAbstractButton* annuler, QWidget* focus) {
+  FixeBordure(Bordure::Dialogue);
+  setFixedSize(size());
+  ok->setIcon(IconeGlyphe(Glyphe::Ok));
+  annuler->setIcon(IconeGlyphe(Glyphe::Annuler));
+  annuler_ = annuler;
+  focus_ = focus;
+  SurClic(ok, [this] {
+    Valide();
+    accept();
+  });
+  SurClic(annuler, [this] {
+    Annule();
+    reject();
+  });
+}
+
 void Ecran::Montre() {
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) Attache(modal);
   show();
@@ -43,16 +74,24 @@ void Ecran::Attache(QWidget* proprietaire) {
 void Ecran::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
   QPainter p(this);
-  if (degrade_ && *degrade_) {
-    const QSize ecran = TailleEcran();
-    DessineDegrade(p, ecran, largeurDegrade_ < 0 ? ecran.width() : largeurDegrade_);
-  }
+  if (degrade_ && *degrade_)
+    DessineDegrade(p, Facteur(this), largeurDegrade_ < 0 ? width() : Echelonne(this, largeurDegrade_));
   Peinture(p);
+}
+
+void Ecran::showEvent(QShowEvent* e) {
+  if (annuler_) {
+    const QSize ecran = TailleEcran();
+    move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
+  }
+  QDialog::showEvent(e);
+  if (focus_) focus_->setFocus();
 }
 
 void Ecran::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    e->ignore();
+    if (annuler_) annuler_->click();
+    else e->ignore();
     return;
   }
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {

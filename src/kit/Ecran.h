@@ -1,8 +1,14 @@
 #pragma once
 // Base of every screen: a top-level window that can be shown modally through
 // Modal() or without waiting, painted with the shaded background when asked.
+// Formulaire<Forme> owns a screen's designer form and gives it its look.
 
 #include <QDialog>
+#include <memory>
+
+#include "kit/Dessins.h"
+
+class QAbstractButton;
 
 class Ecran : public QDialog {
   Q_OBJECT
@@ -11,7 +17,8 @@ class Ecran : public QDialog {
   explicit Ecran(QWidget* parent = nullptr);
 
   void FixeBordure(Bordure b);
-  // The shaded background follows *option; lines stop at largeur (-1: the display width).
+  // The shaded background follows *option, drawn in the screen's scale; lines stop
+  // at the designed x largeur (-1: across the whole screen).
   void FixeDegrade(const bool* option, int largeur = -1) {
     degrade_ = option;
     largeurDegrade_ = largeur;
@@ -24,9 +31,29 @@ class Ecran : public QDialog {
   void Attache(QWidget* proprietaire);
 
  protected:
+  // How a screen looks once its form is set up.
+  struct Allure {
+    Bordure bordure = Bordure::Systeme;
+    const bool* degrade = nullptr;  // the shaded background's option, if it has one
+    int largeurDegrade = -1;
+    bool place = false;  // at the place its form names ("place")
+    bool fixe = false;   // its size cannot change
+  };
+  // The form's own look (AppliqueForme), then border, size, place and shading.
+  void Apprete(const Allure& a);
+  // A button that closes the screen (accept), with its glyph.
+  void Ferme(QAbstractButton* b, Glyphe g = Glyphe::Retour);
+  // A small dialog: dialog border, fixed size, centred on the display when shown,
+  // focus on `focus` then; OK runs Valide() and closes, Annuler runs Annule() and
+  // closes, Escape answers Annuler.
+  void FaitDialogue(QAbstractButton* ok, QAbstractButton* annuler, QWidget* focus = nullptr);
+  virtual void Valide() {}
+  virtual void Annule() {}
+
   void paintEvent(QPaintEvent* e) override;
-  // Escape does not close a screen; Enter clicks the focused button, or else the
-  // button the form declares default.
+  void showEvent(QShowEvent* e) override;
+  // Escape does not close a screen (a dialog's Annuler takes it); Enter clicks the
+  // focused button, or else the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
@@ -34,4 +61,21 @@ class Ecran : public QDialog {
  private:
   const bool* degrade_ = nullptr;
   int largeurDegrade_ = -1;
+  QAbstractButton* annuler_ = nullptr;  // a dialog's
+  QWidget* focus_ = nullptr;            // a dialog's first focus
+};
+
+// A screen with its designer form Forme (Ui::TTMenu2, ...), private to the screen:
+// other screens call its named operations. A screen declares its destructor and
+// defaults it in its unit, where the form is known.
+template <class Forme>
+class Formulaire : public Ecran {
+ protected:
+  Formulaire(QWidget* parent, const Allure& a) : Ecran(parent), ui_(std::make_unique<Forme>()) {
+    ui_->setupUi(this);
+    Apprete(a);
+  }
+  ~Formulaire() override = default;
+
+  const std::unique_ptr<Forme> ui_;
 };

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 void Rapporte(const std::function<void()>& action);
 
@@ -13,6 +15,12 @@ template <class F>
 void SurClic(QAbstractButton* b, F&& reaction) {
   QObject::connect(b, &QAbstractButton::clicked, b,
                    [r = std::forward<F>(reaction)] { Rapporte(r); });
+}
+
+// Binds each button of a screen to its reaction, row for row.
+template <class E>
+void SurClics(E* ecran, std::initializer_list<std::pair<QAbstractButton*, void (E::*)()>> lignes) {
+  for (const auto& [b, r] : lignes) SurClic(b, [ecran, r] { (ecran->*r)(); });
 }
 
 // Binds any signal of a sender to a reaction, inside Rapporte().

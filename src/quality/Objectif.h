@@ -8,7 +8,7 @@ namespace Ui { class TTObjectif; }
 struct Etat;
 struct Ecrans;
 
-class TTObjectif : public Ecran {
+class TTObjectif : public Formulaire<Ui::TTObjectif> {
   Q_OBJECT
  public:
   TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -16,10 +16,4 @@ class TTObjectif : public Ecran {
 
   // Writes cell (colonne, ligne) of Gril; the synthesis fills the reached rates with it.
   void Cellule(int colonne, int ligne, const QString& texte);
-
-  Ui::TTObjectif* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };

@@ -8,8 +8,6 @@
 
 #include "app/Ecrans.h"
 #include "app/Menu3.h"
-#include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
@@ -58,19 +56,14 @@ class HauteurFixe : public QStyledItemDelegate {
 }  // namespace
 
 TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent),
-      ui(new Ui::TFQual),
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}),
       etat_(etat),
       ecrans_(ecrans),
       val_(new ListeNumeros(this)),
       sus_(new ListeNumeros(this)),
       inc_(new ListeNumeros(this)) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
   move(-1, -1);
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui->BitBtn1, [this] { accept(); });
+  Ferme(ui_->BitBtn1);
 
   // The three lists, row for row: list, its numbers, item height, reaction.
   const struct {
@@ -79,9 +72,9 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
     int hauteur;
     void (TFQual::*reaction)();
   } listes[] = {
-      {ui->LVal, val_, 14, &TFQual::LValClick},
-      {ui->LSus, sus_, 15, &TFQual::LSusClick},
-      {ui->LInc, inc_, 15, &TFQual::LIncClick},
+      {ui_->LVal, val_, 14, &TFQual::LValClick},
+      {ui_->LSus, sus_, 15, &TFQual::LSusClick},
+      {ui_->LInc, inc_, 15, &TFQual::LIncClick},
   };
   for (const auto& l : listes) {
     l.liste->setModel(l.numeros);
@@ -99,7 +92,7 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
   }
 }
 
-TFQual::~TFQual() { delete ui; }
+TFQual::~TFQual() = default;
 
 void TFQual::Listes() {
   std::vector<uint16_t> completes, incompletes, aReviser;
@@ -140,10 +133,10 @@ void TFQual::Listes() {
   // A record opened from the lists is left with FibCour := FibSauve.
   etat_.FibSauve = etat_.FibCour;
 
-  ui->Edit1->setText(QString::number(completes.size()));
-  ui->Edit2->setText(QString::number(aReviser.size()));
-  ui->Edit3->setText(QString::number(incompletes.size()));
-  ui->Edit5->setText(QString::number(etat_.FibCour));
+  ui_->Edit1->setText(QString::number(completes.size()));
+  ui_->Edit2->setText(QString::number(aReviser.size()));
+  ui_->Edit3->setText(QString::number(incompletes.size()));
+  ui_->Edit5->setText(QString::number(etat_.FibCour));
   val_->Remplace(completes);
   sus_->Remplace(incompletes);
   inc_->Remplace(aReviser);
@@ -154,9 +147,9 @@ void TFQual::Remplit() {
   Modal(this);
 }
 
-void TFQual::LValClick() { OuvreSelection(ui->LVal); }
-void TFQual::LSusClick() { OuvreSelection(ui->LSus); }
-void TFQual::LIncClick() { OuvreSelection(ui->LInc); }
+void TFQual::LValClick() { OuvreSelection(ui_->LVal); }
+void TFQual::LSusClick() { OuvreSelection(ui_->LSus); }
+void TFQual::LIncClick() { OuvreSelection(ui_->LInc); }
 
 void TFQual::OuvreSelection(QListView* liste) {
   const QModelIndexList choisis = liste->selectionModel()->selectedIndexes();

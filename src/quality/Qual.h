@@ -11,7 +11,7 @@ namespace Ui { class TFQual; }
 struct Etat;
 struct Ecrans;
 
-class TFQual : public Ecran {
+class TFQual : public Formulaire<Ui::TFQual> {
   Q_OBJECT
  public:
   TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
@@ -24,8 +24,6 @@ class TFQual : public Ecran {
   void LValClick();
   void LSusClick();
   void LIncClick();
-
-  Ui::TFQual* ui;
 
  private:
   void Listes();

@@ -1,19 +1,12 @@
 #include "quality/Risque.h"
 
-#include "kit/Dessins.h"
-#include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "store/Etat.h"
 #include "ui_TFRisque.h"
 
-TFRisque::TFRisque(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Ecran(parent), ui(new Ui::TFRisque), etat_(etat), ecrans_(ecrans) {
-  ui->setupUi(this);
-  AppliqueForme(this);
-  FixeDegrade(&etat_.FondDegrade);
-  ui->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClic(ui->BitBtn1, [this] { accept(); });
-  (void)ecrans_;
+TFRisque::TFRisque(Etat& etat, Ecrans&, QWidget* parent)
+    : Formulaire(parent, {.degrade = &etat.FondDegrade}) {
+  Ferme(ui_->BitBtn1);
 }
 
-TFRisque::~TFRisque() { delete ui; }
+TFRisque::~TFRisque() = default;

@@ -6,15 +6,9 @@ namespace Ui { class TFRisque; }
 struct Etat;
 struct Ecrans;
 
-class TFRisque : public Ecran {
+class TFRisque : public Formulaire<Ui::TFRisque> {
   Q_OBJECT
  public:
   TFRisque(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFRisque() override;
-
-  Ui::TFRisque* ui;
-
- private:
-  Etat& etat_;
-  Ecrans& ecrans_;
 };

@@ -118,6 +118,12 @@ char CarCp1252(QChar c) {
   return '?';
 }
 
+bool TexteFichier(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) return false;  // C0, DEL and C1 controls
+  return u == u'?' || CarCp1252(c) != '?';
+}
+
 QString DeCp1252(const char* octets, int n) {
   QString s;
   s.reserve(n);

@@ -35,4 +35,6 @@ QString TexteReel(double x, int decimales);
 QByteArray VersCp1252(const QString& texte);
 QString DeCp1252(const char* octets, int n);
 char CarCp1252(QChar c);
+// A character the record's text can hold: in Windows-1252 and no control character.
+bool TexteFichier(QChar c);
 QChar DeCarCp1252(char c);

@@ -1,6 +1,7 @@
 #pragma once
 // The run-time I/O error: its code and its French text.
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,18 @@ class ErreurES : public std::runtime_error {
  public:
   explicit ErreurES(int code) : std::runtime_error(Texte(code)), code_(code) {}
   int Code() const { return code_; }
+
+  // The run-time code of a system error number.
+  static int CodeSysteme(int e) {
+    switch (e) {
+      case ENOENT: return 2;
+      case ENOTDIR: return 3;
+      case EMFILE: return 4;
+      case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
+      case ENOSPC: case EDQUOT: return 101;
+      default: return e;
+    }
+  }
 
   static std::string Texte(int code) {
     switch (code) {

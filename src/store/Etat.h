@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "store/Copie.h"
 #include "store/FibFile.h"
 #include "store/FibRec.h"
 
 struct Etat {
   FibRec CurFib = Initial();
   FibFile Fichier{CurFib};
+  Copieur Copies;  // the new files of the exchange copy and the centre change
   std::filesystem::path Repertoire = ".";  // where the data files live
   std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
 

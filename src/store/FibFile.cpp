@@ -5,16 +5,7 @@
 #include <unistd.h>
 
 namespace {
-int CodeSysteme(int e) {
-  switch (e) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
-    case EMFILE: return 4;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
-    case ENOSPC: case EDQUOT: return 101;
-    default: return e;
-  }
-}
+int CodeSysteme(int e) { return ErreurES::CodeSysteme(e); }
 }  // namespace
 
 constexpr long SlotsParLecture = 512;

@@ -110,11 +110,11 @@ const std::vector<CasAide>& Cas() {
 class AideTest : public Banc {
  protected:
   // The help screen of that name among the program's screens.
-  EcranAide* Nomme(const char* nom) const {
+  Ecran* Nomme(const char* nom) const {
     const auto tous = ecrans.Tous();
     auto* e = std::find_if(tous, tous + Ecrans::Nombre,
                            [nom](const Ecran* s) { return s->objectName() == nom; });
-    return e == tous + Ecrans::Nombre ? nullptr : dynamic_cast<EcranAide*>(*e);
+    return e == tous + Ecrans::Nombre ? nullptr : *e;
   }
 };
 
@@ -126,7 +126,7 @@ TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
   ASSERT_EQ(Cas().size(), 13u);
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = Nomme(c.nom);
+    Ecran* ecran = Nomme(c.nom);
     ASSERT_NE(ecran, nullptr);
     EXPECT_EQ(ecran->windowTitle(), QString::fromUtf8(c.titre));
     EXPECT_EQ(ecran->pos(), c.fenetre.topLeft());
@@ -159,7 +159,7 @@ TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
 TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = Nomme(c.nom);
+    Ecran* ecran = Nomme(c.nom);
     bool ouvert = false;
     modal.Puis([&](QDialog* d) {
       ouvert = d->isVisible();
@@ -179,7 +179,7 @@ TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
 TEST_F(AideTest, LeTexteEntierSeVoit) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
-    EcranAide* ecran = Nomme(c.nom);
+    Ecran* ecran = Nomme(c.nom);
     auto* memo = ecran->findChild<QPlainTextEdit*>("Memo1");
     ecran->show();
     int videsALaFin = 0;

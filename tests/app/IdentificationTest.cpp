@@ -1,6 +1,7 @@
 // "SAISIE": the four identification dialogs, what reaches the header, and the
 // identity shown on the record management screen.
 
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,13 +18,6 @@
 #include "app/Nctr.h"
 #include "app/Unite.h"
 #include "kit/Couleurs.h"
-#include "ui_TFUnite.h"
-#include "ui_TNDepDlg.h"
-#include "ui_TNRegDlg.h"
-#include "ui_TNSpeDlg.h"
-#include "ui_TNctrDlg.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +45,7 @@ const QStringList OrdreComplet{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "
 
 class Identif : public Banc {
  protected:
-  void Saisie() { ecrans.TMenu2->ui->Button2->click(); }
+  void Saisie() { Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click(); }
   std::vector<unsigned char> Entete() {
     auto o = Octets(Dir() / "FIB.DAT");
     o.resize(192);
@@ -73,42 +67,42 @@ class Identif : public Banc {
 
   // Scripted answer of a list dialog: the list opens with no text; pick t (none when
   // empty), then OK or Annuler. vus receives the list as it opened.
-  template <class U, class Forme>
-  void Choix(U* u, QComboBox* Forme::*liste, const QString& t, bool ok, QStringList* vus = nullptr) {
-    modal.Puis([=, this](QDialog*) {
-      QComboBox* l = u->*liste;
+  void Choix(QDialog* dialogue, const char* liste, const QString& t, bool ok,
+             QStringList* vus = nullptr) {
+    modal.Puis([=](QDialog*) {
+      auto* l = Trouve<QComboBox>(dialogue, liste);
       EXPECT_EQ(l->currentText(), "");
       if (vus) *vus = Items(l);
       if (!t.isEmpty()) Choisit(l, t);
-      (ok ? u->OKBtn : u->CancelBtn)->click();
+      Trouve(dialogue, ok ? "OKBtn" : "CancelBtn")->click();
     });
   }
   void Region(const QString& t, bool ok = true) {
-    Choix(ecrans.NRegDlg->ui, &Ui::TNRegDlg::CReg, t, ok);
+    Choix(ecrans.NRegDlg, "CReg", t, ok);
   }
   void Departement(const QString& t, bool ok = true) {
-    Choix(ecrans.NDepDlg->ui, &Ui::TNDepDlg::CDep, t, ok, &offerts);
+    Choix(ecrans.NDepDlg, "CDep", t, ok, &offerts);
   }
   void Structure(const QString& t, bool ok = true) {
-    Choix(ecrans.NSpeDlg->ui, &Ui::TNSpeDlg::CSpe, t, ok);
+    Choix(ecrans.NSpeDlg, "CSpe", t, ok);
   }
   void Numero(const QString& t, bool ok = true) {
     modal.Puis([=, this](QDialog* d) {
-      auto* u = ecrans.NctrDlg->ui;
-      EXPECT_EQ(u->NEdit->text(), "");
-      EXPECT_EQ(d->focusWidget(), u->NEdit);
-      QTest::keyClicks(u->NEdit, t);
-      (ok ? u->OKBtn : u->CancelBtn)->click();
+      auto* u = ecrans.NctrDlg;
+      EXPECT_EQ(Trouve<QLineEdit>(u, "NEdit")->text(), "");
+      EXPECT_EQ(d->focusWidget(), Trouve<QLineEdit>(u, "NEdit"));
+      QTest::keyClicks(Trouve<QLineEdit>(u, "NEdit"), t);
+      (ok ? Trouve<QPushButton>(u, "OKBtn") : Trouve<QPushButton>(u, "CancelBtn"))->click();
     });
   }
   // Units: the reference column on every row, then "Sauver".
   void UnitesReference() {
     modal.Puis([this](QDialog* d) {
-      QTableWidget* g = ecrans.FUnite->ui->SUni;
+      QTableWidget* g = Trouve<QTableWidget>(ecrans.FUnite, "SUni");
       for (int r = 1; r <= 7; ++r)
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(r, 3)).center());
-      ecrans.FUnite->ui->Button1->click();
+      Trouve<QPushButton>(ecrans.FUnite, "Button1")->click();
       EXPECT_FALSE(d->isVisible());
     });
   }
@@ -116,9 +110,9 @@ class Identif : public Banc {
   // What the record management screen shows: region, departement, centre, count,
   // structure.
   QStringList Identite() const {
-    const auto* m = ecrans.TMenu3->ui;
-    return {m->EReg->text(), m->EDep->text(), m->Ectr->text(), m->Efib->text(),
-            m->ESpe->text()};
+    const auto* m = ecrans.TMenu3;
+    return {Trouve<QLineEdit>(m, "EReg")->text(), Trouve<QLineEdit>(m, "EDep")->text(), Trouve<QLineEdit>(m, "Ectr")->text(), Trouve<QLineEdit>(m, "Efib")->text(),
+            Trouve<QLineEdit>(m, "ESpe")->text()};
   }
 
   QStringList offerts;  // the departement list as it opened
@@ -194,8 +188,8 @@ TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
   EXPECT_EQ(U16(Entete(), 188), c.codeRegion * 256 + c.codeDep);
   EXPECT_EQ(etat.RegCode, c.codeRegion);
   EXPECT_EQ(etat.DepCode, c.codeDep);
-  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), QString::fromUtf8(c.region));
-  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), QString::number(c.codeDep));
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->text(), QString::fromUtf8(c.region));
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EDep")->text(), QString::number(c.codeDep));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,13 +211,13 @@ TEST_F(Identif, CorseAndTwoBStore2150) {
   Departement("2B");
   Saisie();
   EXPECT_EQ(U16(Entete(), 188), 2150);
-  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Corse");
-  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), "102");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->text(), "Corse");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EDep")->text(), "102");
 }
 
 TEST_F(Identif, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
   Centre();
-  ecrans.TMenu3->ui->EReg->setText("Lorraine");
+  Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->setText("Lorraine");
   Region("", false);
   Departement("");
   Saisie();
@@ -233,8 +227,8 @@ TEST_F(Identif, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
   EXPECT_TRUE(offerts.isEmpty());
   EXPECT_EQ(LuEntete(), Initial());  // nothing given, nothing written
   EXPECT_EQ(etat.RegCode, 0);
-  EXPECT_EQ(ecrans.TMenu3->ui->EDep->text(), "0");
-  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Lorraine");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EDep")->text(), "0");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->text(), "Lorraine");
   // The next "SAISIE" asks again.
   Saisie();
   EXPECT_EQ(modal.Ouverts().mid(5, 1), QStringList{"TNRegDlg"});
@@ -249,7 +243,7 @@ TEST_F(Identif, AChoiceCountsWhicheverButtonCloses) {
   const FibRec h = LuEntete();
   EXPECT_EQ(h.RegDep, 5 * 256 + 29);
   EXPECT_EQ(h.StructSoins, 3);
-  EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), "Autre spécialiste libéral");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->text(), "Autre spécialiste libéral");
 }
 
 TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
@@ -258,10 +252,10 @@ TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
   Centre();
   for (int s = 1; s <= 5; ++s) {
     EcritEntete(1 * 256 + 67, 0, 10);
-    Structure(ecrans.NSpeDlg->ui->CSpe->itemText(s - 1));
+    Structure(Trouve<QComboBox>(ecrans.NSpeDlg, "CSpe")->itemText(s - 1));
     Saisie();
     EXPECT_EQ(LuEntete().StructSoins, s);
-    EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), QString::fromUtf8(courts[s - 1]));
+    EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->text(), QString::fromUtf8(courts[s - 1]));
   }
   EXPECT_EQ(modal.Ouverts().count("TNSpeDlg"), 5);
 }
@@ -269,12 +263,12 @@ TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
 TEST_F(Identif, AStructureOutsideOneToFiveLeavesTheNameAsItWas) {
   EcritEntete(1 * 256 + 67, 9, 10);
   Centre();
-  ecrans.TMenu3->ui->ESpe->setText("avant");
-  ecrans.TMenu3->ui->EReg->setText("avant");
+  Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->setText("avant");
+  Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->setText("avant");
   Saisie();
   EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
-  EXPECT_EQ(ecrans.TMenu3->ui->ESpe->text(), "avant");
-  EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), "Alsace");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->text(), "avant");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->text(), "Alsace");
 }
 
 // ---- Centre number ---------------------------------------------------------------
@@ -298,7 +292,7 @@ TEST_P(IdentifNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
   Saisie();
   EXPECT_EQ(LuEntete().NumCentre, c.stocke);
   EXPECT_EQ(etat.CtrCour, c.stocke);
-  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), QString::number(c.stocke));
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Ectr")->text(), QString::number(c.stocke));
   if (c.stocke) {
     EXPECT_EQ(modal.Ouverts(), (QStringList{"TNctrDlg", "TFUnite", "TTMenu3"}));
     Saisie();
@@ -385,21 +379,21 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
     QPushButton* annuler;
     QPoint posOk, posAnnuler;
   };
-  auto* r = ecrans.NRegDlg->ui;
-  auto* d = ecrans.NDepDlg->ui;
-  auto* s = ecrans.NSpeDlg->ui;
-  auto* c = ecrans.NctrDlg->ui;
+  auto* r = ecrans.NRegDlg;
+  auto* d = ecrans.NDepDlg;
+  auto* s = ecrans.NSpeDlg;
+  auto* c = ecrans.NctrDlg;
   const Cas cas[] = {
-      {ecrans.NRegDlg, "Région", {267, 134}, r->Label1, {8, 9}, "Choisir une Région :", r->CReg,
-       {16, 32, 233, 21}, 22, r->OKBtn, r->CancelBtn, {26, 99}, {160, 99}},
-      {ecrans.NDepDlg, "Département", {238, 139}, d->Label1, {8, 17}, "Choisir un Département :",
-       d->CDep, {48, 40, 145, 21}, 9, d->OKBtn, d->CancelBtn, {26, 99}, {136, 99}},
-      {ecrans.NSpeDlg, "Structure de soins", {352, 136}, s->Label1, {8, 17},
-       "Choisir une Structure :", s->CSpe, {8, 40, 337, 21}, 0, s->OKBtn, s->CancelBtn, {50, 99},
+      {ecrans.NRegDlg, "Région", {267, 134}, Trouve<QLabel>(r, "Label1"), {8, 9}, "Choisir une Région :", Trouve<QComboBox>(r, "CReg"),
+       {16, 32, 233, 21}, 22, Trouve<QPushButton>(r, "OKBtn"), Trouve<QPushButton>(r, "CancelBtn"), {26, 99}, {160, 99}},
+      {ecrans.NDepDlg, "Département", {238, 139}, Trouve<QLabel>(d, "Label1"), {8, 17}, "Choisir un Département :",
+       Trouve<QComboBox>(d, "CDep"), {48, 40, 145, 21}, 9, Trouve<QPushButton>(d, "OKBtn"), Trouve<QPushButton>(d, "CancelBtn"), {26, 99}, {136, 99}},
+      {ecrans.NSpeDlg, "Structure de soins", {352, 136}, Trouve<QLabel>(s, "Label1"), {8, 17},
+       "Choisir une Structure :", Trouve<QComboBox>(s, "CSpe"), {8, 40, 337, 21}, 0, Trouve<QPushButton>(s, "OKBtn"), Trouve<QPushButton>(s, "CancelBtn"), {50, 99},
        {208, 99}},
-      {ecrans.NctrDlg, "Numéro de Centre", {238, 95}, c->Label1, {8, 9},
-       "Indiquez votre numéro de centre :", c->NEdit, {8, 27, 220, 20}, 0, c->OKBtn,
-       c->CancelBtn, {66, 59}, {152, 59}},
+      {ecrans.NctrDlg, "Numéro de Centre", {238, 95}, Trouve<QLabel>(c, "Label1"), {8, 9},
+       "Indiquez votre numéro de centre :", Trouve<QLineEdit>(c, "NEdit"), {8, 27, 220, 20}, 0, Trouve<QPushButton>(c, "OKBtn"),
+       Trouve<QPushButton>(c, "CancelBtn"), {66, 59}, {152, 59}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.titre);
@@ -443,8 +437,8 @@ TEST_F(Identif, TheListsHoldTheRegionsAndStructuresInOrder) {
                             "Pays de Loire", "Picardie", "Poitou - Charentes",
                             "Provence - Alpes - Côte d'Azur", "Rhône - Alpes", "Guyane",
                             "Gouadeloupe", "Martinique", "Réunion"};
-  EXPECT_EQ(Items(ecrans.NRegDlg->ui->CReg), regions);
-  EXPECT_EQ(Items(ecrans.NSpeDlg->ui->CSpe),
+  EXPECT_EQ(Items(Trouve<QComboBox>(ecrans.NRegDlg, "CReg")), regions);
+  EXPECT_EQ(Items(Trouve<QComboBox>(ecrans.NSpeDlg, "CSpe")),
             (QStringList{"Généraliste", "Endocrinologue libéral", "Autre spécialiste libéral",
                          "Service spécialisé diabète (hopital ou clinique)",
                          "Service non spécialisé diabète (hopital ou clinique)"}));
@@ -455,7 +449,7 @@ TEST_F(Identif, TheListsHoldTheRegionsAndStructuresInOrder) {
     Region(regions[i], false);
     Saisie();
     EXPECT_EQ(LuEntete().RegDep, (i + 1) * 256) << regions[i].toStdString();
-    EXPECT_EQ(ecrans.TMenu3->ui->EReg->text(), regions[i]);
+    EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->text(), regions[i]);
   }
 }
 
@@ -463,9 +457,9 @@ TEST_F(Identif, FillingTheListsFromTheProgramIsNoChoice) {
   // Only the user's pick is a choice: emptying or refilling the lists runs nothing.
   Centre();
   modal.Puis([this](QDialog*) {
-    auto* u = ecrans.NRegDlg->ui;
-    u->CReg->setCurrentIndex(7);
-    u->OKBtn->click();
+    auto* u = ecrans.NRegDlg;
+    Trouve<QComboBox>(u, "CReg")->setCurrentIndex(7);
+    Trouve<QPushButton>(u, "OKBtn")->click();
   });
   Saisie();
   EXPECT_EQ(etat.RegCode, 0);
@@ -484,10 +478,10 @@ TEST_F(Identif, EscapeAnswersAnnulerInEachDialog) {
       EXPECT_EQ(d->result(), QDialog::Rejected);
     });
   };
-  echap([this] { Choisit(ecrans.NRegDlg->ui->CReg, "Bretagne"); });
-  echap([this] { Choisit(ecrans.NDepDlg->ui->CDep, "35"); });
-  echap([this] { Choisit(ecrans.NSpeDlg->ui->CSpe, "Généraliste"); });
-  echap([this] { QTest::keyClicks(ecrans.NctrDlg->ui->NEdit, "55"); });
+  echap([this] { Choisit(Trouve<QComboBox>(ecrans.NRegDlg, "CReg"), "Bretagne"); });
+  echap([this] { Choisit(Trouve<QComboBox>(ecrans.NDepDlg, "CDep"), "35"); });
+  echap([this] { Choisit(Trouve<QComboBox>(ecrans.NSpeDlg, "CSpe"), "Généraliste"); });
+  echap([this] { QTest::keyClicks(Trouve<QLineEdit>(ecrans.NctrDlg, "NEdit"), "55"); });
   Saisie();
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg",
                                           "TTMenu3"}));

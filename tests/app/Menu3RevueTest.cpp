@@ -7,8 +7,6 @@
 #include "Banc.h"
 #include "app/Menu3.h"
 #include "app/Nfib.h"
-#include "ui_TNfibDlg.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 class GestionClavier : public Banc {
@@ -38,11 +36,11 @@ TEST_F(GestionClavier, EchapDansLeChoixAgitCommeAnnuler) {
   Prepare(5);
   bool fermeParEchap = false;
   modal.Puis([&](QDialog*) {
-    QTest::keyClicks(choix()->ui->NEdit, "3");
-    QTest::keyClick(choix()->ui->NEdit, Qt::Key_Escape);
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "3");
+    QTest::keyClick(Trouve<QLineEdit>(choix(), "NEdit"), Qt::Key_Escape);
     fermeParEchap = !choix()->isVisible();
   });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_TRUE(fermeParEchap);
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
   EXPECT_EQ(etat.FibCour, 5);
@@ -52,12 +50,12 @@ TEST_F(GestionClavier, EchapDansLeChoixAgitCommeAnnuler) {
 TEST_F(GestionClavier, EntreeDansLeChoixAgitCommeOK) {
   Prepare(5);
   modal.Puis([&](QDialog*) {
-    choix()->ui->NEdit->clear();
-    QTest::keyClicks(choix()->ui->NEdit, "4");
-    QTest::keyClick(choix()->ui->NEdit, Qt::Key_Return);
+    Trouve<QLineEdit>(choix(), "NEdit")->clear();
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "4");
+    QTest::keyClick(Trouve<QLineEdit>(choix(), "NEdit"), Qt::Key_Return);
   });
   modal.Puis([&](QDialog*) { EXPECT_EQ(etat.FibCour, 4); });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
 }
 
@@ -65,13 +63,13 @@ TEST_F(GestionClavier, EntreeDansLeChoixAgitCommeOK) {
 TEST_F(GestionClavier, UnNumeroTapeALOuvertureRemplaceLe1) {
   Prepare(5);
   modal.Puis([&](QDialog*) {
-    QTest::keyClicks(choix()->ui->NEdit, "5");
-    EXPECT_EQ(choix()->ui->NEdit->text(), "5");
-    choix()->ui->OKBtn->click();
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "5");
+    EXPECT_EQ(Trouve<QLineEdit>(choix(), "NEdit")->text(), "5");
+    Trouve<QPushButton>(choix(), "OKBtn")->click();
   });
   long ouverte = 0;
   modal.Puis([&](QDialog*) { ouverte = etat.FibCour; });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
   EXPECT_EQ(ouverte, 5);
 }
@@ -80,8 +78,8 @@ TEST_F(GestionClavier, UnNumeroTapeALOuvertureRemplaceLe1) {
 TEST_F(GestionClavier, EntreeDansUneCaseDeLEcranNAppuieSurAucunBouton) {
   Prepare(5);
   m3()->show();
-  for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->Ectr, m3()->ui->Efib,
-                       m3()->ui->ESpe}) {
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "Ectr"), Trouve<QLineEdit>(m3(), "Efib"),
+                       Trouve<QLineEdit>(m3(), "ESpe")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Return);
@@ -97,8 +95,8 @@ TEST_F(GestionClavier, EntreeDansUneCaseDeLEcranNAppuieSurAucunBouton) {
 TEST_F(GestionClavier, UnBoutonQuiALeFocusPrendEntree) {
   Prepare(5);
   m3()->show();
-  m3()->ui->BModif->setFocus();
-  QTest::keyClick(m3()->ui->BModif, Qt::Key_Return);
+  Trouve<QPushButton>(m3(), "BModif")->setFocus();
+  QTest::keyClick(Trouve<QPushButton>(m3(), "BModif"), Qt::Key_Return);
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The record management screen: creating a record, the record chooser, AppelFib.
 
+#include "kit/Panneau.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +18,6 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
-#include "ui_TFIB1.h"
-#include "ui_TNfibDlg.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 2,
@@ -49,14 +46,14 @@ TEST_F(GestionFiches, PremiereFicheDemandeLIdentificationPuisMontreLaPage1SansRi
   repondeur.Repond(Bouton::Oui);
   QString edit12, edit13, date;
   std::vector<unsigned char> pendant;
-  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); })
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); })
       .Puis([&](QDialog*) {
-        edit12 = page1()->ui->Edit12->text();
-        edit13 = page1()->ui->Edit13->text();
-        date = page1()->ui->MaskEdit19->text();
+        edit12 = Trouve<QLineEdit>(page1(), "Edit12")->text();
+        edit13 = Trouve<QLineEdit>(page1(), "Edit13")->text();
+        date = Trouve<QLineEdit>(page1(), "MaskEdit19")->text();
         pendant = Octets(Fib());
       });
-  ecrans.TMenu2->ui->Button2->click();  // "SAISIE"
+  Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click();  // "SAISIE"
 
   ASSERT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFIB1"}));
   ASSERT_EQ(repondeur.Vues().size(), 1u);
@@ -85,14 +82,14 @@ TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentifica
   const auto avant = Octets(Fib());
   auto quitteSansSauver = [&](QDialog*) {
     repondeur.Repond(Bouton::Non);
-    page1()->ui->BitBtn11->click();  // "Menu"
+    Trouve<QPushButton>(page1(), "BitBtn11")->click();  // "Menu"
   };
   repondeur.Repond(Bouton::Oui);
   modal.Puis(quitteSansSauver);
-  m3()->ui->BCrea->click();
+  Trouve<QPushButton>(m3(), "BCrea")->click();
   repondeur.Repond(Bouton::Oui);
   modal.Puis(quitteSansSauver);
-  m3()->ui->BCrea->click();
+  Trouve<QPushButton>(m3(), "BCrea")->click();
 
   EXPECT_EQ(Questions(QIdent), 2);
   EXPECT_EQ(Questions(QSauve), 2);
@@ -102,10 +99,10 @@ TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentifica
 
 TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   Prepare({});
-  for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->ESpe, m3()->ui->Ectr})
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
     b->setText("x");
   repondeur.Repond(Bouton::Non);
-  m3()->ui->BCrea->click();
+  Trouve<QPushButton>(m3(), "BCrea")->click();
 
   FibRec attendu = Entete(Centre42, 0);
   attendu.RegDep = 0;
@@ -114,7 +111,7 @@ TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 192u);
   EXPECT_EQ(Emplacement(octets, 0), attendu);
-  for (QLineEdit* b : {m3()->ui->EReg, m3()->ui->EDep, m3()->ui->ESpe, m3()->ui->Ectr})
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
     EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
   EXPECT_TRUE(modal.Ouverts().isEmpty());
   EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
@@ -123,14 +120,14 @@ TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
 TEST_F(GestionFiches, IdentificationRefuseeSurUnFichierInaccessibleNeFaitNiNeDitRien) {
   Prepare({});
   const auto avant = Octets(Fib());
-  m3()->ui->Ectr->setText("42");
+  Trouve<QLineEdit>(m3(), "Ectr")->setText("42");
   etat.Fichier.FixePanne({.ouverture = 1});
   repondeur.Repond(Bouton::Non);
-  m3()->ui->BCrea->click();
+  Trouve<QPushButton>(m3(), "BCrea")->click();
 
   EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
   EXPECT_EQ(Octets(Fib()), avant);
-  EXPECT_EQ(m3()->ui->Ectr->text(), "42");
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Ectr")->text(), "42");
   // The centre held in memory is still known: the record is created.
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFIB1"}));
 }
@@ -138,8 +135,8 @@ TEST_F(GestionFiches, IdentificationRefuseeSurUnFichierInaccessibleNeFaitNiNeDit
 TEST_F(GestionFiches, EntrainementSansCentreNeCreeAucuneFiche) {
   Prepare({});
   EcritFichier(Dir() / "ESSAIFIB.DAT", Initial(), {});
-  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); });
-  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); });
+  Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
 
   EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3"}));
   EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
@@ -148,36 +145,36 @@ TEST_F(GestionFiches, EntrainementSansCentreNeCreeAucuneFiche) {
 
 TEST_F(GestionFiches, SansFicheStockeeModificationNeFaitRien) {
   Prepare({});
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_TRUE(modal.Ouverts().isEmpty());
   EXPECT_EQ(etat.FibCour, 0);
 }
 
 TEST_F(GestionFiches, LeChoixSOuvreSurLaPremiereFicheEtLeNombreDeFiches) {
   Prepare(FichesNumeros(5, 2));
-  choix()->ui->NEdit->setText("old");
+  Trouve<QLineEdit>(choix(), "NEdit")->setText("old");
   bool vu = false;
   modal.Puis([&](QDialog* d) {
     vu = true;
     EXPECT_EQ(d, choix());
     EXPECT_EQ(choix()->windowTitle(), "Choix FIB");
-    EXPECT_EQ(choix()->ui->NEdit->text(), "1");
-    EXPECT_EQ(choix()->ui->Edit1->text(), "1");
-    EXPECT_EQ(choix()->ui->Edit2->text(), "5");
-    EXPECT_EQ(choix()->ui->ScrollBar1->value(), 1);
-    EXPECT_EQ(choix()->ui->ScrollBar1->minimum(), 1);
-    EXPECT_EQ(choix()->ui->ScrollBar1->maximum(), 5);
-    EXPECT_EQ(choix()->ui->ScrollBar1->orientation(), Qt::Horizontal);
-    EXPECT_EQ(choix()->focusWidget(), choix()->ui->NEdit);
+    EXPECT_EQ(Trouve<QLineEdit>(choix(), "NEdit")->text(), "1");
+    EXPECT_EQ(Trouve<QLineEdit>(choix(), "Edit1")->text(), "1");
+    EXPECT_EQ(Trouve<QLineEdit>(choix(), "Edit2")->text(), "5");
+    EXPECT_EQ(Trouve<QScrollBar>(choix(), "ScrollBar1")->value(), 1);
+    EXPECT_EQ(Trouve<QScrollBar>(choix(), "ScrollBar1")->minimum(), 1);
+    EXPECT_EQ(Trouve<QScrollBar>(choix(), "ScrollBar1")->maximum(), 5);
+    EXPECT_EQ(Trouve<QScrollBar>(choix(), "ScrollBar1")->orientation(), Qt::Horizontal);
+    EXPECT_EQ(choix()->focusWidget(), Trouve<QLineEdit>(choix(), "NEdit"));
     EXPECT_EQ(choix()->size(), QSize(318, 181));
-    const QLabel* l = choix()->ui->Label1;
+    const QLabel* l = Trouve<QLabel>(choix(), "Label1");
     EXPECT_EQ(l->text(), "ou Saisir No FIB :");
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
     EXPECT_EQ(etat.FibCour, 0);
     EXPECT_EQ(etat.FibSauve, 5);
-    choix()->ui->CancelBtn->click();
+    Trouve<QPushButton>(choix(), "CancelBtn")->click();
   });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_TRUE(vu);
   EXPECT_EQ(etat.FibCour, 5);
 }
@@ -200,8 +197,8 @@ TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
   QString edit13;
   long lue = 0;
   modal.Puis([&](QDialog*) {
-    auto* u = choix()->ui;
-    QScrollBar* barre = u->ScrollBar1;
+    auto* u = choix();
+    QScrollBar* barre = Trouve<QScrollBar>(u, "ScrollBar1");
     QStyleOptionSlider o;
     o.initFrom(barre);
     o.orientation = barre->orientation();
@@ -219,28 +216,28 @@ TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
     if (c.crans > 0) {
       // The user's move sets FibCour and the box at once.
       EXPECT_EQ(etat.FibCour, 1 + c.crans);
-      EXPECT_EQ(u->NEdit->text(), QString::number(1 + c.crans));
+      EXPECT_EQ(Trouve<QLineEdit>(u, "NEdit")->text(), QString::number(1 + c.crans));
     }
     if (c.texte) {
-      u->NEdit->selectAll();
-      QTest::keyClick(u->NEdit, Qt::Key_Delete);
-      QTest::keyClicks(u->NEdit, QString::fromLatin1(*c.texte));
+      Trouve<QLineEdit>(u, "NEdit")->selectAll();
+      QTest::keyClick(Trouve<QLineEdit>(u, "NEdit"), Qt::Key_Delete);
+      QTest::keyClicks(Trouve<QLineEdit>(u, "NEdit"), QString::fromLatin1(*c.texte));
     }
     switch (c.fin) {
-      case UnChoix::OK: u->OKBtn->click(); break;
-      case UnChoix::Annuler: u->CancelBtn->click(); break;
+      case UnChoix::OK: Trouve<QPushButton>(u, "OKBtn")->click(); break;
+      case UnChoix::Annuler: Trouve<QPushButton>(u, "CancelBtn")->click(); break;
       case UnChoix::Fermer: choix()->close(); break;
     }
   });
   modal.Puis([&](QDialog*) {
-    edit13 = page1()->ui->Edit13->text();
+    edit13 = Trouve<QLineEdit>(page1(), "Edit13")->text();
     lue = etat.CurFib.AnNais - 1900;
     EXPECT_TRUE(etat.FibExistante);
     EXPECT_EQ(etat.FibSauve, 5);
     repondeur.Repond(Bouton::Non);
-    page1()->ui->BitBtn11->click();
+    Trouve<QPushButton>(page1(), "BitBtn11")->click();
   });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
 
   if (c.ouvert) {
     EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
@@ -274,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
   Prepare(FichesNumeros(3, 2));
   etat.FibCour = 0;
-  choix()->ui->ScrollBar1->setMaximum(3);
-  choix()->ui->ScrollBar1->setValue(3);
+  Trouve<QScrollBar>(choix(), "ScrollBar1")->setMaximum(3);
+  Trouve<QScrollBar>(choix(), "ScrollBar1")->setValue(3);
   EXPECT_EQ(etat.FibCour, 0);
 }
 
@@ -284,16 +281,16 @@ TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
   uint8_t etatFib[2] = {};
   auto ouvre = [&](const char* n, uint8_t& lu) {
     modal.Puis([&, n](QDialog*) {
-      choix()->ui->NEdit->setText(n);
-      choix()->ui->OKBtn->click();
+      Trouve<QLineEdit>(choix(), "NEdit")->setText(n);
+      Trouve<QPushButton>(choix(), "OKBtn")->click();
     });
     modal.Puis([&](QDialog*) {
       lu = etat.CurFib.EtatFib;
       EXPECT_TRUE(etat.AfficheMsg);
       repondeur.Repond(Bouton::Non);
-      page1()->ui->BitBtn11->click();
+      Trouve<QPushButton>(page1(), "BitBtn11")->click();
     });
-    m3()->ui->BModif->click();
+    Trouve<QPushButton>(m3(), "BModif")->click();
   };
   ouvre("1", etatFib[0]);
   EXPECT_TRUE(repondeur.Textes().filter("Annulée").isEmpty());
@@ -312,15 +309,15 @@ TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> bandes;
   modal.Puis([&](QDialog*) {
-    choix()->ui->OKBtn->click();
+    Trouve<QPushButton>(choix(), "OKBtn")->click();
   });
   modal.Puis([&](QDialog*) {
-    auto* u = page1()->ui;
-    for (QWidget* b : {u->Panel23, u->Panel22, u->Panel24, u->Panel25, u->Panel26, u->Panel27,
-                       u->Panel28, u->Panel29})
+    auto* u = page1();
+    for (QWidget* b : {Trouve<Panneau>(u, "Panel23"), Trouve<Panneau>(u, "Panel22"), Trouve<Panneau>(u, "Panel24"), Trouve<Panneau>(u, "Panel25"), Trouve<Panneau>(u, "Panel26"), Trouve<Panneau>(u, "Panel27"),
+                       Trouve<Panneau>(u, "Panel28"), Trouve<Panneau>(u, "Panel29")})
       bandes.push_back(Fond(b));
   });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   ASSERT_EQ(bandes.size(), 8u);
   // A nearly blank record: no sex, no type, no measurements, no St-Vincent.
   EXPECT_EQ(bandes[0], Couleur::Rouge);
@@ -335,13 +332,28 @@ TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte)
   EcritFichier(Fib(), Entete(Centre42, 5), FichesNumeros(3, 2));
   etat.FibCour = 5;
   modal.Puis([&](QDialog*) {
-    choix()->ui->NEdit->setText("5");
-    choix()->ui->OKBtn->click();
+    Trouve<QLineEdit>(choix(), "NEdit")->setText("5");
+    Trouve<QPushButton>(choix(), "OKBtn")->click();
   });
-  m3()->ui->BModif->click();
+  Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
   EXPECT_EQ(repondeur.Textes(), QStringList({"Lecture au delà de la fin de fichier"}));
   EXPECT_EQ(etat.FibCour, 5);
 }
 
 }  // namespace
+
+// Closed with its close box or Escape, the question keeps the identification: the
+// header is not touched and the new record opens as after "Oui".
+TEST_F(GestionFiches, TheIdentificationQuestionClosedOtherwiseKeepsTheIdentity) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  repondeur.Repond(Bouton::Aucun);
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); });
+  Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click();  // "SAISIE"
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  EXPECT_EQ(repondeur.Vues()[0].sinon, Bouton::Oui);
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFIB1"}));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Ectr")->text(), "42");
+}

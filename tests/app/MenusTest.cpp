@@ -1,4 +1,11 @@
+#include "kit/Panneau.h"
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "Banc.h"
@@ -10,14 +17,10 @@
 #include "app/News.h"
 #include "eval/Peval.h"
 #include "quality/Qual.h"
-#include <QPushButton>
-#include "ui_TFQual.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Systeme.h"
-#include "ui_TTMenu1.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
+#include "regles/Conversions.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +30,13 @@ namespace {
 std::vector<unsigned char> Blanc() {
   const auto o = Initial().EnOctets();
   return {o.begin(), o.end()};
+}
+
+// A grid's or list's own parts, which the control lays out itself when shown.
+bool DansUneListe(const QWidget* w, const QWidget* ecran) {
+  for (const QWidget* p = w->parentWidget(); p && p != ecran; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+  return false;
 }
 }  // namespace
 
@@ -45,7 +55,7 @@ TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
 }
 
 TEST_F(Menus, CentreInAnEmptyDirectoryCreatesBothBlankFiles) {
-  ecrans.TMenu1->ui->MENU->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
   EXPECT_EQ(Octets(Dir() / "FIB.DAT"), Blanc());
   EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT"), Blanc());
   EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu2"});
@@ -66,7 +76,7 @@ TEST_F(Menus, ASecondStartReadsTheHeaderAndChangesNothing) {
   EcritFichier(Dir() / "ESSAIFIB.DAT", Initial(), {});
   const auto fib = Octets(Dir() / "FIB.DAT");
   const auto essai = Octets(Dir() / "ESSAIFIB.DAT");
-  ecrans.TMenu1->ui->MENU->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
   EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fib);
   EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT"), essai);
   EXPECT_EQ(etat.CtrCour, 77);
@@ -76,7 +86,7 @@ TEST_F(Menus, ASecondStartReadsTheHeaderAndChangesNothing) {
 
 TEST_F(Menus, CentreStopsOnAnIOErrorWithoutTheMainMenu) {
   etat.Repertoire = Dir() / "absent";
-  ecrans.TMenu1->ui->MENU->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
   EXPECT_EQ(repondeur.Textes(), QStringList{"Fichier non trouvé"});
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
@@ -84,12 +94,12 @@ TEST_F(Menus, CentreStopsOnAnIOErrorWithoutTheMainMenu) {
 TEST_F(Menus, PreferencesTwiceLeavesTheStartScreenPlainInTheHighlightColour) {
   TTMenu1* m = ecrans.TMenu1;
   m->resize(640, 480);
-  m->ui->Button2->click();
+  Trouve(m, "Button2")->click();
   EXPECT_TRUE(etat.FondDegrade);
   QImage ombre = m->grab().toImage();
   EXPECT_EQ(ombre.pixelColor(5, 65), CouleurLigne(0));
   EXPECT_EQ(ombre.pixelColor(5, 300), CouleurLigne(235));
-  m->ui->Button2->click();
+  Trouve(m, "Button2")->click();
   EXPECT_FALSE(etat.FondDegrade);
   EXPECT_EQ(Fond(m), Surbrillance());
   QImage plain = m->grab().toImage();
@@ -99,7 +109,7 @@ TEST_F(Menus, PreferencesTwiceLeavesTheStartScreenPlainInTheHighlightColour) {
 TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
   FixeTailleEcran(QSize(800, 600));
   repondeur.Repond(Bouton::Non);
-  ecrans.TMenu1->ui->Button3->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
   ASSERT_EQ(repondeur.Vues().size(), 1u);
   const BoiteVue& v = repondeur.Vues()[0];
   EXPECT_EQ(v.genre, Genre::Confirmation);
@@ -119,11 +129,11 @@ TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
   ecrans.TMenu1->show();
   EXPECT_EQ(ecrans.TMenu1->size(), QSize(790, 566));
   EXPECT_EQ(ecrans.TMenu2->size(), QSize(790, 566));
-  EXPECT_EQ(ecrans.TMenu2->ui->Button1->geometry(), QRect(140, 170, 191, 91));
-  EXPECT_EQ(ecrans.TMenu2->ui->Button1->font().pixelSize(), 20);
-  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->geometry(), QRect(470, 100, 61, 30));
-  EXPECT_EQ(ecrans.TMenu3->ui->SUni->columnWidth(1), 88);  // 70 x 1.25, to even
-  EXPECT_EQ(ecrans.TMenu3->ui->SUni->rowHeight(3), 25);
+  EXPECT_EQ(Trouve<QPushButton>(ecrans.TMenu2, "Button1")->geometry(), QRect(140, 170, 191, 91));
+  EXPECT_EQ(Trouve<QPushButton>(ecrans.TMenu2, "Button1")->font().pixelSize(), 20);
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Ectr")->geometry(), QRect(470, 100, 61, 30));
+  EXPECT_EQ(Trouve<QTableWidget>(ecrans.TMenu3, "SUni")->columnWidth(1), 88);  // 70 x 1.25, to even
+  EXPECT_EQ(Trouve<QTableWidget>(ecrans.TMenu3, "SUni")->rowHeight(3), 25);
   EXPECT_EQ(ecrans.NctrDlg->size(), dialogue);
   EXPECT_EQ(ecrans.TAide1->size(), aide);
   Ecran* liste[Ecrans::NombreEchelle];
@@ -132,11 +142,61 @@ TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
 }
 
 TEST_F(Menus, AScreen640WideChangesNothing) {
-  const QRect avant = ecrans.TMenu2->ui->Button6->geometry();
+  const QRect avant = Trouve<QPushButton>(ecrans.TMenu2, "Button6")->geometry();
   ecrans.TMenu1->show();
   ecrans.TMenu1->Taille();
-  EXPECT_EQ(ecrans.TMenu2->ui->Button6->geometry(), avant);
+  EXPECT_EQ(Trouve<QPushButton>(ecrans.TMenu2, "Button6")->geometry(), avant);
   EXPECT_EQ(ecrans.TMenu2->size(), QSize(632, 453));
+}
+
+// On any display the 17 screens fit in both directions: no control lies past the
+// right or bottom edge, and a screen placed by its form keeps its place in scale.
+TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
+  const struct {
+    QSize affichage;
+    double facteur;
+  } cas[] = {{{640, 480}, 1.0},   {{800, 600}, 1.25},   {{1024, 768}, 1.6},  {{1280, 1024}, 2.0},
+             {{1366, 768}, 1.6},  {{1920, 1080}, 2.25}, {{2560, 1440}, 3.0}, {{3840, 2160}, 4.5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
+    FixeTailleEcran(c.affichage);
+    Etat e;
+    e.Repertoire = etat.Repertoire;
+    Ecrans neufs;
+    neufs.Cree(e);
+    Ecran* liste[Ecrans::NombreEchelle];
+    neufs.Echelonnes(liste);
+    std::vector<std::optional<QPoint>> places;
+    for (Ecran* s : liste)
+      places.push_back(s->testAttribute(Qt::WA_Moved) ? std::optional(s->pos()) : std::nullopt);
+    neufs.TMenu1->Taille();
+    const QRect affichage(QPoint(0, 0), c.affichage);
+    for (int i = 0; i < Ecrans::NombreEchelle; ++i) {
+      Ecran* s = liste[i];
+      SCOPED_TRACE(s->objectName().toStdString());
+      EXPECT_DOUBLE_EQ(Facteur(s), c.facteur);
+      if (places[i]) {
+        EXPECT_EQ(s->pos(), QPoint(static_cast<int>(ArrondiPair(places[i]->x() * c.facteur)),
+                                   static_cast<int>(ArrondiPair(places[i]->y() * c.facteur))));
+      } else {
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+      }
+      // From the screen's corner (a few pixels off the display by design) to the display's.
+      const QRect visible(s->pos(), affichage.bottomRight());
+      EXPECT_TRUE(visible.contains(QRect(s->pos(), s->size()))) << s->width() << "x" << s->height();
+      for (QWidget* w : s->findChildren<QWidget*>()) {
+        if (w->isWindow() || DansUneListe(w, s)) continue;
+        const QRect r(s->pos() + w->mapTo(s, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(visible.contains(r)) << w->objectName().toStdString() << " at " << r.x() << ","
+                                         << r.y() << " " << r.width() << "x" << r.height();
+      }
+    }
+    // The button the user starts with, where the design puts it in scale.
+    const auto* centre = neufs.TMenu1->findChild<QPushButton*>("MENU");
+    const double f = c.facteur;
+    EXPECT_EQ(centre->geometry(), QRect(static_cast<int>(ArrondiPair(536 * f)), static_cast<int>(ArrondiPair(400 * f)),
+                                        static_cast<int>(ArrondiPair(81 * f)), static_cast<int>(ArrondiPair(41 * f))));
+  }
 }
 
 TEST_F(Menus, TrainingModeDisablesEvaluationWhileItsScreenIsOpen) {
@@ -147,15 +207,15 @@ TEST_F(Menus, TrainingModeDisablesEvaluationWhileItsScreenIsOpen) {
   EcritFichier(Dir() / "ESSAIFIB.DAT", entete, {});
   bool evaluationPendant = true;
   modal.Puis([&](QDialog*) {
-    evaluationPendant = ecrans.TMenu2->ui->Button1->isEnabled();
+    evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled();
     EXPECT_EQ(etat.NomFichier, "ESSAIFIB.DAT");
-    EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), "  TEST");
-    EXPECT_EQ(ecrans.TMenu3->ui->Efib->text(), "4");
+    EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Ectr")->text(), "  TEST");
+    EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "4");
   });
-  ecrans.TMenu2->ui->Button6->click();
+  Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu3"});
   EXPECT_FALSE(evaluationPendant);
-  EXPECT_TRUE(ecrans.TMenu2->ui->Button1->isEnabled());
+  EXPECT_TRUE(Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled());
   EXPECT_EQ(etat.NomFichier, "FIB.DAT");
   EXPECT_EQ(etat.CtrCour, 9);  // kept until FIB.DAT is read again
   EXPECT_EQ(etat.FibCour, 4);
@@ -166,28 +226,28 @@ TEST_F(Menus, TrainingModeWithoutItsFileOpensSilentlyWithThePreviousCount) {
   etat.FibCour = 3;
   fs::remove(Dir() / "ESSAIFIB.DAT");
   bool evaluationPendant = true;
-  modal.Puis([&](QDialog*) { evaluationPendant = ecrans.TMenu2->ui->Button1->isEnabled(); });
-  ecrans.TMenu2->ui->Button6->click();
+  modal.Puis([&](QDialog*) { evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled(); });
+  Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();
   EXPECT_FALSE(evaluationPendant);
-  EXPECT_EQ(ecrans.TMenu3->ui->Efib->text(), "3");
-  EXPECT_EQ(ecrans.TMenu3->ui->Ectr->text(), "  TEST");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "3");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Ectr")->text(), "  TEST");
   EXPECT_TRUE(repondeur.Vues().empty());
-  EXPECT_TRUE(ecrans.TMenu2->ui->Button1->isEnabled());
+  EXPECT_TRUE(Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled());
   EXPECT_EQ(etat.NomFichier, "FIB.DAT");
 }
 
 TEST_F(Menus, MainMenuButtonsReachTheirScreens) {
   Centre();
   etat.NbFibEval = 12;
-  ecrans.TMenu2->ui->Button1->click();
+  Trouve<QPushButton>(ecrans.TMenu2, "Button1")->click();
   EXPECT_EQ(etat.NbFibEval, 0);
-  ecrans.TMenu2->ui->Button4->click();
-  ecrans.TMenu2->ui->Button5->click();
+  Trouve<QPushButton>(ecrans.TMenu2, "Button4")->click();
+  Trouve<QPushButton>(ecrans.TMenu2, "Button5")->click();
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TFPeval", "TFNews", "TFSauv"}));
 }
 
 TEST_F(Menus, HistoryIsShownWithoutWaiting) {
-  ecrans.TMenu2->ui->Button3->click();
+  Trouve<QPushButton>(ecrans.TMenu2, "Button3")->click();
   EXPECT_TRUE(ecrans.TTexte7->isVisible());
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
@@ -197,12 +257,12 @@ TEST_F(Menus, ReturnClosesTheMainMenuAndFermerTheStartScreen) {
   QObject::connect(ecrans.TMenu1, &QDialog::finished, [&] { fini = true; });
   ecrans.TMenu1->show();
   modal.Puis([&](QDialog* d) {
-    ecrans.TMenu2->ui->BFin->click();
+    Trouve<QPushButton>(ecrans.TMenu2, "BFin")->click();
     EXPECT_FALSE(d->isVisible());
   });
-  ecrans.TMenu1->ui->MENU->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
   EXPECT_TRUE(ecrans.TMenu1->isVisible());
-  ecrans.TMenu1->ui->Fin->click();
+  Trouve<QPushButton>(ecrans.TMenu1, "Fin")->click();
   EXPECT_FALSE(ecrans.TMenu1->isVisible());
   EXPECT_TRUE(fini);
 }
@@ -213,23 +273,23 @@ TEST_F(Menus, StartAndMainMenuLayout) {
     QRect g;
     QString texte;
   };
-  auto* m1 = ecrans.TMenu1->ui;
-  auto* m2 = ecrans.TMenu2->ui;
+  auto* m1 = ecrans.TMenu1;
+  auto* m2 = ecrans.TMenu2;
   const Cas cas[] = {
-      {m1->Panel1, {0, 0, 632, 65}, "Implémentation de la Déclaration de St-Vincent"},
-      {m1->Label1, {200, 344, 226, 22}, " GLUCONET / SANOPASS "},
-      {m1->Fin, {24, 400, 81, 41}, "FERMER"},
-      {m1->Button2, {136, 408, 89, 33}, "Préférences"},
-      {m1->Button3, {416, 408, 89, 33}, "Carte de Santé"},
-      {m1->MENU, {536, 400, 81, 41}, "CENTRE"},
-      {m2->Panel1, {0, 0, 632, 65}, "VIGIGLUCO"},
-      {m2->Button1, {112, 136, 153, 73}, "EVALUATION"},
-      {m2->Button2, {80, 192, 153, 73}, "SAISIE"},
-      {m2->Button3, {416, 136, 153, 73}, "HISTORIQUE"},
-      {m2->Button4, {384, 192, 153, 73}, "NEWS"},
-      {m2->Button6, {120, 352, 185, 57}, "Entraînement Saisie"},
-      {m2->Button5, {352, 352, 185, 57}, "Sauvegarde / Echanges"},
-      {m2->BFin, {16, 408, 81, 33}, "Retour"},
+      {Trouve<Panneau>(m1, "Panel1"), {0, 0, 632, 65}, "Implémentation de la Déclaration de St-Vincent"},
+      {Trouve<QLabel>(m1, "Label1"), {200, 344, 226, 22}, " GLUCONET / SANOPASS "},
+      {Trouve<QPushButton>(m1, "Fin"), {24, 400, 81, 41}, "FERMER"},
+      {Trouve<QPushButton>(m1, "Button2"), {136, 408, 89, 33}, "Préférences"},
+      {Trouve<QPushButton>(m1, "Button3"), {416, 408, 89, 33}, "Carte de Santé"},
+      {Trouve<QPushButton>(m1, "MENU"), {536, 400, 81, 41}, "CENTRE"},
+      {Trouve<Panneau>(m2, "Panel1"), {0, 0, 632, 65}, "VIGIGLUCO"},
+      {Trouve<QPushButton>(m2, "Button1"), {112, 136, 153, 73}, "EVALUATION"},
+      {Trouve<QPushButton>(m2, "Button2"), {80, 192, 153, 73}, "SAISIE"},
+      {Trouve<QPushButton>(m2, "Button3"), {416, 136, 153, 73}, "HISTORIQUE"},
+      {Trouve<QPushButton>(m2, "Button4"), {384, 192, 153, 73}, "NEWS"},
+      {Trouve<QPushButton>(m2, "Button6"), {120, 352, 185, 57}, "Entraînement Saisie"},
+      {Trouve<QPushButton>(m2, "Button5"), {352, 352, 185, 57}, "Sauvegarde / Echanges"},
+      {Trouve<QPushButton>(m2, "BFin"), {16, 408, 81, 33}, "Retour"},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(c.w->geometry(), c.g) << c.w->objectName().toStdString();
@@ -239,12 +299,12 @@ TEST_F(Menus, StartAndMainMenuLayout) {
   EXPECT_EQ(ecrans.TMenu2->windowTitle(), "VIGI2");
   EXPECT_EQ(ecrans.TMenu1->size(), QSize(632, 453));
   EXPECT_EQ(Fond(ecrans.TMenu1), Couleur::Navy);
-  EXPECT_EQ(Fond(m1->Panel1), Couleur::Aqua);
-  EXPECT_EQ(m1->Panel1->font().pixelSize(), 21);
-  EXPECT_TRUE(m1->Panel1->font().bold());
-  EXPECT_EQ(m2->Button1->font().pixelSize(), 16);
-  EXPECT_EQ(m2->Button6->font().pixelSize(), 12);
-  EXPECT_EQ(m2->Button5->font().pixelSize(), 13);
+  EXPECT_EQ(Fond(Trouve<Panneau>(m1, "Panel1")), Couleur::Aqua);
+  EXPECT_EQ(Trouve<Panneau>(m1, "Panel1")->font().pixelSize(), 21);
+  EXPECT_TRUE(Trouve<Panneau>(m1, "Panel1")->font().bold());
+  EXPECT_EQ(Trouve<QPushButton>(m2, "Button1")->font().pixelSize(), 16);
+  EXPECT_EQ(Trouve<QPushButton>(m2, "Button6")->font().pixelSize(), 12);
+  EXPECT_EQ(Trouve<QPushButton>(m2, "Button5")->font().pixelSize(), 13);
 }
 
 TEST_F(Menus, TheEvaluationMenuOpensTheQualityLists) {
@@ -258,10 +318,10 @@ TEST_F(Menus, TheEvaluationMenuOpensTheQualityLists) {
   b.EtatFib = 2;
   EcritFichier(Dir() / "FIB.DAT", entete, {a, b});
   Centre();
-  modal.Puis([&](QDialog* d) { d->findChild<QPushButton*>("Button8")->click(); });
-  ecrans.TMenu2->ui->Button1->click();
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(ecrans.FPeval, "Button8")->click(); });
+  Trouve<QPushButton>(ecrans.TMenu2, "Button1")->click();
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TFPeval", "TFQual"}));
-  EXPECT_EQ(ecrans.FQual->ui->Edit5->text(), "2");
-  EXPECT_EQ(ecrans.FQual->ui->Edit3->text(), "1");
-  EXPECT_EQ(ecrans.FQual->ui->Edit2->text(), "1");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.FQual, "Edit5")->text(), "2");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.FQual, "Edit3")->text(), "1");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.FQual, "Edit2")->text(), "1");
 }

@@ -15,21 +15,17 @@
 #include "kit/Forme.h"
 #include "kit/Panneau.h"
 #include "kit/Systeme.h"
-#include "ui_TFNews.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTTexte4.h"
-#include "ui_TTTexte7.h"
 
 namespace {
 
 class NewsTest : public Banc {
  protected:
   // The information screen of that name among the program's screens.
-  EcranInfo* Nomme(const QString& nom) const {
+  Ecran* Nomme(const QString& nom) const {
     const auto tous = ecrans.Tous();
     auto* e = std::find_if(tous, tous + Ecrans::Nombre,
                            [&](const Ecran* s) { return s->objectName() == nom; });
-    return e == tous + Ecrans::Nombre ? nullptr : dynamic_cast<EcranInfo*>(*e);
+    return e == tous + Ecrans::Nombre ? nullptr : *e;
   }
 };
 
@@ -66,7 +62,7 @@ TEST_F(NewsTest, MenuNewsSaFenetreEtSesBoutons) {
   EXPECT_EQ(n->font().pixelSize(), 11);
   EXPECT_EQ(Encre(n), Couleur::Noir);
 
-  Panneau* p = n->ui->Panel1;
+  Panneau* p = Trouve<Panneau>(n, "Panel1");
   EXPECT_EQ(p->text(), "VIGIGLUCO");
   EXPECT_EQ(p->geometry(), QRect(0, 0, 637, 65));
   EXPECT_EQ(Fond(p), Couleur::Aqua);
@@ -80,10 +76,10 @@ TEST_F(NewsTest, MenuNewsSaFenetreEtSesBoutons) {
     QRect place;
   };
   const Cas cas[] = {
-      {n->ui->Button4, "Recommandations de St-VINCENT", {32, 120, 233, 105}},
-      {n->ui->Button1, "GLUCONET en EUROPE", {416, 152, 185, 89}},
-      {n->ui->Button2, "SPONSORS", {384, 224, 193, 81}},
-      {n->ui->Button3, "BUREAU", {352, 288, 193, 81}},
+      {Trouve<QPushButton>(n, "Button4"), "Recommandations de St-VINCENT", {32, 120, 233, 105}},
+      {Trouve<QPushButton>(n, "Button1"), "GLUCONET en EUROPE", {416, 152, 185, 89}},
+      {Trouve<QPushButton>(n, "Button2"), "SPONSORS", {384, 224, 193, 81}},
+      {Trouve<QPushButton>(n, "Button3"), "BUREAU", {352, 288, 193, 81}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
@@ -94,29 +90,29 @@ TEST_F(NewsTest, MenuNewsSaFenetreEtSesBoutons) {
     EXPECT_TRUE(c.bouton->font().bold());
     EXPECT_EQ(c.bouton->palette().color(QPalette::ButtonText), Couleur::Noir);
   }
-  EXPECT_EQ(n->ui->BFin->text(), "Retour");
-  EXPECT_EQ(n->ui->BFin->geometry(), QRect(40, 400, 89, 33));
+  EXPECT_EQ(Trouve<QPushButton>(n, "BFin")->text(), "Retour");
+  EXPECT_EQ(Trouve<QPushButton>(n, "BFin")->geometry(), QRect(40, 400, 89, 33));
 }
 
 struct CasBouton {
   const char* bouton;
-  QPushButton* Ui::TFNews::*membre;
+  NomDe<QPushButton>membre;
   const char* ecran;
 };
 const CasBouton Boutons[] = {
-    {"Button4", &Ui::TFNews::Button4, "TTTexte3"},
-    {"Button1", &Ui::TFNews::Button1, "TTTexte6"},
-    {"Button2", &Ui::TFNews::Button2, "TTTexte5"},
-    {"Button3", &Ui::TFNews::Button3, "TTTexte4"},
+    {"Button4", "Button4", "TTTexte3"},
+    {"Button1", "Button1", "TTTexte6"},
+    {"Button2", "Button2", "TTTexte5"},
+    {"Button3", "Button3", "TTTexte4"},
 };
 
 TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
   TFNews* n = ecrans.FNews;
   for (const CasBouton& c : Boutons) {
     SCOPED_TRACE(c.bouton);
-    EcranInfo* e = Nomme(c.ecran);
+    Ecran* e = Nomme(c.ecran);
     ASSERT_FALSE(e->isVisible());
-    QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
+    QTest::mouseClick(Trouve(n, c.membre), Qt::LeftButton);
     EXPECT_TRUE(e->isVisible());
     EXPECT_TRUE(e->isWindow());
     // A child window of the news menu, so that it takes input while the menu is modal.
@@ -128,12 +124,12 @@ TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
 
 TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
   TFNews* n = ecrans.FNews;
-  for (const CasBouton& c : Boutons) QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
+  for (const CasBouton& c : Boutons) QTest::mouseClick(Trouve(n, c.membre), Qt::LeftButton);
   for (const CasBouton& c : Boutons) {
     SCOPED_TRACE(c.bouton);
-    EcranInfo* e = Nomme(c.ecran);
+    Ecran* e = Nomme(c.ecran);
     const QPoint place = e->pos();
-    QTest::mouseClick(n->ui->*c.membre, Qt::LeftButton);
+    QTest::mouseClick(Trouve(n, c.membre), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitForWindowActive(e));
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->parentWidget(), n);
@@ -146,10 +142,10 @@ TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
 TEST_F(NewsTest, RetourFermeLeMenuEtLaisseLesTextesOuverts) {
   TFNews* n = ecrans.FNews;
   modal.Puis([&](QDialog*) {
-    QTest::mouseClick(n->ui->Button4, Qt::LeftButton);
-    QTest::mouseClick(n->ui->Button3, Qt::LeftButton);
-    QTest::mouseClick(ecrans.TTexte4->ui->BFin, Qt::LeftButton);
-    QTest::mouseClick(n->ui->BFin, Qt::LeftButton);
+    QTest::mouseClick(Trouve<QPushButton>(n, "Button4"), Qt::LeftButton);
+    QTest::mouseClick(Trouve<QPushButton>(n, "Button3"), Qt::LeftButton);
+    QTest::mouseClick(Trouve<QPushButton>(ecrans.TTexte4, "BFin"), Qt::LeftButton);
+    QTest::mouseClick(Trouve<QPushButton>(n, "BFin"), Qt::LeftButton);
     EXPECT_FALSE(n->isVisible());
   });
   EXPECT_EQ(Modal(n), QDialog::Accepted);
@@ -168,9 +164,9 @@ TEST_F(NewsTest, UnTexteOuvertPasseAuMenuPrincipalQuandLeMenuNewsSeFerme) {
   m2->show();
   n->show();
   ASSERT_EQ(QApplication::activeModalWidget(), n);
-  QTest::mouseClick(n->ui->Button2, Qt::LeftButton);
+  QTest::mouseClick(Trouve<QPushButton>(n, "Button2"), Qt::LeftButton);
   EXPECT_EQ(ecrans.TTexte5->parentWidget(), n);
-  QTest::mouseClick(n->ui->BFin, Qt::LeftButton);
+  QTest::mouseClick(Trouve<QPushButton>(n, "BFin"), Qt::LeftButton);
   EXPECT_FALSE(n->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), m2);
   EXPECT_TRUE(ecrans.TTexte5->isVisible());
@@ -190,14 +186,14 @@ TEST_F(NewsTest, HistoriqueDeuxFoisDepuisLeMenuModalPuisRetour) {
     ASSERT_EQ(QApplication::activeModalWidget(), m2);
     for (int fois = 1; fois <= 2; ++fois) {
       SCOPED_TRACE(fois);
-      QTest::mouseClick(m2->ui->Button3, Qt::LeftButton);
+      QTest::mouseClick(Trouve<QPushButton>(m2, "Button3"), Qt::LeftButton);
       EXPECT_TRUE(h->isVisible());
       EXPECT_TRUE(h->isWindow());
       EXPECT_EQ(h->parentWidget(), m2);
       EXPECT_FALSE(b.bloque);
       EXPECT_EQ(h->pos(), QPoint(-2, -4));
     }
-    QTest::mouseClick(h->ui->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Trouve<QPushButton>(h, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(h->isVisible());
     EXPECT_TRUE(m2->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), m2);
@@ -213,7 +209,7 @@ TEST_F(NewsTest, UnTexteMontreSousUnEcranModalSAttacheALui) {
   m2->setWindowModality(Qt::ApplicationModal);
   for (const char* nom : {"TTTexte7", "TTTexte3"}) {
     SCOPED_TRACE(nom);
-    EcranInfo* t = Nomme(nom);
+    Ecran* t = Nomme(nom);
     Bloquage b(t);
     modal.Puis([&](QDialog*) {
       t->Montre();
@@ -274,7 +270,7 @@ void BoiteDeTexte(const QPlainTextEdit* m, int px) {
 TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
-    EcranInfo* e = Nomme(c.nom);
+    Ecran* e = Nomme(c.nom);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), "");
     EXPECT_EQ(e->size(), c.client);
@@ -314,7 +310,7 @@ TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
 TEST_F(NewsTest, RetourCacheLEcranDInformation) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
-    EcranInfo* e = Nomme(c.nom);
+    Ecran* e = Nomme(c.nom);
     e->Montre();
     ASSERT_TRUE(e->isVisible());
     QTest::mouseClick(e->findChild<QPushButton*>(c.retour), Qt::LeftButton);

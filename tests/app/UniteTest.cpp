@@ -1,6 +1,7 @@
 // The units screen at the first identification, the codes in the header, and the
 // units shown on the record management screen.
 
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +18,6 @@
 #include "app/Nctr.h"
 #include "app/Unite.h"
 #include "kit/Couleurs.h"
-#include "ui_TFUnite.h"
-#include "ui_TNctrDlg.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 float F32(const std::vector<unsigned char>& o, int at) {
@@ -70,14 +67,14 @@ class Unites : public Banc {
     for (int r = 0; r < 7; ++r) f[r] = F32(o, Offsets[r]);
     return f;
   }
-  void Saisie() { ecrans.TMenu2->ui->Button2->click(); }
+  void Saisie() { Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click(); }
   void Numero(const QString& t) {
     modal.Puis([=, this](QDialog*) {
-      QTest::keyClicks(ecrans.NctrDlg->ui->NEdit, t);
-      ecrans.NctrDlg->ui->OKBtn->click();
+      QTest::keyClicks(Trouve<QLineEdit>(ecrans.NctrDlg, "NEdit"), t);
+      Trouve<QPushButton>(ecrans.NctrDlg, "OKBtn")->click();
     });
   }
-  QTableWidget* Grille() { return ecrans.FUnite->ui->SUni; }
+  QTableWidget* Grille() { return Trouve<QTableWidget>(ecrans.FUnite, "SUni"); }
   void Clic(int c, int r) {
     QTableWidget* g = Grille();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
@@ -87,9 +84,9 @@ class Unites : public Banc {
   void Choisit(const std::array<int, 7>& colonnes, bool sauve = true) {
     for (int r = 1; r <= 7; ++r)
       if (colonnes[r - 1]) Clic(colonnes[r - 1], r);
-    if (sauve) ecrans.FUnite->ui->Button1->click();
+    if (sauve) Trouve<QPushButton>(ecrans.FUnite, "Button1")->click();
   }
-  QTableWidget* GrilleMenu3() { return ecrans.TMenu3->ui->SUni; }
+  QTableWidget* GrilleMenu3() { return Trouve<QTableWidget>(ecrans.TMenu3, "SUni"); }
 };
 
 TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
@@ -103,24 +100,24 @@ TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
     EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(d->font().family(), "Arial");
     EXPECT_EQ(d->font().pixelSize(), 11);
-    auto* u = ecrans.FUnite->ui;
-    EXPECT_EQ(u->Label1->text(),
+    auto* u = ecrans.FUnite;
+    EXPECT_EQ(Trouve<QLabel>(u, "Label1")->text(),
               "Choisir les unités ligne par ligne en cliquant sur les unités proposées");
     // At its place and height, at least as wide as designed, its caption whole.
-    EXPECT_EQ(u->Label1->pos(), QPoint(80, 0));
-    EXPECT_EQ(u->Label1->height(), 14);
-    EXPECT_GE(u->Label1->width(), 329);
-    EXPECT_LE(u->Label1->fontMetrics().horizontalAdvance(u->Label1->text()),
-              u->Label1->contentsRect().width());
+    EXPECT_EQ(Trouve<QLabel>(u, "Label1")->pos(), QPoint(80, 0));
+    EXPECT_EQ(Trouve<QLabel>(u, "Label1")->height(), 14);
+    EXPECT_GE(Trouve<QLabel>(u, "Label1")->width(), 329);
+    EXPECT_LE(Trouve<QLabel>(u, "Label1")->fontMetrics().horizontalAdvance(Trouve<QLabel>(u, "Label1")->text()),
+              Trouve<QLabel>(u, "Label1")->contentsRect().width());
     EXPECT_EQ(g->geometry(), QRect(16, 24, 465, 209));
     EXPECT_EQ(g->columnCount(), 7);
     EXPECT_EQ(g->rowCount(), 8);
     EXPECT_EQ(Fond(g), Couleur::Aqua);
     EXPECT_EQ(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(u->BitBtn1->geometry(), QRect(8, 240, 89, 33));
-    EXPECT_EQ(u->Button1->geometry(), QRect(216, 240, 89, 33));
-    EXPECT_EQ(u->Button1->text(), "Sauver");
+    EXPECT_EQ(Trouve<QPushButton>(u, "BitBtn1")->geometry(), QRect(8, 240, 89, 33));
+    EXPECT_EQ(Trouve<QPushButton>(u, "Button1")->geometry(), QRect(216, 240, 89, 33));
+    EXPECT_EQ(Trouve<QPushButton>(u, "Button1")->text(), "Sauver");
 
     const QStringList ligne0{" UNITES", " Centre 1234", " No unité", " O M S", "", "", ""};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Texte(g, c, 0), ligne0[c]) << c;
@@ -235,7 +232,7 @@ TEST_F(Unites, ClosingWithoutSavingStoresTheCodesHeldThen) {
     Numero("8");
     modal.Puis([this](QDialog* d) {
       Choisit({4, 4, 0, 0, 4, 4, 4}, false);  // clicks alone choose nothing
-      ecrans.FUnite->ui->BitBtn1->click();
+      Trouve<QPushButton>(ecrans.FUnite, "BitBtn1")->click();
       EXPECT_FALSE(d->isVisible());
     });
     Saisie();
@@ -310,7 +307,7 @@ TEST_F(Unites, TextTypedInTheCodeColumnThatIsNoNumberIsReported) {
   modal.Puis([this](QDialog* d) {
     Choisit({3, 4, 3, 3, 4, 3, 4}, false);
     Grille()->item(3, 2)->setText("x");
-    ecrans.FUnite->ui->Button1->click();
+    Trouve<QPushButton>(ecrans.FUnite, "Button1")->click();
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(repondeur.Vues().size(), 1u);
     EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Erreur);
@@ -318,7 +315,7 @@ TEST_F(Unites, TextTypedInTheCodeColumnThatIsNoNumberIsReported) {
     EXPECT_EQ(etat.UniteCode, (Codes{3, 4, 0, 0, 0, 0, 0}));  // rows before it taken
     // A number typed by hand counts like a click.
     Grille()->item(3, 2)->setText("4");
-    ecrans.FUnite->ui->Button1->click();
+    Trouve<QPushButton>(ecrans.FUnite, "Button1")->click();
     EXPECT_FALSE(d->isVisible());
   });
   Saisie();
@@ -338,7 +335,7 @@ TEST_F(Unites, TheGridKeepsItsChoicesUntilTheNextShowing) {
     EXPECT_EQ(Texte(Grille(), 1, 5), " g/l");
     EXPECT_EQ(Texte(Grille(), 2, 5), "4");
     EXPECT_EQ(Texte(Grille(), 2, 1), "3");
-    ecrans.FUnite->ui->BitBtn1->click();
+    Trouve<QPushButton>(ecrans.FUnite, "BitBtn1")->click();
   });
   Saisie();
   EXPECT_EQ(modal.Ouverts(),

@@ -1,5 +1,7 @@
 // The eight section checks of page 1 and "CTRL", on the real page.
 
+#include "kit/Panneau.h"
+#include <QFrame>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +22,6 @@
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"
-#include "ui_TFIB1.h"
 
 // Readable failures (declared in Page1Banc.h for the other tests of page 1).
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -43,12 +44,12 @@ struct Cas {
   std::vector<Vue> vues;                                    // boxes shown, in order
   QColor bande;
   int etatFib;                                               // from EtatFib 0
-  std::function<void(const FibRec&, Ui::TFIB1&)> verifie = nullptr;
+  std::function<void(const FibRec&, TFIB1&)> verifie = nullptr;
 };
 
 class Controle1 : public Banc {
  protected:
-  Controle1() : page(ecrans.FIB1), u(page->ui) {
+  Controle1() : page(ecrans.FIB1) {
     etat.AnCour = 2026;
     etat.AfficheMsg = true;
     etat.LitSaisie2 = true;
@@ -80,7 +81,7 @@ class Controle1 : public Banc {
     for (auto [nom, texte] : textes) Tape(nom, texte);
     // The choice controls the checks may tick, as an unanswered record shows them.
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             u->CheckBox2, u->CheckBox3, u->CheckBox4, u->CheckBox5, u->RadioButton15, u->RadioButton16}) {
+             Trouve<QCheckBox>(page, "CheckBox2"), Trouve<QCheckBox>(page, "CheckBox3"), Trouve<QCheckBox>(page, "CheckBox4"), Trouve<QCheckBox>(page, "CheckBox5"), Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QRadioButton>(page, "RadioButton16")}) {
       const bool exclusif = b->autoExclusive();
       b->setAutoExclusive(false);
       b->setChecked(false);
@@ -123,21 +124,20 @@ class Controle1 : public Banc {
         EXPECT_EQ(Vues(), messages ? c.vues : std::vector<Vue>{});
         EXPECT_EQ(Fond(bande), c.bande);
         EXPECT_EQ(etat.CurFib.EtatFib, c.etatFib);
-        if (c.verifie) c.verifie(etat.CurFib, *u);
+        if (c.verifie) c.verifie(etat.CurFib, *page);
       }
     }
   }
 
   // The eight bands in the order of the checks.
   std::array<QWidget*, 8> Bandes() const {
-    return {u->Panel23, u->Panel22, u->Panel24, u->Panel25, u->Panel26, u->Panel27, u->Panel28, u->Panel29};
+    return {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"), Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"), Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")};
   }
   void BandesAqua() {
     for (QWidget* b : Bandes()) Peint(b, Couleur::Aqua);
   }
 
   TFIB1* page;
-  Ui::TFIB1* u;
 };
 
 const QColor& Navy = Couleur::Navy;
@@ -150,7 +150,7 @@ TEST_F(Controle1, BaseData) {
   Joue(
       {
           {"complete", {}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.InitNom, 'D');
              EXPECT_EQ(f.MoisNais, 5);
              EXPECT_EQ(f.AnNais, 1960);
@@ -161,29 +161,29 @@ TEST_F(Controle1, BaseData) {
           {"birth year = AnCour", {{"Edit5", "2026"}, {"MaskEdit1", "2026"}}, nullptr, {}, Navy, 0},
           {"birth year AnCour + 1", {{"Edit5", "2027"}, {"MaskEdit1", "2026"}}, nullptr,
            {Err("Erreur sur l'année de naissance"), Err("Pas né et déjà diabétique !")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.AnNais, 2027); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnNais, 2027); }},
           {"birth year 1900", {{"Edit5", "1900"}}, nullptr, {}, Navy, 0},
           {"birth year 1899", {{"Edit5", "1899"}}, nullptr, {Err("Erreur sur l'année de naissance")}, Rouge, 2},
           {"no birth year", {{"Edit5", ""}}, nullptr, {Err("Pas d'année de naissance")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.AnNais, -1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnNais, -1); }},
           {"no month", {{"Edit4", ""}}, nullptr, {Avt("Pas de mois de naissance")}, Orange, 1,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
           {"month 12", {{"Edit4", "12"}}, nullptr, {}, Navy, 0},
           {"month 13", {{"Edit4", "13"}}, nullptr, {Avt("Erreur sur le mois de naissance")}, Orange, 1},
           {"month 0", {{"Edit4", "0"}}, nullptr, {Avt("Erreur sur le mois de naissance")}, Orange, 1},
           {"month -1 kept as its low byte", {{"Edit4", "-1"}}, nullptr,
            {Avt("Erreur sur le mois de naissance")}, Orange, 1,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
           {"month with leading space", {{"Edit4", " 7"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.MoisNais, 7); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 7); }},
           {"empty initial leaves the field", {{"Edit3", ""}}, [](FibRec& f) { f.InitNom = 'Q'; }, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.InitNom, 'Q'); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.InitNom, 'Q'); }},
           {"a space is not empty", {{"Edit3", " "}}, [](FibRec& f) { f.InitNom = 'Q'; }, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.InitNom, ' '); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.InitNom, ' '); }},
           {"no sex, no type", {}, [](FibRec& f) { f.Sexe = 255; f.TypeDiab = 255; },
            {Err("Pas de Sexe"), Err("Pas de Type de Diabète")}, Rouge, 2},
           {"three dates empty", {{"MaskEdit1", ""}}, nullptr, {Err("Les 3 dates laissées vierges")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.AnDiab, -1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnDiab, -1); }},
           {"only the insulin year", {{"MaskEdit1", ""}, {"Edit2", "2001"}}, nullptr, {}, Navy, 0},
           {"onset after AnCour", {{"MaskEdit1", "2027"}}, nullptr,
            {Err("Erreur sur l'année de début du diabète")}, Rouge, 2},
@@ -212,7 +212,7 @@ TEST_F(Controle1, BaseData) {
            {Avt("Type 1 plus d'un an sans insuline ?")}, Orange, 1},
           {"type 2 skips the type-1 tests", {{"Edit1", "2001"}}, nullptr, {}, Navy, 0},
       },
-      &TFIB1::Panel23Click, u->Panel23);
+      &TFIB1::Panel23Click, Trouve<Panneau>(page, "Panel23"));
 }
 
 TEST_F(Controle1, KindOfCareAndReason) {
@@ -232,14 +232,14 @@ TEST_F(Controle1, KindOfCareAndReason) {
            {Err("Est-ce bien un diagnostic récent ?")}, Rouge, 2},
           {"old onset, other reason", {}, [](FibRec& f) { f.Motif = 7; f.AnDiab = 1990; }, {}, Navy, 0},
       },
-      &TFIB1::Panel22Click, u->Panel22);
+      &TFIB1::Panel22Click, Trouve<Panneau>(page, "Panel22"));
 }
 
 TEST_F(Controle1, Pregnancies) {
   Joue(
       {
           {"none typed", {}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.GrossNormal, 255);
              EXPECT_EQ(f.GrossFC, 255);
              EXPECT_EQ(f.GrossMalf, 255);
@@ -247,7 +247,7 @@ TEST_F(Controle1, Pregnancies) {
            }},
           {"a woman, one of each",
            {{"Edit9", "1"}, {"Edit8", "2"}, {"Edit7", "0"}, {"Edit6", "5"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.GrossNormal, 1);
              EXPECT_EQ(f.GrossFC, 2);
              EXPECT_EQ(f.GrossMalf, 0);
@@ -261,22 +261,22 @@ TEST_F(Controle1, Pregnancies) {
           {"a man with nine", {{"Edit9", "9"}}, [](FibRec& f) { f.Sexe = 1; },
            {Err("Grossesse masculine !"), Err("Valeurs peu vraisemblables !")}, Rouge, 2},
       },
-      &TFIB1::Panel24Click, u->Panel24);
+      &TFIB1::Panel24Click, Trouve<Panneau>(page, "Panel24"));
 }
 
 TEST_F(Controle1, RiskFactors) {
-  auto tabacOui = [](const FibRec& f, Ui::TFIB1& u) {
+  auto tabacOui = [](const FibRec& f, TFIB1& u) {
     EXPECT_EQ(f.Tabac, 1);
     EXPECT_EQ(f.NbCig, 10);
-    EXPECT_TRUE(u.CheckBox2->isChecked());
-    EXPECT_FALSE(u.CheckBox4->isChecked());
-    EXPECT_EQ(Fond(u.CheckBox2), Couleur::Aqua);
-    EXPECT_EQ(Fond(u.CheckBox4), Couleur::AquaPale);
+    EXPECT_TRUE(Trouve<QCheckBox>(&u, "CheckBox2")->isChecked());
+    EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox4")->isChecked());
+    EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox2")), Couleur::Aqua);
+    EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox4")), Couleur::AquaPale);
   };
   Joue(
       {
           {"nothing typed", {}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.NbCig, -1);
              EXPECT_EQ(f.AlcoolSem, -1);
              EXPECT_EQ(f.Tabac, 255);
@@ -285,39 +285,39 @@ TEST_F(Controle1, RiskFactors) {
           {"cigarettes, tobacco \"non\"", {{"Edit10", "10"}},
            [](FibRec& f) { f.Tabac = 2; }, {}, Navy, 0, tabacOui},
           {"zero cigarettes", {{"Edit10", "0"}}, [](FibRec& f) { f.Tabac = 2; }, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1& u) {
+           [](const FibRec& f, TFIB1& u) {
              EXPECT_EQ(f.Tabac, 2);
              EXPECT_EQ(f.NbCig, 0);
-             EXPECT_FALSE(u.CheckBox2->isChecked());
+             EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox2")->isChecked());
            }},
           {"2000 g of alcohol", {{"Edit11", "2000"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1& u) {
+           [](const FibRec& f, TFIB1& u) {
              EXPECT_EQ(f.Alcool, 1);
              EXPECT_EQ(f.AlcoolSem, 2000);
-             EXPECT_TRUE(u.CheckBox3->isChecked());
-             EXPECT_FALSE(u.CheckBox5->isChecked());
-             EXPECT_EQ(Fond(u.CheckBox3), Couleur::Aqua);
-             EXPECT_EQ(Fond(u.CheckBox5), Couleur::AquaPale);
+             EXPECT_TRUE(Trouve<QCheckBox>(&u, "CheckBox3")->isChecked());
+             EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox5")->isChecked());
+             EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox3")), Couleur::Aqua);
+             EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox5")), Couleur::AquaPale);
            }},
           {"2001 g of alcohol", {{"Edit11", "2001"}}, [](FibRec& f) { f.Alcool = 2; },
            {Avt("Autant d'alcool ?")}, Orange, 1,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Alcool, 1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Alcool, 1); }},
       },
-      &TFIB1::Panel25Click, u->Panel25);
+      &TFIB1::Panel25Click, Trouve<Panneau>(page, "Panel25"));
 }
 
 TEST_F(Controle1, SelfMonitoring) {
-  auto ouiChoisi = [](const FibRec& f, Ui::TFIB1& u) {
+  auto ouiChoisi = [](const FibRec& f, TFIB1& u) {
     EXPECT_EQ(f.AutoSurv, 1);
-    EXPECT_TRUE(u.RadioButton15->isChecked());
-    EXPECT_FALSE(u.RadioButton16->isChecked());
-    EXPECT_EQ(Fond(u.RadioButton15), Couleur::Aqua);
-    EXPECT_EQ(Fond(u.RadioButton16), Couleur::AquaPale);
+    EXPECT_TRUE(Trouve<QRadioButton>(&u, "RadioButton15")->isChecked());
+    EXPECT_FALSE(Trouve<QRadioButton>(&u, "RadioButton16")->isChecked());
+    EXPECT_EQ(Fond(Trouve<QRadioButton>(&u, "RadioButton15")), Couleur::Aqua);
+    EXPECT_EQ(Fond(Trouve<QRadioButton>(&u, "RadioButton16")), Couleur::AquaPale);
   };
   Joue(
       {
           {"\"Non\", nothing typed", {}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.AutoSurv, 2);
              EXPECT_EQ(f.GlycSem, -1);
              EXPECT_EQ(f.UrineSem, -1);
@@ -333,7 +333,7 @@ TEST_F(Controle1, SelfMonitoring) {
           {"31 a week, unanswered", {{"MaskEdit3", "31"}}, [](FibRec& f) { f.AutoSurv = 255; },
            {Avt("Autant de contrôles ?")}, Orange, 1, ouiChoisi},
       },
-      &TFIB1::Panel26Click, u->Panel26);
+      &TFIB1::Panel26Click, Trouve<Panneau>(page, "Panel26"));
 }
 
 TEST_F(Controle1, Education) {
@@ -345,14 +345,14 @@ TEST_F(Controle1, Education) {
           {"insulin adjustment with insulin", {}, [](FibRec& f) { f.EducInsul = 1; f.AnInsul = 2001; }, {}, Navy, 0},
           {"no insulin adjustment", {}, [](FibRec& f) { f.EducInsul = 2; }, {}, Navy, 0},
       },
-      &TFIB1::Panel27Click, u->Panel27);
+      &TFIB1::Panel27Click, Trouve<Panneau>(page, "Panel27"));
 }
 
 TEST_F(Controle1, Measurements) {
   Joue(
       {
           {"complete", {}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.Poids, 70);
              EXPECT_EQ(f.Taille, 175);
              EXPECT_EQ(f.TourTaille, 90);
@@ -371,39 +371,39 @@ TEST_F(Controle1, Measurements) {
            }},
           // body measurements
           {"height in metres", {{"MaskEdit6", "1.75"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Taille, 175); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 175); }},
           {"height with a comma", {{"MaskEdit6", "1,75"}}, nullptr, {Err("Taille hors limites")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Taille, 0); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 0); }},
           {"height empty", {{"MaskEdit6", ""}}, nullptr, {Err("Taille non renseignée")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Taille, -1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, -1); }},
           {"height 250.5 rounds to 250", {{"MaskEdit6", "250.5"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Taille, 250); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 250); }},
           {"height 251", {{"MaskEdit6", "251"}}, nullptr, {Err("Taille hors limites")}, Rouge, 2},
           {"weight 72.5", {{"MaskEdit7", "72.5"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, 72); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 72); }},
           {"weight 73.5", {{"MaskEdit7", "73.5"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, 74); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 74); }},
           {"weight is never scaled", {{"MaskEdit7", "1.5"}}, nullptr, {Err("Poids hors limites")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, 2); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 2); }},
           {"weight \"abc\"", {{"MaskEdit7", "abc"}}, nullptr, {Err("Poids hors limites")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, 0); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 0); }},
           {"weight empty", {{"MaskEdit7", ""}}, nullptr, {Err("Poids non renseigné")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, -1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, -1); }},
           {"weight of a million", {{"MaskEdit7", "1e6"}}, nullptr, {Err("Poids hors limites")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Poids, 32767); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 32767); }},
           {"waist in metres", {{"MaskEdit5", "0.9"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.TourTaille, 90); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourTaille, 90); }},
           {"waist empty: EtatFib unchanged", {{"MaskEdit5", ""}}, nullptr,
            {Avt("Tour de taille non renseigné")}, Orange, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.TourTaille, -1); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourTaille, -1); }},
           {"waist 181", {{"MaskEdit5", "181"}}, nullptr, {Avt("Tour de taille hors limites")}, Orange, 1},
           {"hips 0.5 m", {{"MaskEdit4", "0.5"}}, nullptr, {Avt("Tour de hanches hors limites")}, Orange, 1,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.TourHanches, 50); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourHanches, 50); }},
           {"hips empty", {{"MaskEdit4", ""}}, nullptr, {Avt("Tour de hanches non renseigné")}, Orange, 0},
           // blood pressures
           {"pressures empty", {{"MaskEdit8", ""}, {"MaskEdit9", ""}}, nullptr,
            {Err("TA non renseignée"), Err("TA non renseignée")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.TASyst, -1);
              EXPECT_EQ(f.TADiast, -1);
            }},
@@ -411,22 +411,22 @@ TEST_F(Controle1, Measurements) {
           {"systolic 69, diastolic 151", {{"MaskEdit8", "69"}, {"MaskEdit9", "151"}}, nullptr,
            {Err("TA hors limites"), Err("TA hors limites")}, Rouge, 2},
           {"systolic beyond 16 bits", {{"MaskEdit8", "99999"}}, nullptr, {Err("TA hors limites")}, Rouge, 2,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.TASyst, 32767); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TASyst, 32767); }},
           // laboratory values, mmol/l
           {"glycaemia 3.9 mmol/l", {{"MaskEdit13", "3.9"}}, nullptr, {Avt("Glycémie : bonnes unités ?")}, Orange, 1},
           {"glycaemia empty: EtatFib unchanged", {{"MaskEdit13", ""}}, nullptr,
            {Avt("Glycémie non renseignée")}, Orange, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.GlyJeun, -1.0f); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.GlyJeun, -1.0f); }},
           {"HbA1c empty", {{"MaskEdit14", ""}}, nullptr, {Err("HbA1C non renseignée")}, Rouge, 2},
           {"HbA1c 25.1", {{"MaskEdit14", "25.1"}}, nullptr, {Err("HbA1C hors limites")}, Rouge, 2},
           {"HbA1c 2", {{"MaskEdit14", "2"}}, nullptr, {}, Navy, 0},
           {"fructosamine is copied only", {{"MaskEdit15", "abc"}}, nullptr, {}, Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) { EXPECT_EQ(f.Fructosamine, 0.0f); }},
+           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Fructosamine, 0.0f); }},
           {"creatinine 1001", {{"MaskEdit16", "1001"}}, nullptr, {Avt("Créatinine : bonnes unités ?")}, Orange, 1},
           {"creatinine empty", {{"MaskEdit16", ""}}, nullptr, {Avt("Créatinine non renseignée")}, Orange, 0},
           {"microalbuminuria empty, proteinuria typed", {{"MaskEdit17", ""}, {"MaskEdit18", "0.3"}}, nullptr, {},
            Navy, 0,
-           [](const FibRec& f, Ui::TFIB1&) {
+           [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.Microalb, -1.0f);
              EXPECT_EQ(f.Proteinurie, 0.3f);
            }},
@@ -456,7 +456,7 @@ TEST_F(Controle1, Measurements) {
           {"a warning, then an error", {{"MaskEdit4", "200"}, {"MaskEdit9", ""}}, nullptr,
            {Avt("Tour de hanches hors limites"), Err("TA non renseignée")}, Rouge, 2},
       },
-      &TFIB1::Panel28Click, u->Panel28);
+      &TFIB1::Panel28Click, Trouve<Panneau>(page, "Panel28"));
 }
 
 // Laboratory values in the second unit, and unit codes that were never saved.
@@ -510,7 +510,7 @@ TEST_F(Controle1, MeasurementsByUnitCode) {
     repondeur.Efface();
     page->Panel28Click();
     EXPECT_EQ(Vues(), l.vues);
-    EXPECT_EQ(Fond(u->Panel28), l.bande);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel28")), l.bande);
     EXPECT_EQ(etat.CurFib.EtatFib, l.etatFib);
   }
 }
@@ -532,7 +532,7 @@ TEST_F(Controle1, StVincent) {
           {"recent and old events", {},
            [](FibRec& f) { f.Cecite = 1; f.Infarctus = 2; f.AVC = 1; f.InsufRenale = 2; }, {}, Navy, 0},
       },
-      &TFIB1::Panel29Click, u->Panel29);
+      &TFIB1::Panel29Click, Trouve<Panneau>(page, "Panel29"));
 }
 
 // ---------------------------------------------------------------- the frame
@@ -578,7 +578,7 @@ TEST_F(Controle1, EtatFibIsOnlyRaised) {
     page->Controles();
   }
   EXPECT_EQ(etat.CurFib.EtatFib, 255);
-  EXPECT_EQ(Fond(u->Panel23), Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel23")), Rouge);
 }
 
 TEST_F(Controle1, CtrlRunsTheEightSilently) {
@@ -621,10 +621,10 @@ TEST_F(Controle1, CtrlTakesTheOnsetBeforeTheReasonIsTested) {
   etat.CurFib.AnDiab = 1990;
   Tape("MaskEdit1", "2025");
   page->Button2Click();
-  EXPECT_EQ(Fond(u->Panel22), Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel22")), Navy);
   Tape("MaskEdit1", "2024");
   page->Button2Click();
-  EXPECT_EQ(Fond(u->Panel22), Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel22")), Rouge);
 }
 
 // A box that is not a whole number ends the check and the command that ran it.
@@ -715,21 +715,21 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
 TEST_F(Controle1, ClickingABandRunsItsCheckWithMessages) {
   page->show();
   Tape("Edit5", "2027");
-  QTest::mouseClick(u->Panel23, Qt::LeftButton);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
   EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Erreur sur l'année de naissance"), Err("Pas né et déjà diabétique !")}));
-  EXPECT_EQ(Fond(u->Panel23), Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel23")), Rouge);
   EXPECT_EQ(etat.CurFib.EtatFib, 2);
 
   repondeur.Efface();
   Tape("MaskEdit6", "1,75");
-  QTest::mouseClick(u->Panel28, Qt::LeftButton);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel28"), Qt::LeftButton);
   EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Taille hors limites")}));
   EXPECT_EQ(etat.CurFib.Taille, 0);
 
   // A conversion failure under a band click is reported, not thrown.
   repondeur.Efface();
   Tape("Edit5", "12a");
-  QTest::mouseClick(u->Panel23, Qt::LeftButton);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
   EXPECT_EQ(Vues(), (std::vector<Vue>{{Genre::Erreur, QStringLiteral("'12a' n'est pas une valeur entière correcte")}}));
 }
 
@@ -737,56 +737,56 @@ TEST_F(Controle1, CtrlButtonRunsTheChecks) {
   page->show();
   BandesAqua();
   Tape("Edit5", "12a");
-  u->Button2->click();
+  Trouve<QPushButton>(page, "Button2")->click();
   EXPECT_EQ(Vues(), (std::vector<Vue>{{Genre::Erreur, QStringLiteral("'12a' n'est pas une valeur entière correcte")}}));
-  EXPECT_EQ(Fond(u->Panel29), Couleur::Aqua);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel29")), Couleur::Aqua);
   EXPECT_TRUE(etat.AfficheMsg);
 
   repondeur.Efface();
   Tape("Edit5", "1960");
-  u->Button2->click();
+  Trouve<QPushButton>(page, "Button2")->click();
   EXPECT_TRUE(Vues().empty());
-  EXPECT_EQ(Fond(u->Panel29), Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel29")), Navy);
 }
 
 TEST_F(Controle1, PregnancyOfAManEvenWithThePanelDisabled) {
   page->show();
   Tape("Edit9", "2");
-  u->RadioButton10->click();  // "M": disables the pregnancy panel
+  Trouve<QRadioButton>(page, "RadioButton10")->click();  // "M": disables the pregnancy panel
   EXPECT_EQ(etat.CurFib.Sexe, 1);
-  EXPECT_FALSE(u->Panel10->isEnabled());
-  QTest::mouseClick(u->Panel24, Qt::LeftButton);
+  EXPECT_FALSE(Trouve<QFrame>(page, "Panel10")->isEnabled());
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel24"), Qt::LeftButton);
   EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Grossesse masculine !")}));
   EXPECT_EQ(etat.CurFib.GrossNormal, 2);
-  EXPECT_EQ(Fond(u->Panel24), Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel24")), Rouge);
 }
 
 TEST_F(Controle1, CigarettesTickTobaccoSilently) {
   page->show();
-  u->CheckBox4->click();  // "non", by the user
+  Trouve<QCheckBox>(page, "CheckBox4")->click();  // "non", by the user
   ASSERT_EQ(etat.CurFib.Tabac, 2);
   Tape("Edit10", "15");
-  QSignalSpy clics2(u->CheckBox2, &QAbstractButton::clicked), clics4(u->CheckBox4, &QAbstractButton::clicked);
-  QTest::mouseClick(u->Panel25, Qt::LeftButton);
+  QSignalSpy clics2(Trouve<QCheckBox>(page, "CheckBox2"), &QAbstractButton::clicked), clics4(Trouve<QCheckBox>(page, "CheckBox4"), &QAbstractButton::clicked);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel25"), Qt::LeftButton);
   EXPECT_TRUE(Vues().empty());
   EXPECT_EQ(clics2.count() + clics4.count(), 0);  // ticked from the program: no reaction
   EXPECT_EQ(etat.CurFib.Tabac, 1);
-  EXPECT_TRUE(u->CheckBox2->isChecked());
-  EXPECT_FALSE(u->CheckBox4->isChecked());
-  EXPECT_EQ(Fond(u->CheckBox2), Couleur::Aqua);
-  EXPECT_EQ(Fond(u->CheckBox4), Couleur::AquaPale);
-  EXPECT_EQ(Fond(u->Panel25), Navy);
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox2")->isChecked());
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox4")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox2")), Couleur::Aqua);
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox4")), Couleur::AquaPale);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel25")), Navy);
 }
 
 TEST_F(Controle1, TestsPerWeekChooseSelfMonitoring) {
   page->show();
   etat.CurFib.AutoSurv = 255;
   Tape("MaskEdit2", "14");
-  QSignalSpy clics(u->RadioButton15, &QAbstractButton::clicked);
-  QTest::mouseClick(u->Panel26, Qt::LeftButton);
+  QSignalSpy clics(Trouve<QRadioButton>(page, "RadioButton15"), &QAbstractButton::clicked);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel26"), Qt::LeftButton);
   EXPECT_TRUE(Vues().empty());  // no "Autosurveillance non renseignée ?"
   EXPECT_EQ(clics.count(), 0);
   EXPECT_EQ(etat.CurFib.AutoSurv, 1);
-  EXPECT_TRUE(u->RadioButton15->isChecked());
-  EXPECT_EQ(Fond(u->Panel26), Navy);
+  EXPECT_TRUE(Trouve<QRadioButton>(page, "RadioButton15")->isChecked());
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel26")), Navy);
 }

@@ -1,6 +1,10 @@
 // The five section checks of page 2, "CTRL", "DEBUT" and the close box, on the
 // real page: bands clicked, boxes typed, message boxes read from the answerer.
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
@@ -12,7 +16,6 @@
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
-#include "ui_TFIB1.h"
 
 namespace {
 const QPoint Yeux{304, 120};
@@ -53,7 +56,7 @@ class Controle2 : public BancPage2 {
   }
 
   QList<QWidget*> Bandes() const {
-    return {ui->Panel13, ui->Panel15, ui->Panel16, ui->Panel17, ui->Panel18};
+    return {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"), Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"), Trouve<Panneau>(page, "Panel18")};
   }
   // A record whose eyes and feet raise nothing: both examinations answered.
   void YeuxEtPiedsExamines() {
@@ -79,7 +82,7 @@ class Controle2 : public BancPage2 {
     auto* oui = C(r.oui);
     Decoche(oui);
     repondeur.Efface();
-    Clique(ui->Panel15);
+    Clique(Trouve<Panneau>(page, "Panel15"));
     return oui;
   }
   std::vector<Vue> Vues() const {
@@ -95,22 +98,22 @@ class Controle2 : public BancPage2 {
 TEST_F(Controle2, AProliferativeRightEyeImpliesRetinopathyRetinaSeenAndEyesExamined) {
   f().ODProlif = 1;
   f().ExamPieds = 1;
-  Clique(ui->Panel15);
+  Clique(Trouve<Panneau>(page, "Panel15"));
 
   EXPECT_EQ(f().ODRetino, 1);
   EXPECT_EQ(f().ODRetineVue, 1);
   EXPECT_EQ(f().ExamYeux, 1);
-  for (QAbstractButton* oui : {static_cast<QAbstractButton*>(ui->CheckBox23),
-                               static_cast<QAbstractButton*>(ui->CheckBox21),
-                               static_cast<QAbstractButton*>(ui->RadioButton1)}) {
+  for (QAbstractButton* oui : {static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox23")),
+                               static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox21")),
+                               static_cast<QAbstractButton*>(Trouve<QRadioButton>(page, "RadioButton1"))}) {
     EXPECT_TRUE(oui->isChecked()) << oui->objectName().toStdString();
     EXPECT_EQ(Fond(oui), Couleur::Aqua) << oui->objectName().toStdString();
   }
-  EXPECT_FALSE(ui->CheckBox51->isChecked());
-  EXPECT_FALSE(ui->CheckBox49->isChecked());
-  EXPECT_FALSE(ui->RadioButton2->isChecked());
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox51")->isChecked());
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox49")->isChecked());
+  EXPECT_FALSE(Trouve<QRadioButton>(page, "RadioButton2")->isChecked());
   EXPECT_TRUE(Vues().empty());
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Navy);
   EXPECT_EQ(f().EtatFib, 0);
 }
 
@@ -146,7 +149,7 @@ TEST_F(Controle2, AnUnansweredImpliedAnswerIsFilledInSilently) {
     EXPECT_TRUE(oui->isChecked());
     EXPECT_EQ(Fond(oui), Couleur::Aqua);
     EXPECT_TRUE(repondeur.Textes().empty()) << repondeur.Textes().join('|').toStdString();
-    EXPECT_EQ(Fond(ui->Panel15), Couleur::Navy);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Navy);
     EXPECT_EQ(f().EtatFib, 0);
   }
 }
@@ -158,7 +161,7 @@ TEST_F(Controle2, AnImpliedAnswerGivenNonIsAnErrorAndStays) {
     EXPECT_EQ(f().*r.implique, 2);
     EXPECT_FALSE(oui->isChecked());
     EXPECT_EQ(Vues(), std::vector<Vue>{Err(r.message, r.position)});
-    EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
     EXPECT_EQ(f().EtatFib, 2);
   }
 }
@@ -167,19 +170,19 @@ TEST_F(Controle2, ProliferativeWithRetinopathyNonIsReportedAtItsPosition) {
   f().ODProlif = 1;
   f().ODRetino = 2;
   f().ExamPieds = 1;
-  Clique(ui->Panel15);
+  Clique(Trouve<Panneau>(page, "Panel15"));
   EXPECT_EQ(f().ODRetino, 2);
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
   EXPECT_GE(f().EtatFib, 2);
   ASSERT_FALSE(Vues().empty());
   EXPECT_EQ(Vues().front(), Err("Rétinopathie droite oui ou non ?", Yeux));
 }
 
 TEST_F(Controle2, UnexaminedEyesAndFeetAreCentredErrors) {
-  Clique(ui->Panel15);
+  Clique(Trouve<Panneau>(page, "Panel15"));
   EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Pas d'examen récent des yeux ?"),
                                       Err("Pas d'examen récent des pieds ?")}));
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
   EXPECT_EQ(f().EtatFib, 2);
 }
 
@@ -202,24 +205,24 @@ TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
     uint8_t FibRec::*champ;
     const char* message;
   };
-  const Oeil yeux[] = {{ui->Edit1, &FibRec::ODAcuite, "Acuité droite > 10 ?"},
-                       {ui->Edit2, &FibRec::OGAcuite, "Acuité gauche > 10 ?"}};
+  const Oeil yeux[] = {{Trouve<QLineEdit>(page, "Edit1"), &FibRec::ODAcuite, "Acuité droite > 10 ?"},
+                       {Trouve<QLineEdit>(page, "Edit2"), &FibRec::OGAcuite, "Acuité gauche > 10 ?"}};
   for (const Oeil& o : yeux) {
     for (const Ligne& l : lignes) {
       SCOPED_TRACE(o.message);
       SCOPED_TRACE(l.texte);
       etat.CurFib = Initial();
       YeuxEtPiedsExamines();
-      ui->Edit1->clear();
-      ui->Edit2->clear();
+      Trouve<QLineEdit>(page, "Edit1")->clear();
+      Trouve<QLineEdit>(page, "Edit2")->clear();
       o.boite->setText(QString::fromUtf8(l.texte));
       repondeur.Efface();
 
-      Clique(ui->Panel15);
+      Clique(Trouve<Panneau>(page, "Panel15"));
 
       EXPECT_EQ(f().*o.champ, l.stocke);
       EXPECT_EQ(Vues(), l.constat ? std::vector<Vue>{Err(o.message, Yeux)} : std::vector<Vue>{});
-      EXPECT_EQ(Fond(ui->Panel15), l.constat ? Couleur::Rouge : Couleur::Navy);
+      EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), l.constat ? Couleur::Rouge : Couleur::Navy);
       EXPECT_EQ(f().EtatFib, l.constat ? 2 : 0);
     }
   }
@@ -268,16 +271,16 @@ TEST_F(Controle2, CountsAndInjectionsAreReadAndTestedAgainstTheirLimits) {
     SCOPED_TRACE(l.texte);
     etat.CurFib = Initial();
     f().AnInsul = 1990;  // no insulin warning here
-    for (QLineEdit* b : {ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
+    for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"), Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"), Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8")})
       b->clear();
     C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
 
-    Clique(ui->Panel16);
+    Clique(Trouve<Panneau>(page, "Panel16"));
 
     EXPECT_EQ(l.lit(f()), l.stocke);
     EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
-    EXPECT_EQ(Fond(ui->Panel16), l.message ? Couleur::Rouge : Couleur::Navy);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), l.message ? Couleur::Rouge : Couleur::Navy);
     EXPECT_EQ(f().EtatFib, l.message ? 2 : 0);
   }
 }
@@ -307,14 +310,14 @@ TEST_F(Controle2, InsulinWithoutItsStartYearIsOrangeAndLeavesTheStateAlone) {
     etat.CurFib = Initial();
     f().Stylo = l.stylo;
     f().AnInsul = l.anInsul;
-    ui->Edit7->setText(QString::fromUtf8(l.avant));
-    ui->Edit3->setText(QString::fromUtf8(l.hypo));
+    Trouve<QLineEdit>(page, "Edit7")->setText(QString::fromUtf8(l.avant));
+    Trouve<QLineEdit>(page, "Edit3")->setText(QString::fromUtf8(l.hypo));
     repondeur.Efface();
 
-    Clique(ui->Panel16);
+    Clique(Trouve<Panneau>(page, "Panel16"));
 
     EXPECT_EQ(Vues(), l.vues);
-    EXPECT_EQ(Fond(ui->Panel16), l.bande);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), l.bande);
     EXPECT_EQ(f().EtatFib, l.etatFib);
   }
 }
@@ -351,24 +354,24 @@ TEST_F(Controle2, TreatmentYearsAreComparedWithPageOneWithoutRaisingTheState) {
     f().AnCompr = l.anCompr;
     f().AnInsul = l.anInsul;
     f().InsNPH = l.insNPH;
-    for (QLineEdit* b : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->Edit9}) b->clear();
+    for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QLineEdit>(page, "MaskEdit3"), Trouve<QLineEdit>(page, "Edit9")}) b->clear();
     C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
 
-    Clique(ui->Panel17);
+    Clique(Trouve<Panneau>(page, "Panel17"));
 
     EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
-    EXPECT_EQ(Fond(ui->Panel17), l.message ? Couleur::Rouge : Couleur::Navy);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), l.message ? Couleur::Rouge : Couleur::Navy);
     EXPECT_EQ(f().EtatFib, 1);
   }
 }
 
 TEST_F(Controle2, TheFourYearBoxesAreReadWithMinusOneWhenEmpty) {
-  ui->MaskEdit1->setText("1990");
-  ui->MaskEdit2->setText("");
-  ui->MaskEdit3->setText("2001");
-  ui->Edit9->setText("2010");
-  Clique(ui->Panel17);
+  Trouve<QLineEdit>(page, "MaskEdit1")->setText("1990");
+  Trouve<QLineEdit>(page, "MaskEdit2")->setText("");
+  Trouve<QLineEdit>(page, "MaskEdit3")->setText("2001");
+  Trouve<QLineEdit>(page, "Edit9")->setText("2010");
+  Clique(Trouve<Panneau>(page, "Panel17"));
   EXPECT_EQ(f().AnBiguan, 1990);
   EXPECT_EQ(f().AnSulfam, -1);
   EXPECT_EQ(f().AnInibGluco, 2001);
@@ -381,18 +384,18 @@ TEST_F(Controle2, TheFourYearBoxesAreReadWithMinusOneWhenEmpty) {
 TEST_F(Controle2, AWomansErectileAnswerIsClearedOnceAndTheBoxKeepsItsTick) {
   f().Sexe = 2;
   f().Anerection = 1;
-  ui->CheckBox9->setChecked(true);
-  Clique(ui->Panel13);
+  Trouve<QCheckBox>(page, "CheckBox9")->setChecked(true);
+  Clique(Trouve<Panneau>(page, "Panel13"));
   EXPECT_EQ(f().Anerection, 255);
   EXPECT_EQ(Vues(), std::vector<Vue>{Err("Vérifiez le sexe !")});
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Rouge);
   EXPECT_EQ(f().EtatFib, 2);
 
   repondeur.Efface();
-  Clique(ui->Panel13);
+  Clique(Trouve<Panneau>(page, "Panel13"));
   EXPECT_TRUE(Vues().empty());
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);
-  EXPECT_TRUE(ui->CheckBox9->isChecked());
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Navy);
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox9")->isChecked());
 }
 
 TEST_F(Controle2, AMansOrAnUnknownSexsErectileAnswerStays) {
@@ -400,17 +403,17 @@ TEST_F(Controle2, AMansOrAnUnknownSexsErectileAnswerStays) {
     etat.CurFib = Initial();
     f().Sexe = sexe;
     f().Anerection = 2;
-    Clique(ui->Panel13);
+    Clique(Trouve<Panneau>(page, "Panel13"));
     EXPECT_EQ(f().Anerection, 2);
-    EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Navy);
   }
   EXPECT_TRUE(Vues().empty());
 }
 
 TEST_F(Controle2, AssociatedTreatmentsOnlyTurnNavy) {
   f().TrHTA = 3;
-  Clique(ui->Panel18);
-  EXPECT_EQ(Fond(ui->Panel18), Couleur::Navy);
+  Clique(Trouve<Panneau>(page, "Panel18"));
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel18")), Couleur::Navy);
   EXPECT_TRUE(Vues().empty());
   EXPECT_EQ(f().EtatFib, 0);
 }
@@ -426,9 +429,9 @@ TEST_F(Controle2, ABandClickShowsEveryFindingInStepOrder) {
   f().ExamYeux = 2;  // 6: OGRetineVue is answered
   f().PGVibra = 1;   // 11
   f().ExamPieds = 2;
-  ui->Edit1->setText("12");  // 9
-  ui->Edit2->setText("11");  // 10
-  Clique(ui->Panel15);
+  Trouve<QLineEdit>(page, "Edit1")->setText("12");  // 9
+  Trouve<QLineEdit>(page, "Edit2")->setText("11");  // 10
+  Clique(Trouve<Panneau>(page, "Panel15"));
   EXPECT_EQ(Vues(), (std::vector<Vue>{
                         Err("Rétinopathie droite oui ou non ?", Yeux),
                         Err("Rétine gauche vue oui ou non ?", Yeux),
@@ -441,13 +444,13 @@ TEST_F(Controle2, ABandClickShowsEveryFindingInStepOrder) {
 
 TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
   f().Stylo = 1;
-  ui->Edit3->setText("31");
-  ui->Edit4->setText("32");
-  ui->Edit5->setText("101");
-  ui->Edit6->setText("102");
-  ui->Edit7->setText("11");
-  ui->Edit8->setText("12");
-  Clique(ui->Panel16);
+  Trouve<QLineEdit>(page, "Edit3")->setText("31");
+  Trouve<QLineEdit>(page, "Edit4")->setText("32");
+  Trouve<QLineEdit>(page, "Edit5")->setText("101");
+  Trouve<QLineEdit>(page, "Edit6")->setText("102");
+  Trouve<QLineEdit>(page, "Edit7")->setText("11");
+  Trouve<QLineEdit>(page, "Edit8")->setText("12");
+  Clique(Trouve<Panneau>(page, "Panel16"));
   EXPECT_EQ(Vues(), (std::vector<Vue>{
                         Err("Autant d'Hypoglycémies sévères ?"),
                         Err("Autant d'Hyperglycémies sévères ?"),
@@ -457,7 +460,7 @@ TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
                         Err("Injections après: Est-ce exact ?"),
                         Err("Vérifiez l'insuline ?"),
                     }));
-  EXPECT_EQ(Fond(ui->Panel16), Couleur::Orange);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Orange);
   EXPECT_EQ(f().EtatFib, 2);
 }
 
@@ -465,9 +468,9 @@ TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
 // The switches.
 
 TEST_F(Controle2, WithReadingOffTheBoxesAreNotReadAndTheStoredValuesAreTested) {
-  for (QLineEdit* b : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
-                       ui->Edit7, ui->Edit8, ui->Edit9, ui->MaskEdit1, ui->MaskEdit2,
-                       ui->MaskEdit3})
+  for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit1"), Trouve<QLineEdit>(page, "Edit2"), Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"), Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"),
+                       Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8"), Trouve<QLineEdit>(page, "Edit9"), Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "MaskEdit2"),
+                       Trouve<QLineEdit>(page, "MaskEdit3")})
     b->setText("x");
   YeuxEtPiedsExamines();
   f().ODAcuite = 12;
@@ -485,9 +488,9 @@ TEST_F(Controle2, WithReadingOffTheBoxesAreNotReadAndTheStoredValuesAreTested) {
   FibRec attendu = avant;
   attendu.EtatFib = 2;
   EXPECT_EQ(f(), attendu);
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);  // acuity 12
-  EXPECT_EQ(Fond(ui->Panel16), Couleur::Rouge);  // 40 hypoglycaemias
-  EXPECT_EQ(Fond(ui->Panel17), Couleur::Rouge);  // sulfonylureas before the tablets
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);  // acuity 12
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Rouge);  // 40 hypoglycaemias
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), Couleur::Rouge);  // sulfonylureas before the tablets
   EXPECT_TRUE(Vues().empty());
   EXPECT_TRUE(etat.AfficheMsg);
   EXPECT_TRUE(etat.LitSaisie2);
@@ -497,9 +500,9 @@ TEST_F(Controle2, WithMessagesOffTheBandsAndTheStateStillChange) {
   etat.AfficheMsg = false;
   f().Sexe = 2;
   f().Anerection = 1;
-  Clique(ui->Panel13);
+  Clique(Trouve<Panneau>(page, "Panel13"));
   EXPECT_TRUE(Vues().empty());
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Rouge);
   EXPECT_EQ(f().Anerection, 255);
   EXPECT_EQ(f().EtatFib, 2);
 }
@@ -513,16 +516,16 @@ TEST_F(Controle2, CtrlRunsTheFiveSilentlyAndKeepsACancelledMark) {
   f().Anerection = 1;
   f().Stylo = 1;
   f().InsRapide = 1;
-  ui->Edit3->setText("31");
-  ui->Edit1->setText("9");
-  ui->Button2->click();
+  Trouve<QLineEdit>(page, "Edit3")->setText("31");
+  Trouve<QLineEdit>(page, "Edit1")->setText("9");
+  Trouve<QPushButton>(page, "Button2")->click();
   EXPECT_TRUE(Vues().empty());
   EXPECT_EQ(f().EtatFib, 255);
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);  // no examination answered
-  EXPECT_EQ(Fond(ui->Panel16), Couleur::Orange);
-  EXPECT_EQ(Fond(ui->Panel17), Couleur::Rouge);
-  EXPECT_EQ(Fond(ui->Panel18), Couleur::Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);  // no examination answered
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Orange);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel18")), Couleur::Navy);
   EXPECT_EQ(f().NbHypo, 31);
   EXPECT_EQ(f().ODAcuite, 9);
   EXPECT_TRUE(etat.AfficheMsg);
@@ -539,11 +542,11 @@ TEST_F(Controle2, CtrlRecomputesTheStateFromZero) {
     etat.CurFib = Initial();
     YeuxEtPiedsExamines();
     f().EtatFib = l.avant;
-    ui->Edit3->setText(l.erreur ? "31" : "");
-    ui->Button2->click();
+    Trouve<QLineEdit>(page, "Edit3")->setText(l.erreur ? "31" : "");
+    Trouve<QPushButton>(page, "Button2")->click();
     EXPECT_EQ(f().EtatFib, l.apres);
     for (QWidget* b : Bandes()) {
-      if (b != ui->Panel16 || !l.erreur) {
+      if (b != Trouve<Panneau>(page, "Panel16") || !l.erreur) {
         EXPECT_EQ(Fond(b), Couleur::Navy);
       }
     }
@@ -553,14 +556,14 @@ TEST_F(Controle2, CtrlRecomputesTheStateFromZero) {
 
 TEST_F(Controle2, ABadCountStopsCtrlAndKeepsWhatWasRead) {
   YeuxEtPiedsExamines();
-  ui->Edit1->setText("12");  // a finding before the failure
-  ui->Edit3->setText("5");
-  ui->Edit4->setText("12a");
-  ui->Edit5->setText("7");
-  ui->MaskEdit1->setText("1990");
+  Trouve<QLineEdit>(page, "Edit1")->setText("12");  // a finding before the failure
+  Trouve<QLineEdit>(page, "Edit3")->setText("5");
+  Trouve<QLineEdit>(page, "Edit4")->setText("12a");
+  Trouve<QLineEdit>(page, "Edit5")->setText("7");
+  Trouve<QLineEdit>(page, "MaskEdit1")->setText("1990");
   f().NbHyper = 3;
 
-  ui->Button2->click();
+  Trouve<QPushButton>(page, "Button2")->click();
 
   EXPECT_EQ(Vues(), std::vector<Vue>{Err("'12a' n'est pas une valeur entière correcte")});
   EXPECT_EQ(f().ODAcuite, 12);
@@ -569,25 +572,25 @@ TEST_F(Controle2, ABadCountStopsCtrlAndKeepsWhatWasRead) {
   EXPECT_EQ(f().JHosp, -1);
   EXPECT_EQ(f().AnBiguan, -1);
   EXPECT_EQ(f().EtatFib, 2);
-  EXPECT_EQ(Fond(ui->Panel15), Couleur::Rouge);
-  EXPECT_EQ(Fond(ui->Panel16), Couleur::Navy);
-  EXPECT_EQ(Fond(ui->Panel17), Couleur::Aqua);  // later checks did not run
-  EXPECT_EQ(Fond(ui->Panel18), Couleur::Aqua);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), Couleur::Aqua);  // later checks did not run
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel18")), Couleur::Aqua);
   EXPECT_TRUE(etat.AfficheMsg);
   EXPECT_TRUE(etat.LitSaisie2);
 }
 
 TEST_F(Controle2, ABadYearStopsTheTreatmentCheckAtThatBox) {
   f().AnCompr = 1995;
-  ui->MaskEdit1->setText("1990");
-  ui->MaskEdit2->setText("19x5");
-  ui->MaskEdit3->setText("1980");
-  Clique(ui->Panel17);
+  Trouve<QLineEdit>(page, "MaskEdit1")->setText("1990");
+  Trouve<QLineEdit>(page, "MaskEdit2")->setText("19x5");
+  Trouve<QLineEdit>(page, "MaskEdit3")->setText("1980");
+  Clique(Trouve<Panneau>(page, "Panel17"));
   EXPECT_EQ(Vues(), std::vector<Vue>{Err("'19x5' n'est pas une valeur entière correcte")});
   EXPECT_EQ(f().AnBiguan, 1990);
   EXPECT_EQ(f().AnSulfam, -1);
   EXPECT_EQ(f().AnInibGluco, -1);
-  EXPECT_EQ(Fond(ui->Panel17), Couleur::Navy);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), Couleur::Navy);
 }
 
 // ---------------------------------------------------------------------------
@@ -597,8 +600,8 @@ TEST_F(Controle2, DebutResetsTheStateRunsPageOneAndHidesPageTwo) {
   ecrans.FIB1->show();
   page->show();
   f().EtatFib = 255;
-  ui->Edit3->setText("31");  // page 2 is not checked
-  ui->BitBtn1->click();
+  Trouve<QLineEdit>(page, "Edit3")->setText("31");  // page 2 is not checked
+  Trouve<QToolButton>(page, "BitBtn1")->click();
   EXPECT_NE(f().EtatFib, 255);
   EXPECT_LE(f().EtatFib, 2);
   EXPECT_EQ(f().NbHypo, -1);
@@ -613,7 +616,7 @@ TEST_F(Controle2, DebutResetsTheStateRunsPageOneAndHidesPageTwo) {
 TEST_F(Controle2, TheCloseBoxActsAsDebut) {
   ecrans.FIB1->show();
   f().EtatFib = 255;
-  ui->Edit3->setText("31");
+  Trouve<QLineEdit>(page, "Edit3")->setText("31");
   EXPECT_TRUE(page->close());
   EXPECT_NE(f().EtatFib, 255);
   EXPECT_LE(f().EtatFib, 2);
@@ -626,10 +629,10 @@ TEST_F(Controle2, TheCloseBoxActsAsDebut) {
 
 TEST_F(Controle2, APageOneConversionFailureStopsDebutAndTheCloseBoxAlike) {
   ecrans.FIB1->show();
-  ecrans.FIB1->ui->MaskEdit1->setText("19a0");
+  Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit1")->setText("19a0");
   const std::vector<Vue> echec{Err("'19a0' n'est pas une valeur entière correcte")};
 
-  ui->BitBtn1->click();
+  Trouve<QToolButton>(page, "BitBtn1")->click();
   EXPECT_EQ(Vues(), echec);
   EXPECT_TRUE(page->isVisible());  // the command stopped before closing the page
   EXPECT_TRUE(etat.AfficheMsg);
@@ -641,7 +644,7 @@ TEST_F(Controle2, APageOneConversionFailureStopsDebutAndTheCloseBoxAlike) {
   EXPECT_TRUE(etat.AfficheMsg);
 
   // Once the box is corrected the close box leaves the page.
-  ecrans.FIB1->ui->MaskEdit1->setText("1990");
+  Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit1")->setText("1990");
   repondeur.Efface();
   EXPECT_TRUE(page->close());
   EXPECT_TRUE(Vues().empty());

@@ -10,7 +10,6 @@
 #include "Banc.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
-#include "ui_TFIB2.h"
 
 namespace page2 {
 enum class Regle { OuiNon, AvantApres, Examen };
@@ -110,7 +109,6 @@ class BancPage2 : public Banc {
     Centre();
     etat.CurFib = Initial();
     page = ecrans.FIB2;
-    ui = page->ui;
     page->show();
   }
   // A control of the page by its designer name.
@@ -123,5 +121,4 @@ class BancPage2 : public Banc {
   FibRec& f() { return etat.CurFib; }
 
   TFIB2* page = nullptr;
-  Ui::TFIB2* ui = nullptr;
 };

@@ -1,6 +1,12 @@
 // Page 1: the form, the five families of choice reactions, the bands, the help
 // buttons and the commands, clicked on the real page.
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -55,53 +61,53 @@ TEST_F(Saisie1, SideLabelsBandsAndHelpButtonsStandInTheirColumns) {
     const char* bulle;  // the band's hint
   };
   const Ligne lignes[] = {
-      {ui->Panel1, ui->BitBtn2, ui->Panel23, 4, 69, 4, 17, 69, 4, 69, "Contrôle"},
-      {ui->Panel3, ui->BitBtn3, ui->Panel22, 78, 50, 80, 17, 49, 80, 49, "Contrôle"},
-      {ui->Panel6, ui->BitBtn4, ui->Panel24, 132, 33, 132, 17, 35, 133, 32, "Contrôle"},
-      {ui->Panel7, ui->BitBtn5, ui->Panel25, 170, 41, 170, 18, 41, 170, 41, ""},
-      {ui->Panel8, ui->BitBtn6, ui->Panel26, 216, 33, 216, 18, 34, 216, 33, ""},
-      {ui->Panel9, ui->BitBtn7, ui->Panel27, 254, 57, 255, 18, 55, 254, 57, ""},
-      {ui->Panel14, ui->BitBtn8, ui->Panel28, 316, 79, 316, 18, 79, 316, 79, ""},
-      {ui->Panel15, ui->BitBtn9, ui->Panel29, 400, 52, 400, 18, 51, 400, 52, ""},
+      {Trouve<QLabel>(page, "Panel1"), Trouve<QPushButton>(page, "BitBtn2"), Trouve<Panneau>(page, "Panel23"), 4, 69, 4, 17, 69, 4, 69, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel3"), Trouve<QPushButton>(page, "BitBtn3"), Trouve<Panneau>(page, "Panel22"), 78, 50, 80, 17, 49, 80, 49, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel6"), Trouve<QPushButton>(page, "BitBtn4"), Trouve<Panneau>(page, "Panel24"), 132, 33, 132, 17, 35, 133, 32, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel7"), Trouve<QPushButton>(page, "BitBtn5"), Trouve<Panneau>(page, "Panel25"), 170, 41, 170, 18, 41, 170, 41, ""},
+      {Trouve<QLabel>(page, "Panel8"), Trouve<QPushButton>(page, "BitBtn6"), Trouve<Panneau>(page, "Panel26"), 216, 33, 216, 18, 34, 216, 33, ""},
+      {Trouve<QLabel>(page, "Panel9"), Trouve<QPushButton>(page, "BitBtn7"), Trouve<Panneau>(page, "Panel27"), 254, 57, 255, 18, 55, 254, 57, ""},
+      {Trouve<QLabel>(page, "Panel14"), Trouve<QPushButton>(page, "BitBtn8"), Trouve<Panneau>(page, "Panel28"), 316, 79, 316, 18, 79, 316, 79, ""},
+      {Trouve<QLabel>(page, "Panel15"), Trouve<QPushButton>(page, "BitBtn9"), Trouve<Panneau>(page, "Panel29"), 400, 52, 400, 18, 51, 400, 52, ""},
   };
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.bande->objectName().toStdString());
     EXPECT_EQ(l.cote->geometry(), QRect(0, l.y, 59, l.h));
-    EXPECT_EQ(Fond(l.cote), l.cote == ui->Panel15 ? Couleur::Rouge : Couleur::Bleu);
+    EXPECT_EQ(Fond(l.cote), l.cote == Trouve<QLabel>(page, "Panel15") ? Couleur::Rouge : Couleur::Bleu);
     EXPECT_EQ(l.aide->geometry(), QRect(544, l.ya, 25, l.ha));
     EXPECT_TRUE(l.aide->text().isEmpty());
     EXPECT_FALSE(l.aide->icon().isNull());
     EXPECT_EQ(l.bande->geometry(), QRect(568, l.yb, l.wb, l.hb));
     EXPECT_EQ(l.bande->toolTip(), QString::fromUtf8(l.bulle));
   }
-  EXPECT_EQ(ui->Panel23->text(), "C");
-  EXPECT_TRUE(ui->Panel23->font().bold());
-  EXPECT_EQ(ui->Panel23->font().pixelSize(), 16);
+  EXPECT_EQ(Trouve<Panneau>(page, "Panel23")->text(), "C");
+  EXPECT_TRUE(Trouve<Panneau>(page, "Panel23")->font().bold());
+  EXPECT_EQ(Trouve<Panneau>(page, "Panel23")->font().pixelSize(), 16);
 }
 
 TEST_F(Saisie1, BandsAreDesignedLightAqua) {
   // A page never shown a record.
   TFIB1 neuve(etat, ecrans);
-  for (Panneau* b : {neuve.ui->Panel23, neuve.ui->Panel22, neuve.ui->Panel24, neuve.ui->Panel25,
-                     neuve.ui->Panel26, neuve.ui->Panel27, neuve.ui->Panel28, neuve.ui->Panel29})
+  for (Panneau* b : {Trouve<Panneau>(&neuve, "Panel23"), Trouve<Panneau>(&neuve, "Panel22"), Trouve<Panneau>(&neuve, "Panel24"), Trouve<Panneau>(&neuve, "Panel25"),
+                     Trouve<Panneau>(&neuve, "Panel26"), Trouve<Panneau>(&neuve, "Panel27"), Trouve<Panneau>(&neuve, "Panel28"), Trouve<Panneau>(&neuve, "Panel29")})
     EXPECT_EQ(Fond(b), Couleur::AquaClair) << b->objectName().toStdString();
   EXPECT_EQ(neuve.TexteDate(), "  /  /    ");
 }
 
 TEST_F(Saisie1, QuestionPanelsHaveTheirColours) {
   const std::pair<QWidget*, QColor> panneaux[] = {
-      {ui->Panel2, Couleur::AquaPale},     {ui->Panel30, Couleur::AquaPale},
-      {ui->Panel5, Couleur::Bleu},         {ui->Panel4, Couleur::AquaPale},
-      {ui->RadioGroup2, Couleur::AquaPale}, {ui->Panel10, Couleur::AquaGrossesse},
-      {ui->Panel11, Couleur::AquaPale},    {ui->Panel12, Couleur::AquaPale},
-      {ui->Panel13, Couleur::AquaPale},    {ui->Panel16, Couleur::JaunePale},
-      {ui->Panel18, Couleur::AquaClair},   {ui->Panel20, Couleur::JaunePale},
-      {ui->Panel21, Couleur::JaunePale},   {ui->Panel19, Couleur::JaunePale},
-      {ui->Panel17, Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel2"), Couleur::AquaPale},     {Trouve<QFrame>(page, "Panel30"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel5"), Couleur::Bleu},         {Trouve<QFrame>(page, "Panel4"), Couleur::AquaPale},
+      {Trouve<QGroupBox>(page, "RadioGroup2"), Couleur::AquaPale}, {Trouve<QFrame>(page, "Panel10"), Couleur::AquaGrossesse},
+      {Trouve<QFrame>(page, "Panel11"), Couleur::AquaPale},    {Trouve<QFrame>(page, "Panel12"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel13"), Couleur::AquaPale},    {Trouve<QFrame>(page, "Panel16"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel18"), Couleur::AquaClair},   {Trouve<QFrame>(page, "Panel20"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel21"), Couleur::JaunePale},   {Trouve<QFrame>(page, "Panel19"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel17"), Couleur::AquaPale},
   };
   for (const auto& [w, c] : panneaux) EXPECT_EQ(Fond(w), c) << w->objectName().toStdString();
-  EXPECT_EQ(ui->Panel5->toolTip(), "Au moins une date");
-  for (QLineEdit* b : {ui->MaskEdit1, ui->Edit1, ui->Edit2})
+  EXPECT_EQ(Trouve<QFrame>(page, "Panel5")->toolTip(), "Au moins une date");
+  for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "Edit1"), Trouve<QLineEdit>(page, "Edit2")})
     EXPECT_EQ(Fond(b), Couleur::AquaPale) << b->objectName().toStdString();
 }
 
@@ -115,57 +121,57 @@ TEST_F(Saisie1, AnswerControlsStandWhereTheSectionTablesPlaceThem) {
   };
   std::vector<Place> places = {
       // 1 base data
-      {ui->Edit12, ui->Panel2, 10, 4, 39, 22},     {ui->Edit13, ui->Panel2, 56, 4, 33, 22},
-      {ui->MaskEdit19, ui->Panel2, 96, 4},         {ui->Edit3, ui->Panel2, 180, 5, 20, 22},
-      {ui->Edit4, ui->Panel2, 272, 6, 25, 22},     {ui->Edit5, ui->Panel2, 320, 6, 33, 22},
-      {ui->RadioGroup3, ui->Panel2, 400, 1, 75, 30}, {ui->RadioButton10, ui->Panel2, 401, 11},
-      {ui->RadioButton11, ui->Panel2, 440, 11},    {ui->RadioButton12, ui->Panel30, 8, 16},
-      {ui->RadioButton13, ui->Panel30, 72, 16},    {ui->RadioButton14, ui->Panel30, 136, 16},
-      {ui->MaskEdit1, ui->Panel5, 48, 6, 33, 22},  {ui->Edit1, ui->Panel5, 144, 6},
-      {ui->Edit2, ui->Panel5, 224, 6},
+      {Trouve<QLineEdit>(page, "Edit12"), Trouve<QFrame>(page, "Panel2"), 10, 4, 39, 22},     {Trouve<QLineEdit>(page, "Edit13"), Trouve<QFrame>(page, "Panel2"), 56, 4, 33, 22},
+      {Trouve<QLineEdit>(page, "MaskEdit19"), Trouve<QFrame>(page, "Panel2"), 96, 4},         {Trouve<QLineEdit>(page, "Edit3"), Trouve<QFrame>(page, "Panel2"), 180, 5, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit4"), Trouve<QFrame>(page, "Panel2"), 272, 6, 25, 22},     {Trouve<QLineEdit>(page, "Edit5"), Trouve<QFrame>(page, "Panel2"), 320, 6, 33, 22},
+      {Trouve<QGroupBox>(page, "RadioGroup3"), Trouve<QFrame>(page, "Panel2"), 400, 1, 75, 30}, {Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QFrame>(page, "Panel2"), 401, 11},
+      {Trouve<QRadioButton>(page, "RadioButton11"), Trouve<QFrame>(page, "Panel2"), 440, 11},    {Trouve<QRadioButton>(page, "RadioButton12"), Trouve<QFrame>(page, "Panel30"), 8, 16},
+      {Trouve<QRadioButton>(page, "RadioButton13"), Trouve<QFrame>(page, "Panel30"), 72, 16},    {Trouve<QRadioButton>(page, "RadioButton14"), Trouve<QFrame>(page, "Panel30"), 136, 16},
+      {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QFrame>(page, "Panel5"), 48, 6, 33, 22},  {Trouve<QLineEdit>(page, "Edit1"), Trouve<QFrame>(page, "Panel5"), 144, 6},
+      {Trouve<QLineEdit>(page, "Edit2"), Trouve<QFrame>(page, "Panel5"), 224, 6},
       // 2 kind of care and reason
-      {ui->RadioGroup1, ui->Panel4, 0, 0, 95, 49}, {ui->RadioButton1, ui->Panel4, 2, 8},
-      {ui->RadioButton2, ui->Panel4, 2, 24},       {ui->RadioButton3, page, 168, 88},
-      {ui->RadioButton4, page, 264, 88},           {ui->RadioButton5, page, 360, 88},
-      {ui->RadioButton6, page, 456, 88},           {ui->RadioButton7, page, 168, 104},
-      {ui->RadioButton8, page, 264, 104},          {ui->RadioButton9, page, 360, 104},
+      {Trouve<QGroupBox>(page, "RadioGroup1"), Trouve<QFrame>(page, "Panel4"), 0, 0, 95, 49}, {Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QFrame>(page, "Panel4"), 2, 8},
+      {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QFrame>(page, "Panel4"), 2, 24},       {Trouve<QRadioButton>(page, "RadioButton3"), page, 168, 88},
+      {Trouve<QRadioButton>(page, "RadioButton4"), page, 264, 88},           {Trouve<QRadioButton>(page, "RadioButton5"), page, 360, 88},
+      {Trouve<QRadioButton>(page, "RadioButton6"), page, 456, 88},           {Trouve<QRadioButton>(page, "RadioButton7"), page, 168, 104},
+      {Trouve<QRadioButton>(page, "RadioButton8"), page, 264, 104},          {Trouve<QRadioButton>(page, "RadioButton9"), page, 360, 104},
       // 3 pregnancies
-      {ui->Edit9, ui->Panel10, 160, 8, 20, 22},    {ui->Edit8, ui->Panel10, 224, 8, 20, 22},
-      {ui->Edit7, ui->Panel10, 328, 8, 20, 22},    {ui->Edit6, ui->Panel10, 440, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit9"), Trouve<QFrame>(page, "Panel10"), 160, 8, 20, 22},    {Trouve<QLineEdit>(page, "Edit8"), Trouve<QFrame>(page, "Panel10"), 224, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit7"), Trouve<QFrame>(page, "Panel10"), 328, 8, 20, 22},    {Trouve<QLineEdit>(page, "Edit6"), Trouve<QFrame>(page, "Panel10"), 440, 8, 20, 22},
       // 4 risk factors
-      {ui->CheckBox1, ui->Panel11, 0, 8},          {ui->CheckBox2, ui->Panel11, 190, 10},
-      {ui->CheckBox4, ui->Panel11, 224, 10},       {ui->CheckBox3, ui->Panel11, 190, 24},
-      {ui->CheckBox5, ui->Panel11, 224, 24},       {ui->Edit10, ui->Panel11, 304, 4},
-      {ui->Edit11, ui->Panel11, 304, 24},
+      {Trouve<QCheckBox>(page, "CheckBox1"), Trouve<QFrame>(page, "Panel11"), 0, 8},          {Trouve<QCheckBox>(page, "CheckBox2"), Trouve<QFrame>(page, "Panel11"), 190, 10},
+      {Trouve<QCheckBox>(page, "CheckBox4"), Trouve<QFrame>(page, "Panel11"), 224, 10},       {Trouve<QCheckBox>(page, "CheckBox3"), Trouve<QFrame>(page, "Panel11"), 190, 24},
+      {Trouve<QCheckBox>(page, "CheckBox5"), Trouve<QFrame>(page, "Panel11"), 224, 24},       {Trouve<QLineEdit>(page, "Edit10"), Trouve<QFrame>(page, "Panel11"), 304, 4},
+      {Trouve<QLineEdit>(page, "Edit11"), Trouve<QFrame>(page, "Panel11"), 304, 24},
       // 5 self-monitoring
-      {ui->RadioGroup5, ui->Panel12, 8, -2, 90, 30}, {ui->RadioButton15, ui->Panel12, 16, 6},
-      {ui->RadioButton16, ui->Panel12, 56, 6},     {ui->MaskEdit2, ui->Panel12, 168, 8, 33, 22},
-      {ui->MaskEdit3, ui->Panel12, 384, 8, 33, 22},
+      {Trouve<QGroupBox>(page, "RadioGroup5"), Trouve<QFrame>(page, "Panel12"), 8, -2, 90, 30}, {Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QFrame>(page, "Panel12"), 16, 6},
+      {Trouve<QRadioButton>(page, "RadioButton16"), Trouve<QFrame>(page, "Panel12"), 56, 6},     {Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QFrame>(page, "Panel12"), 168, 8, 33, 22},
+      {Trouve<QLineEdit>(page, "MaskEdit3"), Trouve<QFrame>(page, "Panel12"), 384, 8, 33, 22},
       // 6 education
-      {ui->CheckBox6, ui->Panel13, 96, 12},        {ui->CheckBox8, ui->Panel13, 136, 12},
-      {ui->CheckBox7, ui->Panel13, 96, 24},        {ui->CheckBox9, ui->Panel13, 136, 24},
-      {ui->CheckBox10, ui->Panel13, 248, 12},      {ui->CheckBox11, ui->Panel13, 288, 12},
-      {ui->CheckBox12, ui->Panel13, 248, 24},      {ui->CheckBox13, ui->Panel13, 288, 24},
-      {ui->CheckBox14, ui->Panel13, 400, 12},      {ui->CheckBox16, ui->Panel13, 440, 12},
-      {ui->CheckBox15, ui->Panel13, 400, 24},      {ui->CheckBox17, ui->Panel13, 440, 24},
-      {ui->CheckBox18, ui->Panel13, 248, 40},      {ui->CheckBox19, ui->Panel13, 288, 40},
+      {Trouve<QCheckBox>(page, "CheckBox6"), Trouve<QFrame>(page, "Panel13"), 96, 12},        {Trouve<QCheckBox>(page, "CheckBox8"), Trouve<QFrame>(page, "Panel13"), 136, 12},
+      {Trouve<QCheckBox>(page, "CheckBox7"), Trouve<QFrame>(page, "Panel13"), 96, 24},        {Trouve<QCheckBox>(page, "CheckBox9"), Trouve<QFrame>(page, "Panel13"), 136, 24},
+      {Trouve<QCheckBox>(page, "CheckBox10"), Trouve<QFrame>(page, "Panel13"), 248, 12},      {Trouve<QCheckBox>(page, "CheckBox11"), Trouve<QFrame>(page, "Panel13"), 288, 12},
+      {Trouve<QCheckBox>(page, "CheckBox12"), Trouve<QFrame>(page, "Panel13"), 248, 24},      {Trouve<QCheckBox>(page, "CheckBox13"), Trouve<QFrame>(page, "Panel13"), 288, 24},
+      {Trouve<QCheckBox>(page, "CheckBox14"), Trouve<QFrame>(page, "Panel13"), 400, 12},      {Trouve<QCheckBox>(page, "CheckBox16"), Trouve<QFrame>(page, "Panel13"), 440, 12},
+      {Trouve<QCheckBox>(page, "CheckBox15"), Trouve<QFrame>(page, "Panel13"), 400, 24},      {Trouve<QCheckBox>(page, "CheckBox17"), Trouve<QFrame>(page, "Panel13"), 440, 24},
+      {Trouve<QCheckBox>(page, "CheckBox18"), Trouve<QFrame>(page, "Panel13"), 248, 40},      {Trouve<QCheckBox>(page, "CheckBox19"), Trouve<QFrame>(page, "Panel13"), 288, 40},
       // 7 measurements
-      {ui->MaskEdit7, ui->Panel16, 46, 4, 30, 18}, {ui->MaskEdit6, ui->Panel16, 46, 22, 30, 18},
-      {ui->MaskEdit5, ui->Panel16, 46, 40, 30, 18}, {ui->MaskEdit4, ui->Panel16, 46, 58, 30, 18},
-      {ui->MaskEdit8, ui->Panel18, 96, 4, 30, 16}, {ui->MaskEdit9, ui->Panel18, 144, 4, 30, 16},
-      {ui->MaskEdit13, ui->Panel20, 43, 0, 40, 18}, {ui->MaskEdit14, ui->Panel20, 43, 18, 40, 18},
-      {ui->MaskEdit15, ui->Panel20, 43, 37, 40, 18}, {ui->MaskEdit16, ui->Panel21, 51, 0, 40, 18},
-      {ui->MaskEdit17, ui->Panel21, 51, 18, 40, 18}, {ui->MaskEdit18, ui->Panel21, 51, 37, 40, 18},
-      {ui->MaskEdit11, ui->Panel19, 64, 4, 40, 18}, {ui->MaskEdit12, ui->Panel19, 64, 22, 40, 18},
-      {ui->MaskEdit10, ui->Panel19, 64, 40, 40, 18}, {ui->CheckBox20, ui->Panel19, 48, 58},
-      {ui->CheckBox21, ui->Panel19, 88, 58},
+      {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QFrame>(page, "Panel16"), 46, 4, 30, 18}, {Trouve<QLineEdit>(page, "MaskEdit6"), Trouve<QFrame>(page, "Panel16"), 46, 22, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit5"), Trouve<QFrame>(page, "Panel16"), 46, 40, 30, 18}, {Trouve<QLineEdit>(page, "MaskEdit4"), Trouve<QFrame>(page, "Panel16"), 46, 58, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit8"), Trouve<QFrame>(page, "Panel18"), 96, 4, 30, 16}, {Trouve<QLineEdit>(page, "MaskEdit9"), Trouve<QFrame>(page, "Panel18"), 144, 4, 30, 16},
+      {Trouve<QLineEdit>(page, "MaskEdit13"), Trouve<QFrame>(page, "Panel20"), 43, 0, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit14"), Trouve<QFrame>(page, "Panel20"), 43, 18, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit15"), Trouve<QFrame>(page, "Panel20"), 43, 37, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit16"), Trouve<QFrame>(page, "Panel21"), 51, 0, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit17"), Trouve<QFrame>(page, "Panel21"), 51, 18, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QFrame>(page, "Panel21"), 51, 37, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit11"), Trouve<QFrame>(page, "Panel19"), 64, 4, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit12"), Trouve<QFrame>(page, "Panel19"), 64, 22, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit10"), Trouve<QFrame>(page, "Panel19"), 64, 40, 40, 18}, {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QFrame>(page, "Panel19"), 48, 58},
+      {Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QFrame>(page, "Panel19"), 88, 58},
   };
   // 8 St-Vincent: two blocks of three columns, three rows.
   for (const Rangee& r : Rangees) {
     const int i = static_cast<int>(&r - Rangees.data());
     const int x0 = i < 3 ? 0 : 264, y = 11 + 13 * (i % 3);
     const std::pair<Coche, int> colonnes[] = {{r.recent, 72}, {r.ancien, 128}, {r.non, 176}};
-    for (const auto& [c, x] : colonnes) places.push_back({ui->*c, ui->Panel17, x0 + x, y});
+    for (const auto& [c, x] : colonnes) places.push_back({Trouve(page, c), Trouve<QFrame>(page, "Panel17"), x0 + x, y});
   }
   for (const Place& p : places) {
     SCOPED_TRACE(p.w->objectName().toStdString());
@@ -188,28 +194,28 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
     if (l->objectName().startsWith("Panel")) continue;  // side labels and bands
     const QColor encre = l->palette().color(QPalette::WindowText);
     if (encre == Couleur::Rouge) vus << l->text();
-    else if (l->parentWidget() == ui->Panel5) EXPECT_EQ(encre, Couleur::Blanc) << l->text().toStdString();
+    else if (l->parentWidget() == Trouve<QFrame>(page, "Panel5")) EXPECT_EQ(encre, Couleur::Blanc) << l->text().toStdString();
     else EXPECT_EQ(encre, Couleur::Bleu) << l->text().toStdString();
   }
   vus.sort();
   QStringList attendus = rouges;
   attendus.sort();
   EXPECT_EQ(vus, attendus);
-  EXPECT_EQ(ui->RadioGroup4->title(), "Type de diabète");
-  EXPECT_EQ(ui->RadioGroup4->palette().color(QPalette::WindowText), Couleur::Rouge);
+  EXPECT_EQ(Trouve<QGroupBox>(page, "RadioGroup4")->title(), "Type de diabète");
+  EXPECT_EQ(Trouve<QGroupBox>(page, "RadioGroup4")->palette().color(QPalette::WindowText), Couleur::Rouge);
   for (QLabel* l : DePage1<QLabel>())
     if (l->text() == "Sexe" || l->text() == "An") {
       EXPECT_EQ(l->toolTip(), "Saisie obligatoire");
     }
-  EXPECT_EQ(ui->Edit5->toolTip(), "Saisie obligatoire");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit5")->toolTip(), "Saisie obligatoire");
 }
 
 TEST_F(Saisie1, TextBoxesHaveTheirLimits) {
   const std::pair<QLineEdit*, int> limites[] = {
-      {ui->Edit3, 1},     {ui->Edit4, 2},     {ui->Edit5, 4},  {ui->MaskEdit1, 4},
-      {ui->Edit1, 4},     {ui->Edit2, 4},     {ui->Edit9, 1},  {ui->Edit8, 1},
-      {ui->Edit7, 1},     {ui->Edit6, 1},     {ui->Edit10, 2}, {ui->Edit11, 4},
-      {ui->MaskEdit2, 2}, {ui->MaskEdit3, 2},
+      {Trouve<QLineEdit>(page, "Edit4"), 2},     {Trouve<QLineEdit>(page, "Edit5"), 4},  {Trouve<QLineEdit>(page, "MaskEdit1"), 4},
+      {Trouve<QLineEdit>(page, "Edit1"), 4},     {Trouve<QLineEdit>(page, "Edit2"), 4},     {Trouve<QLineEdit>(page, "Edit9"), 1},  {Trouve<QLineEdit>(page, "Edit8"), 1},
+      {Trouve<QLineEdit>(page, "Edit7"), 1},     {Trouve<QLineEdit>(page, "Edit6"), 1},     {Trouve<QLineEdit>(page, "Edit10"), 2}, {Trouve<QLineEdit>(page, "Edit11"), 4},
+      {Trouve<QLineEdit>(page, "MaskEdit2"), 2}, {Trouve<QLineEdit>(page, "MaskEdit3"), 2},
   };
   for (const auto& [b, n] : limites) {
     b->clear();
@@ -218,26 +224,81 @@ TEST_F(Saisie1, TextBoxesHaveTheirLimits) {
     EXPECT_EQ(b->text().size(), n) << b->objectName().toStdString();
   }
   // Measurement boxes take any length.
-  for (QLineEdit* b : {ui->MaskEdit7, ui->MaskEdit13, ui->MaskEdit18, ui->MaskEdit10}) {
+  for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QLineEdit>(page, "MaskEdit13"), Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QLineEdit>(page, "MaskEdit10")}) {
     b->clear();
     QTest::keyClicks(b, "123456789.123");
     EXPECT_EQ(b->text(), "123456789.123");
   }
-  EXPECT_TRUE(ui->Edit12->isReadOnly());
-  EXPECT_TRUE(ui->Edit13->isReadOnly());
+  EXPECT_TRUE(Trouve<QLineEdit>(page, "Edit12")->isReadOnly());
+  EXPECT_TRUE(Trouve<QLineEdit>(page, "Edit13")->isReadOnly());
 }
 
 TEST_F(Saisie1, InitialIsOneUpperCaseLetter) {
-  ui->Edit3->clear();
-  QTest::keyClicks(ui->Edit3, "dx");
-  EXPECT_EQ(ui->Edit3->text(), "D");
-  ui->Edit3->clear();
-  QTest::sendKeyEvent(QTest::Click, ui->Edit3, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
-  EXPECT_EQ(ui->Edit3->text(), "É");
+  Trouve<QLineEdit>(page, "Edit3")->clear();
+  QTest::keyClicks(Trouve<QLineEdit>(page, "Edit3"), "dx");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "D");
+  Trouve<QLineEdit>(page, "Edit3")->clear();
+  // A letter outside A-Z is refused: the field holds one of the 26.
+  QTest::sendKeyEvent(QTest::Click, Trouve<QLineEdit>(page, "Edit3"), Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "");
+}
+
+// What is typed or pasted into the date and initial boxes reaches the record only
+// as characters its fields hold: ASCII digits in the date, one letter A-Z.
+TEST_F(Saisie1, DateAndInitialBoxesRefuseWhatTheirFieldsCannotHold) {
+  auto colle = [](QLineEdit* b, const QString& t) {
+    QApplication::clipboard()->setText(t);
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto touche = [](QLineEdit* b, const char* t) {
+    QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QString::fromUtf8(t), Qt::NoModifier);
+  };
+  auto* date = page->findChild<QLineEdit*>("MaskEdit19");
+  auto* initiale = page->findChild<QLineEdit*>("Edit3");
+  date->clear();
+  date->setCursorPosition(0);
+  touche(date, "\xef\xbc\x91");  // fullwidth 1
+  touche(date, "\xd9\xa3");      // Arabic-Indic 3
+  QTest::keyClicks(date, "05");
+  EXPECT_EQ(page->TexteDate(), "05/  /    ");
+  date->selectAll();
+  colle(date, QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92/03/2026"));
+  EXPECT_EQ(page->TexteDate(), "  /03/2026");
+
+  const struct {
+    const char* entre;
+    const char* montre;
+  } initiales[] = {{"\t", ""}, {"\xc3\x9f", ""}, {"\xc4\x80", ""}, {"\x01", ""}, {"q", "Q"}, {"\tz", "Z"}};
+  for (const auto& c : initiales) {
+    initiale->clear();
+    colle(initiale, QString::fromUtf8(c.entre));
+    EXPECT_EQ(initiale->text(), QString::fromUtf8(c.montre)) << "pasted " << c.entre;
+    initiale->clear();
+    for (QChar k : QString::fromUtf8(c.entre)) touche(initiale, QString(k).toUtf8().constData());
+    EXPECT_EQ(initiale->text(), QString::fromUtf8(c.montre)) << "typed " << c.entre;
+  }
+  // The check stores the initial only when the box holds one.
+  f.InitNom = 'M';
+  initiale->clear();
+  colle(initiale, QStringLiteral("\t"));
+  page->Panel23Click();
+  EXPECT_EQ(f.InitNom, 'M');
+  colle(initiale, QStringLiteral("w"));
+  page->Panel23Click();
+  EXPECT_EQ(f.InitNom, 'W');
+
+  // Every text box of both pages refuses control characters and characters
+  // outside Windows-1252.
+  for (QLineEdit* b : {page->findChild<QLineEdit*>("Edit5"), page->findChild<QLineEdit*>("MaskEdit7"),
+                       ecrans.FIB2->findChild<QLineEdit*>("Edit9")}) {
+    b->clear();
+    colle(b, QString::fromUtf8("1\t9\xef\xbc\x99" "9"));
+    EXPECT_EQ(b->text(), "199") << b->objectName().toStdString();
+  }
 }
 
 TEST_F(Saisie1, DateBoxKeepsTenCharactersWithSpacesWhereNothingIsTyped) {
-  QLineEdit* d = ui->MaskEdit19;
+  QLineEdit* d = Trouve<QLineEdit>(page, "MaskEdit19");
   d->clear();
   EXPECT_EQ(page->TexteDate(), "  /  /    ");
   d->setCursorPosition(0);
@@ -327,11 +388,11 @@ TEST_F(Saisie1, RadioButtonsStoreTheirCodeAndCannotGoBackToUnanswered) {
     for (size_t i = 0; i < g.boutons.size(); ++i) ordre.push_back(i);
     for (size_t i = g.boutons.size(); i-- > 0;) ordre.push_back(i), ordre.push_back(i);
     for (size_t k : ordre) {
-      (ui->*g.boutons[k])->click();
+      Trouve(page, g.boutons[k])->click();
       EXPECT_EQ(f.*g.champ, k + 1);
       for (size_t i = 0; i < g.boutons.size(); ++i)
-        EXPECT_EQ((ui->*g.boutons[i])->isChecked(), i == k)
-            << (ui->*g.boutons[i])->objectName().toStdString();
+        EXPECT_EQ(Trouve(page, g.boutons[i])->isChecked(), i == k)
+            << Trouve(page, g.boutons[i])->objectName().toStdString();
     }
   }
 }
@@ -341,10 +402,10 @@ TEST_F(Saisie1, RadioColours) {
     SCOPED_TRACE(g.nom);
     Vierge();
     for (size_t k = 0; k < g.boutons.size(); ++k) {
-      (ui->*g.boutons[k])->click();
+      Trouve(page, g.boutons[k])->click();
       for (size_t i = 0; i < g.boutons.size(); ++i)
-        EXPECT_EQ(Fond(ui->*g.boutons[i]), i == k ? Couleur::Aqua : Couleur::AquaPale)
-            << (ui->*g.boutons[i])->objectName().toStdString();
+        EXPECT_EQ(Fond(Trouve(page, g.boutons[i])), i == k ? Couleur::Aqua : Couleur::AquaPale)
+            << Trouve(page, g.boutons[i])->objectName().toStdString();
     }
   }
 }
@@ -352,31 +413,31 @@ TEST_F(Saisie1, RadioColours) {
 TEST_F(Saisie1, RadioButtonsRunTheirChecksSilentlyFirst) {
   struct Ligne {
     Radio bouton;
-    std::vector<Panneau* U::*> recolores;  // the bands of the checks run
+    std::vector<NomDe<Panneau>> recolores;  // the bands of the checks run
   };
   const Ligne lignes[] = {
-      {&U::RadioButton1, {&U::Panel23}},
-      {&U::RadioButton2, {&U::Panel23}},
-      {&U::RadioButton3, {}},
-      {&U::RadioButton9, {}},
-      {&U::RadioButton10, {}},
-      {&U::RadioButton11, {}},
-      {&U::RadioButton12, {}},
-      {&U::RadioButton14, {}},
-      {&U::RadioButton15, {&U::Panel23, &U::Panel22, &U::Panel24, &U::Panel25}},
-      {&U::RadioButton16, {&U::Panel22, &U::Panel24, &U::Panel25}},
+      {"RadioButton1", {"Panel23"}},
+      {"RadioButton2", {"Panel23"}},
+      {"RadioButton3", {}},
+      {"RadioButton9", {}},
+      {"RadioButton10", {}},
+      {"RadioButton11", {}},
+      {"RadioButton12", {}},
+      {"RadioButton14", {}},
+      {"RadioButton15", {"Panel23", "Panel22", "Panel24", "Panel25"}},
+      {"RadioButton16", {"Panel22", "Panel24", "Panel25"}},
   };
-  const std::vector<Panneau* U::*> bandes = {&U::Panel23, &U::Panel22, &U::Panel24, &U::Panel25,
-                                             &U::Panel26, &U::Panel27, &U::Panel28, &U::Panel29};
+  const std::vector<NomDe<Panneau>> bandes = {"Panel23", "Panel22", "Panel24", "Panel25",
+                                             "Panel26", "Panel27", "Panel28", "Panel29"};
   for (const Ligne& l : lignes) {
-    SCOPED_TRACE((ui->*l.bouton)->objectName().toStdString());
+    SCOPED_TRACE(Trouve(page, l.bouton)->objectName().toStdString());
     Vierge();
     repondeur.Efface();
     etat.AfficheMsg = false;  // on again afterwards, whatever it was
-    (ui->*l.bouton)->click();
-    for (Panneau* U::*b : bandes) {
+    Trouve(page, l.bouton)->click();
+    for (NomDe<Panneau>b : bandes) {
       const bool recolore = std::find(l.recolores.begin(), l.recolores.end(), b) != l.recolores.end();
-      EXPECT_EQ(Fond(ui->*b) != Couleur::Aqua, recolore) << (ui->*b)->objectName().toStdString();
+      EXPECT_EQ(Fond(Trouve(page, b)) != Couleur::Aqua, recolore) << Trouve(page, b)->objectName().toStdString();
     }
     EXPECT_TRUE(repondeur.Vues().empty());
     if (!l.recolores.empty()) {
@@ -386,31 +447,31 @@ TEST_F(Saisie1, RadioButtonsRunTheirChecksSilentlyFirst) {
 }
 
 TEST_F(Saisie1, AFailingCheckLeavesTheQuestionAsTheRecordHasIt) {
-  ui->Edit4->setText("x");  // the month of birth is not a whole number
-  ui->RadioButton1->click();
+  Trouve<QLineEdit>(page, "Edit4")->setText("x");  // the month of birth is not a whole number
+  Trouve<QRadioButton>(page, "RadioButton1")->click();
   ASSERT_EQ(repondeur.Vues().size(), 1u);
   EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Erreur);
   EXPECT_EQ(f.ModeSoin, 255);
-  EXPECT_FALSE(ui->RadioButton1->isChecked());
-  EXPECT_EQ(Fond(ui->RadioButton1), Couleur::AquaPale);
+  EXPECT_FALSE(Trouve<QRadioButton>(page, "RadioButton1")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QRadioButton>(page, "RadioButton1")), Couleur::AquaPale);
   EXPECT_TRUE(etat.AfficheMsg);
 }
 
 TEST_F(Saisie1, MaleDisablesThePregnancyPanelAndTheCountsStay) {
-  ui->Edit9->setText("1");
-  ui->Edit6->setText("2");
+  Trouve<QLineEdit>(page, "Edit9")->setText("1");
+  Trouve<QLineEdit>(page, "Edit6")->setText("2");
   page->show();
-  const QImage actif = ui->Panel10->grab().toImage();
-  ui->RadioButton10->click();  // "M"
-  EXPECT_FALSE(ui->Panel10->isEnabled());
-  EXPECT_NE(ui->Panel10->grab().toImage(), actif);  // the disabled panel looks it
-  EXPECT_FALSE(ui->Edit9->isEnabled());
-  EXPECT_EQ(ui->Edit9->text(), "1");
-  EXPECT_EQ(ui->Edit6->text(), "2");
-  ui->RadioButton11->click();  // "F"
-  EXPECT_TRUE(ui->Panel10->isEnabled());
-  EXPECT_TRUE(ui->Edit9->isEnabled());
-  EXPECT_EQ(ui->Edit9->text(), "1");
+  const QImage actif = Trouve<QFrame>(page, "Panel10")->grab().toImage();
+  Trouve<QRadioButton>(page, "RadioButton10")->click();  // "M"
+  EXPECT_FALSE(Trouve<QFrame>(page, "Panel10")->isEnabled());
+  EXPECT_NE(Trouve<QFrame>(page, "Panel10")->grab().toImage(), actif);  // the disabled panel looks it
+  EXPECT_FALSE(Trouve<QLineEdit>(page, "Edit9")->isEnabled());
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit9")->text(), "1");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit6")->text(), "2");
+  Trouve<QRadioButton>(page, "RadioButton11")->click();  // "F"
+  EXPECT_TRUE(Trouve<QFrame>(page, "Panel10")->isEnabled());
+  EXPECT_TRUE(Trouve<QLineEdit>(page, "Edit9")->isEnabled());
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit9")->text(), "1");
 }
 
 // ------------------------------------------------------------------ family 2
@@ -419,10 +480,10 @@ TEST_F(Saisie1, SingleBoxCodesAndColours) {
   const std::pair<int, QColor> attendus[] = {{1, Couleur::Aqua}, {255, Couleur::AquaPale},
                                              {1, Couleur::Aqua}};
   for (const auto& [code, couleur] : attendus) {
-    ui->CheckBox1->click();
+    Trouve<QCheckBox>(page, "CheckBox1")->click();
     EXPECT_EQ(f.DiabFamille, code);
-    EXPECT_EQ(ui->CheckBox1->isChecked(), code == 1);
-    EXPECT_EQ(Fond(ui->CheckBox1), couleur);
+    EXPECT_EQ(Trouve<QCheckBox>(page, "CheckBox1")->isChecked(), code == 1);
+    EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox1")), couleur);
   }
 }
 
@@ -449,32 +510,32 @@ TEST_F(Saisie1, PairsTickOneBoxAndClearTheOther) {
     SCOPED_TRACE(p.nom);
     Vierge();
     for (const Pas& s : PasPaire) {
-      (ui->*(s.oui ? p.oui : p.non))->click();
+      Trouve(page, (s.oui ? p.oui : p.non))->click();
       EXPECT_EQ(f.*p.champ, s.code);
-      EXPECT_EQ((ui->*p.oui)->isChecked(), s.ouiCoche);
-      EXPECT_EQ((ui->*p.non)->isChecked(), s.nonCoche);
-      EXPECT_EQ(Fond(ui->*p.oui), s.ouiCoche ? Couleur::Aqua : p.pale);
-      EXPECT_EQ(Fond(ui->*p.non), s.nonCoche ? Couleur::Aqua : p.pale);
+      EXPECT_EQ(Trouve(page, p.oui)->isChecked(), s.ouiCoche);
+      EXPECT_EQ(Trouve(page, p.non)->isChecked(), s.nonCoche);
+      EXPECT_EQ(Fond(Trouve(page, p.oui)), s.ouiCoche ? Couleur::Aqua : p.pale);
+      EXPECT_EQ(Fond(Trouve(page, p.non)), s.nonCoche ? Couleur::Aqua : p.pale);
     }
   }
 }
 
 TEST_F(Saisie1, TabacNonWhileOuiIsTicked) {
-  ui->CheckBox2->click();
-  ui->CheckBox4->click();
-  EXPECT_FALSE(ui->CheckBox2->isChecked());
-  EXPECT_TRUE(ui->CheckBox4->isChecked());
-  EXPECT_EQ(Fond(ui->CheckBox2), Couleur::AquaPale);
-  EXPECT_EQ(Fond(ui->CheckBox4), Couleur::Aqua);
+  Trouve<QCheckBox>(page, "CheckBox2")->click();
+  Trouve<QCheckBox>(page, "CheckBox4")->click();
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox2")->isChecked());
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox4")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox2")), Couleur::AquaPale);
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox4")), Couleur::Aqua);
   EXPECT_EQ(f.Tabac, 2);
-  ui->CheckBox4->click();
+  Trouve<QCheckBox>(page, "CheckBox4")->click();
   EXPECT_EQ(f.Tabac, 255);
 }
 
 TEST_F(Saisie1, AJeunSwitchesBetweenAquaAndPaleYellowOnly) {
-  for (QCheckBox* b : {ui->CheckBox20, ui->CheckBox21, ui->CheckBox21, ui->CheckBox20, ui->CheckBox20}) {
+  for (QCheckBox* b : {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox20")}) {
     b->click();
-    for (QCheckBox* c : {ui->CheckBox20, ui->CheckBox21}) {
+    for (QCheckBox* c : {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21")}) {
       EXPECT_TRUE(Fond(c) == Couleur::Aqua || Fond(c) == Couleur::JaunePale) << Fond(c).name().toStdString();
       EXPECT_EQ(Fond(c) == Couleur::Aqua, c->isChecked());
     }
@@ -523,11 +584,11 @@ TEST_F(Saisie1, StVincentRowsFollowTheirFamily) {
     for (size_t i = 0; i < pas.size(); ++i) {
       const PasRangee& s = pas[i];
       SCOPED_TRACE(i);
-      (ui->*boites[s.boite])->click();
+      Trouve(page, boites[s.boite])->click();
       EXPECT_EQ(f.*r.champ, s.code);
       const bool coches[] = {s.r, s.o, s.n};
       for (int k = 0; k < 3; ++k) {
-        QCheckBox* b = ui->*boites[k];
+        QCheckBox* b = Trouve(page, boites[k]);
         EXPECT_EQ(b->isChecked(), coches[k]) << k;
         EXPECT_EQ(Fond(b), coches[k] ? Couleur::Aqua : Couleur::AquaPale) << k;
       }
@@ -536,33 +597,33 @@ TEST_F(Saisie1, StVincentRowsFollowTheirFamily) {
 }
 
 TEST_F(Saisie1, InfarctusAndCecite) {
-  ui->CheckBox23->click();
+  Trouve<QCheckBox>(page, "CheckBox23")->click();
   EXPECT_EQ(f.Infarctus, 1);
-  ui->CheckBox26->click();
+  Trouve<QCheckBox>(page, "CheckBox26")->click();
   EXPECT_EQ(f.Infarctus, 3);
-  EXPECT_EQ(Fond(ui->CheckBox23), Couleur::Aqua);
-  EXPECT_EQ(Fond(ui->CheckBox26), Couleur::Aqua);
-  ui->CheckBox29->click();
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox23")), Couleur::Aqua);
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox26")), Couleur::Aqua);
+  Trouve<QCheckBox>(page, "CheckBox29")->click();
   EXPECT_EQ(f.Infarctus, 4);
-  EXPECT_FALSE(ui->CheckBox23->isChecked());
-  EXPECT_FALSE(ui->CheckBox26->isChecked());
-  ui->CheckBox29->click();
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox23")->isChecked());
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox26")->isChecked());
+  Trouve<QCheckBox>(page, "CheckBox29")->click();
   EXPECT_EQ(f.Infarctus, 255);
 
-  ui->CheckBox22->click();
-  ui->CheckBox25->click();
+  Trouve<QCheckBox>(page, "CheckBox22")->click();
+  Trouve<QCheckBox>(page, "CheckBox25")->click();
   EXPECT_EQ(f.Cecite, 2);
-  EXPECT_FALSE(ui->CheckBox22->isChecked());
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox22")->isChecked());
 }
 
 // A click changes only its own question.
 TEST_F(Saisie1, AClickTouchesNoOtherField) {
   const FibRec avant = f;
-  ui->CheckBox26->click();
+  Trouve<QCheckBox>(page, "CheckBox26")->click();
   FibRec attendu = avant;
   attendu.Infarctus = 2;
   EXPECT_TRUE(f == attendu);
-  ui->CheckBox21->click();
+  Trouve<QCheckBox>(page, "CheckBox21")->click();
   attendu.AJeun = 2;
   EXPECT_TRUE(f == attendu);
 }
@@ -572,10 +633,10 @@ TEST_F(Saisie1, AClickTouchesNoOtherField) {
 TEST_F(Saisie1, ChangesMadeByTheProgramRunNoReaction) {
   const FibRec avant = f;
   for (QCheckBox* b : DePage1<QCheckBox>()) b->setChecked(true);
-  ui->RadioButton2->setChecked(true);
-  ui->RadioButton10->setChecked(true);
+  Trouve<QRadioButton>(page, "RadioButton2")->setChecked(true);
+  Trouve<QRadioButton>(page, "RadioButton10")->setChecked(true);
   EXPECT_TRUE(f == avant);
-  EXPECT_TRUE(ui->Panel10->isEnabled());
+  EXPECT_TRUE(Trouve<QFrame>(page, "Panel10")->isEnabled());
 
   FibRec plein = Initial();
   plein.Tabac = 1;
@@ -615,8 +676,8 @@ TEST_F(Saisie1, PaintedAnswersShowTheirColourOnScreen) {
 
 TEST_F(Saisie1, BandsRunTheirCheckWithMessages) {
   page->show();
-  for (Panneau* b : {ui->Panel23, ui->Panel22, ui->Panel24, ui->Panel25, ui->Panel26, ui->Panel27,
-                     ui->Panel28, ui->Panel29}) {
+  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"), Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
+                     Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     Vierge();
     QTest::mouseClick(b, Qt::LeftButton);
@@ -625,20 +686,20 @@ TEST_F(Saisie1, BandsRunTheirCheckWithMessages) {
   // A blank record misses its base data: the first band tells it.
   Vierge();
   repondeur.Efface();
-  QTest::mouseClick(ui->Panel23, Qt::LeftButton);
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
   EXPECT_FALSE(repondeur.Vues().empty());
 }
 
 TEST_F(Saisie1, HelpButtonsOpenTheirSectionsHelp) {
   const std::pair<QPushButton*, QDialog*> aides[] = {
-      {ui->BitBtn2, static_cast<QDialog*>(ecrans.TAide1)},
-      {ui->BitBtn3, static_cast<QDialog*>(ecrans.TAide2)},
-      {ui->BitBtn4, static_cast<QDialog*>(ecrans.TAide3)},
-      {ui->BitBtn5, static_cast<QDialog*>(ecrans.TAide4)},
-      {ui->BitBtn6, static_cast<QDialog*>(ecrans.TAide5)},
-      {ui->BitBtn7, static_cast<QDialog*>(ecrans.TAide6)},
-      {ui->BitBtn8, static_cast<QDialog*>(ecrans.TAide7)},
-      {ui->BitBtn9, static_cast<QDialog*>(ecrans.TAide8)},
+      {Trouve<QPushButton>(page, "BitBtn2"), static_cast<QDialog*>(ecrans.TAide1)},
+      {Trouve<QPushButton>(page, "BitBtn3"), static_cast<QDialog*>(ecrans.TAide2)},
+      {Trouve<QPushButton>(page, "BitBtn4"), static_cast<QDialog*>(ecrans.TAide3)},
+      {Trouve<QPushButton>(page, "BitBtn5"), static_cast<QDialog*>(ecrans.TAide4)},
+      {Trouve<QPushButton>(page, "BitBtn6"), static_cast<QDialog*>(ecrans.TAide5)},
+      {Trouve<QPushButton>(page, "BitBtn7"), static_cast<QDialog*>(ecrans.TAide6)},
+      {Trouve<QPushButton>(page, "BitBtn8"), static_cast<QDialog*>(ecrans.TAide7)},
+      {Trouve<QPushButton>(page, "BitBtn9"), static_cast<QDialog*>(ecrans.TAide8)},
   };
   for (const auto& [bouton, ecran] : aides) {
     QDialog* vu = nullptr;
@@ -654,7 +715,7 @@ TEST_F(Saisie1, HelpButtonsOpenTheirSectionsHelp) {
 // reaches page 2's controls.
 TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
   page->show();
-  ui->BitBtn1->click();  // "SUITE"
+  Trouve<QPushButton>(page, "BitBtn1")->click();  // "SUITE"
   TFIB2* page2 = ecrans.FIB2;
   ASSERT_EQ(page2->parentWidget(), page);
   ASSERT_TRUE(page2->isVisible());
@@ -676,12 +737,12 @@ TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
   page->VisuFib1();
   Vierge();
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-           ui->RadioButton10, ui->RadioButton15, ui->RadioButton1, ui->CheckBox1, ui->CheckBox2,
-           ui->CheckBox21, ui->CheckBox22, ui->CheckBox23})
+           Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QCheckBox>(page, "CheckBox1"), Trouve<QCheckBox>(page, "CheckBox2"),
+           Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox22"), Trouve<QCheckBox>(page, "CheckBox23")})
     b->click();
-  ui->Button2->click();  // "CTRL"
-  for (Panneau* b : {ui->Panel23, ui->Panel22, ui->Panel24, ui->Panel25, ui->Panel26, ui->Panel27,
-                     ui->Panel28, ui->Panel29})
+  Trouve<QPushButton>(page, "Button2")->click();  // "CTRL"
+  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"), Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
+                     Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")})
     QTest::mouseClick(b, Qt::LeftButton);
 
   for (QCheckBox* b : boites2) {
@@ -698,26 +759,26 @@ TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
 }
 
 TEST_F(Saisie1, CommandsAreBound) {
-  EXPECT_EQ(ui->BitBtn11->text(), "Menu");
-  EXPECT_EQ(ui->BitBtn11->palette().color(QPalette::ButtonText), Couleur::Rouge);
-  EXPECT_EQ(ui->BitBtn1->text(), "SUITE");
-  EXPECT_EQ(ui->BitBtn1->palette().color(QPalette::ButtonText), Couleur::Bleu);
-  EXPECT_EQ(ui->Button2->text(), "CTRL");
-  EXPECT_EQ(ui->Button3->text(), "Risques");
-  EXPECT_EQ(ui->BitBtn11->geometry(), QRect(592, 8, 40, 49));
-  EXPECT_EQ(ui->Button3->geometry(), QRect(590, 72, 43, 41));
-  EXPECT_EQ(ui->Button2->geometry(), QRect(592, 360, 40, 41));
-  EXPECT_EQ(ui->BitBtn1->geometry(), QRect(592, 408, 41, 41));
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->text(), "Menu");
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->palette().color(QPalette::ButtonText), Couleur::Rouge);
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->text(), "SUITE");
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->palette().color(QPalette::ButtonText), Couleur::Bleu);
+  EXPECT_EQ(Trouve<QPushButton>(page, "Button2")->text(), "CTRL");
+  EXPECT_EQ(Trouve<QPushButton>(page, "Button3")->text(), "Risques");
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->geometry(), QRect(592, 8, 40, 49));
+  EXPECT_EQ(Trouve<QPushButton>(page, "Button3")->geometry(), QRect(590, 72, 43, 41));
+  EXPECT_EQ(Trouve<QPushButton>(page, "Button2")->geometry(), QRect(592, 360, 40, 41));
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->geometry(), QRect(592, 408, 41, 41));
 
   // "CTRL": the eight bands are checked.
-  ui->Button2->click();
-  EXPECT_NE(Fond(ui->Panel23), Couleur::Aqua);
-  EXPECT_NE(Fond(ui->Panel29), Couleur::Aqua);
+  Trouve<QPushButton>(page, "Button2")->click();
+  EXPECT_NE(Fond(Trouve<Panneau>(page, "Panel23")), Couleur::Aqua);
+  EXPECT_NE(Fond(Trouve<Panneau>(page, "Panel29")), Couleur::Aqua);
 
   // "Menu": the save question, answered "Interrompre".
   repondeur.Efface();
   repondeur.Repond(Bouton::Interrompre);
-  ui->BitBtn11->click();
+  Trouve<QPushButton>(page, "BitBtn11")->click();
   ASSERT_FALSE(repondeur.Vues().empty());
   EXPECT_EQ(repondeur.Vues().back().texte, "Sauvegarde de la Fiche ?");
 }
@@ -726,8 +787,8 @@ TEST_F(Saisie1, CommandsAreBound) {
 TEST_F(Saisie1, EnterInABoxPressesNoButton) {
   TFIB1* p = ecrans.FIB1;
   p->show();
-  p->ui->Edit4->setFocus();
-  QTest::keyClick(p->ui->Edit4, Qt::Key_Return);
+  Trouve<QLineEdit>(p, "Edit4")->setFocus();
+  QTest::keyClick(Trouve<QLineEdit>(p, "Edit4"), Qt::Key_Return);
   EXPECT_TRUE(modal.Ouverts().isEmpty());  // no help screen, no command
   EXPECT_TRUE(p->isVisible());
 }

@@ -80,13 +80,13 @@ TEST_F(Saisie2, EveryYesNoPairPaintsTheChosenBoxAquaAndTheOtherItsPanelColour) {
 }
 
 TEST_F(Saisie2, AngorNonAfterOuiGivesTwoInOneClick) {
-  ui->CheckBox5->click();
-  ui->CheckBox7->click();
+  Trouve<QCheckBox>(page, "CheckBox5")->click();
+  Trouve<QCheckBox>(page, "CheckBox7")->click();
   EXPECT_EQ(f().Angor, 2);
-  EXPECT_FALSE(ui->CheckBox5->isChecked());
-  EXPECT_EQ(Fond(ui->CheckBox5), Couleur::AquaPale);
-  EXPECT_TRUE(ui->CheckBox7->isChecked());
-  EXPECT_EQ(Fond(ui->CheckBox7), Couleur::Aqua);
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox5")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox5")), Couleur::AquaPale);
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox7")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox7")), Couleur::Aqua);
   // The other answers of the record are untouched.
   FibRec attendu = Initial();
   attendu.Angor = 2;
@@ -172,24 +172,24 @@ TEST_F(Saisie2, EveryExaminationButtonSetsItsCodeAndColours) {
 TEST_F(Saisie2, TheEyesOuiFirstRunsTheSymptomsCheck) {
   f().Sexe = 2;
   f().Anerection = 1;
-  QTest::mouseClick(ui->RadioButton1, Qt::LeftButton);
+  QTest::mouseClick(Trouve<QRadioButton>(page, "RadioButton1"), Qt::LeftButton);
   EXPECT_EQ(f().Anerection, 255);
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Rouge);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Rouge);
   EXPECT_EQ(repondeur.Textes(), QStringList{QStringLiteral("Vérifiez le sexe !")});
   EXPECT_EQ(f().ExamYeux, 1);
-  EXPECT_EQ(Fond(ui->RadioButton1), Couleur::Aqua);
-  EXPECT_EQ(Fond(ui->RadioButton2), Couleur::JauneClair);
+  EXPECT_EQ(Fond(Trouve<QRadioButton>(page, "RadioButton1")), Couleur::Aqua);
+  EXPECT_EQ(Fond(Trouve<QRadioButton>(page, "RadioButton2")), Couleur::JauneClair);
 }
 
 TEST_F(Saisie2, NoOtherExaminationButtonRunsTheSymptomsCheck) {
   f().Sexe = 2;
   f().Anerection = 1;
-  Peint(ui->Panel13, Couleur::Aqua);
-  for (QRadioButton* b : {ui->RadioButton2, ui->RadioButton3, ui->RadioButton4}) {
+  Peint(Trouve<Panneau>(page, "Panel13"), Couleur::Aqua);
+  for (QRadioButton* b : {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QRadioButton>(page, "RadioButton3"), Trouve<QRadioButton>(page, "RadioButton4")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(f().Anerection, 1);
-    EXPECT_EQ(Fond(ui->Panel13), Couleur::Aqua);
+    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Aqua);
   }
   EXPECT_TRUE(repondeur.Vues().empty());
 }
@@ -207,7 +207,7 @@ TEST_F(Saisie2, ClickingTheSelectedButtonChangesNothing) {
       f().Anerection = 1;
       Peint(C<QRadioButton>(nomo), Couleur::Rouge);
       Peint(C<QRadioButton>(nomn), Couleur::Rouge);
-      Peint(ui->Panel13, Couleur::Aqua);
+      Peint(Trouve<Panneau>(page, "Panel13"), Couleur::Aqua);
       repondeur.Efface();
 
       QTest::mouseClick(b, Qt::LeftButton);
@@ -218,7 +218,7 @@ TEST_F(Saisie2, ClickingTheSelectedButtonChangesNothing) {
       EXPECT_EQ(f().Anerection, 1);
       EXPECT_EQ(Fond(C<QRadioButton>(nomo)), Couleur::Rouge);
       EXPECT_EQ(Fond(C<QRadioButton>(nomn)), Couleur::Rouge);
-      EXPECT_EQ(Fond(ui->Panel13), Couleur::Aqua);
+      EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Aqua);
       EXPECT_TRUE(repondeur.Vues().empty());
       f() = Initial();
     }
@@ -252,12 +252,12 @@ TEST_F(Saisie2, TypingInANumberBoxChangesNothingInTheRecordAndStopsAtItsLength) 
 TEST_F(Saisie2, AShownValueLongerThanTheTypingLimitIsShownWhole) {
   f().NbHypo = 1234;
   page->VisuFib2();
-  EXPECT_EQ(ui->Edit3->text(), "1234");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "1234");
   // Once the user brings it within the limit, the limit holds again.
-  QTest::keyClick(ui->Edit3, Qt::Key_End);
-  QTest::keyClick(ui->Edit3, Qt::Key_Backspace);
-  QTest::keyClicks(ui->Edit3, "5");
-  EXPECT_EQ(ui->Edit3->text(), "123");
+  QTest::keyClick(Trouve<QLineEdit>(page, "Edit3"), Qt::Key_End);
+  QTest::keyClick(Trouve<QLineEdit>(page, "Edit3"), Qt::Key_Backspace);
+  QTest::keyClicks(Trouve<QLineEdit>(page, "Edit3"), "5");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "123");
   EXPECT_EQ(f().NbHypo, 1234);
 }
 
@@ -266,16 +266,16 @@ TEST_F(Saisie2, AShownValueLongerThanTheTypingLimitIsShownWhole) {
 
 TEST_F(Saisie2, EachHelpButtonOpensItsHelpScreen) {
   const struct {
-    QToolButton* Ui::TFIB2::*bouton;
+    NomDe<QToolButton>bouton;
     const char* ecran;
-  } aides[] = {{&Ui::TFIB2::BitBtn3, "TTAide10"},
-               {&Ui::TFIB2::BitBtn4, "TTAide11"},
-               {&Ui::TFIB2::BitBtn2, "TTAide12"},
-               {&Ui::TFIB2::BitBtn5, "TTAide13"},
-               {&Ui::TFIB2::BitBtn6, "TTAide14"}};
+  } aides[] = {{"BitBtn3", "TTAide10"},
+               {"BitBtn4", "TTAide11"},
+               {"BitBtn2", "TTAide12"},
+               {"BitBtn5", "TTAide13"},
+               {"BitBtn6", "TTAide14"}};
   QStringList attendus;
   for (const auto& a : aides) {
-    QToolButton* b = ui->*a.bouton;
+    QToolButton* b = Trouve(page, a.bouton);
     EXPECT_EQ(b->text(), "&Aide");
     EXPECT_EQ(b->palette().color(QPalette::ButtonText), Couleur::Bleu);
     QTest::mouseClick(b, Qt::LeftButton);
@@ -287,13 +287,13 @@ TEST_F(Saisie2, EachHelpButtonOpensItsHelpScreen) {
 
 TEST_F(Saisie2, EachBandClickRunsItsSectionCheck) {
   const struct {
-    Panneau* Ui::TFIB2::*bande;
+    NomDe<Panneau>bande;
     QColor apres;  // a blank record: only the examinations are missing
-  } bandes[] = {{&Ui::TFIB2::Panel13, Couleur::Navy}, {&Ui::TFIB2::Panel15, Couleur::Rouge},
-                {&Ui::TFIB2::Panel16, Couleur::Navy}, {&Ui::TFIB2::Panel17, Couleur::Navy},
-                {&Ui::TFIB2::Panel18, Couleur::Navy}};
+  } bandes[] = {{"Panel13", Couleur::Navy}, {"Panel15", Couleur::Rouge},
+                {"Panel16", Couleur::Navy}, {"Panel17", Couleur::Navy},
+                {"Panel18", Couleur::Navy}};
   for (const auto& b : bandes) {
-    Panneau* p = ui->*b.bande;
+    Panneau* p = Trouve(page, b.bande);
     SCOPED_TRACE(p->objectName().toStdString());
     EXPECT_EQ(Fond(p), Couleur::Aqua);
     QTest::mouseClick(p, Qt::LeftButton);
@@ -304,9 +304,9 @@ TEST_F(Saisie2, EachBandClickRunsItsSectionCheck) {
 }
 
 TEST_F(Saisie2, AConversionFailureUnderABandOrCtrlIsReportedNotThrown) {
-  ui->Edit3->setText("abc");
-  QTest::mouseClick(ui->Panel16, Qt::LeftButton);
-  ui->Button2->click();
+  Trouve<QLineEdit>(page, "Edit3")->setText("abc");
+  QTest::mouseClick(Trouve<Panneau>(page, "Panel16"), Qt::LeftButton);
+  Trouve<QPushButton>(page, "Button2")->click();
   EXPECT_EQ(repondeur.Textes(),
             (QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte"),
                          QStringLiteral("'abc' n'est pas une valeur entière correcte")}));
@@ -325,7 +325,7 @@ TEST_F(Saisie2, EnterInANumberBoxPressesNoButton) {
   }
   // No check read the boxes and no command ran.
   EXPECT_EQ(f(), Initial());
-  for (QWidget* bande : {ui->Panel13, ui->Panel15, ui->Panel16, ui->Panel17, ui->Panel18})
+  for (QWidget* bande : {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"), Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"), Trouve<Panneau>(page, "Panel18")})
     EXPECT_EQ(Fond(bande), Couleur::Aqua) << bande->objectName().toStdString();
   EXPECT_TRUE(page->isVisible());
   EXPECT_TRUE(Ouverts().isEmpty());
@@ -333,14 +333,14 @@ TEST_F(Saisie2, EnterInANumberBoxPressesNoButton) {
 }
 
 TEST_F(Saisie2, AFocusedCommandButtonTakesEnter) {
-  ui->Button2->setFocus();
-  QTest::keyClick(ui->Button2, Qt::Key_Return);
-  EXPECT_EQ(Fond(ui->Panel13), Couleur::Navy);  // "CTRL" ran
+  Trouve<QPushButton>(page, "Button2")->setFocus();
+  QTest::keyClick(Trouve<QPushButton>(page, "Button2"), Qt::Key_Return);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Navy);  // "CTRL" ran
 }
 
 TEST_F(Saisie2, DebutLeavesThePage) {
   ASSERT_TRUE(page->isVisible());
-  ui->BitBtn1->click();
+  Trouve<QToolButton>(page, "BitBtn1")->click();
   EXPECT_FALSE(page->isVisible());
 }
 
@@ -352,12 +352,12 @@ TEST_F(Saisie2, TheWindowIsTheNavyPageOfItsSize) {
   EXPECT_EQ(page->size(), QSize(638, 452));
   EXPECT_EQ(page->property("place").toPoint(), QPoint(-1, -2));
   EXPECT_EQ(Fond(page), Couleur::Navy);
-  EXPECT_EQ(ui->BitBtn1->text(), "DEBUT");
-  EXPECT_EQ(ui->Button2->text(), "CTRL");
-  EXPECT_EQ(ui->BImp->text(), "Imprim.");
-  EXPECT_EQ(ui->Panel13->text(), "C");
-  EXPECT_EQ(ui->GroupBox1->title(), "Examen < 12 mois");
-  EXPECT_EQ(ui->GroupBox2->title(), "Examen < 12 mois");
+  EXPECT_EQ(Trouve<QToolButton>(page, "BitBtn1")->text(), "DEBUT");
+  EXPECT_EQ(Trouve<QPushButton>(page, "Button2")->text(), "CTRL");
+  EXPECT_EQ(Trouve<QPushButton>(page, "BImp")->text(), "Imprim.");
+  EXPECT_EQ(Trouve<Panneau>(page, "Panel13")->text(), "C");
+  EXPECT_EQ(Trouve<QGroupBox>(page, "GroupBox1")->title(), "Examen < 12 mois");
+  EXPECT_EQ(Trouve<QGroupBox>(page, "GroupBox2")->title(), "Examen < 12 mois");
 }
 
 TEST_F(Saisie2, TheSectionsHaveTheirColours) {

@@ -1,5 +1,7 @@
 // Page 1's commands: "Menu" and saving, "SUITE", the close box.
 
+#include "kit/Panneau.h"
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,11 +16,6 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
-#include "ui_TFIB1.h"
-#include "ui_TFIB2.h"
-#include "ui_TNfibDlg.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 3,
@@ -41,8 +38,6 @@ class Sauvegarde : public Banc {
   TTMenu3* m3() { return ecrans.TMenu3; }
   TFIB1* page1() { return ecrans.FIB1; }
   TFIB2* page2() { return ecrans.FIB2; }
-  Ui::TFIB1* p1() { return ecrans.FIB1->ui; }
-  Ui::TFIB2* p2() { return ecrans.FIB2->ui; }
 
   // FIB.DAT with these records, "CENTRE", and the header in CurFib as the
   // identification leaves it.
@@ -55,26 +50,26 @@ class Sauvegarde : public Banc {
   void Cree(ScriptModal::Action surPage1) {
     if (etat.CurFib.NumFib == 0) repondeur.Repond(Bouton::Oui);
     modal.Puis(std::move(surPage1));
-    m3()->ui->BCrea->click();
+    Trouve<QPushButton>(m3(), "BCrea")->click();
   }
   // "Modification ancienne fiche", number n typed in the chooser.
   void Ouvre(int n, ScriptModal::Action surPage1) {
     modal.Puis([n](QDialog* d) {
       auto* c = static_cast<TNfibDlg*>(d);
-      c->ui->NEdit->setText(QString::number(n));
-      c->ui->OKBtn->click();
+      Trouve<QLineEdit>(c, "NEdit")->setText(QString::number(n));
+      Trouve<QPushButton>(c, "OKBtn")->click();
     });
     modal.Puis(std::move(surPage1));
-    m3()->ui->BModif->click();
+    Trouve<QPushButton>(m3(), "BModif")->click();
   }
   void Menu(Bouton reponse) {
     repondeur.Repond(reponse);
-    p1()->BitBtn11->click();
+    Trouve<QPushButton>(page1(), "BitBtn11")->click();
   }
   std::vector<QWidget*> Bandes() {
-    return {p1()->Panel23, p1()->Panel22, p1()->Panel24, p1()->Panel25, p1()->Panel26,
-            p1()->Panel27, p1()->Panel28, p1()->Panel29, p2()->Panel13, p2()->Panel15,
-            p2()->Panel16, p2()->Panel17, p2()->Panel18};
+    return {Trouve<Panneau>(page1(), "Panel23"), Trouve<Panneau>(page1(), "Panel22"), Trouve<Panneau>(page1(), "Panel24"), Trouve<Panneau>(page1(), "Panel25"), Trouve<Panneau>(page1(), "Panel26"),
+            Trouve<Panneau>(page1(), "Panel27"), Trouve<Panneau>(page1(), "Panel28"), Trouve<Panneau>(page1(), "Panel29"), Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"),
+            Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")};
   }
   std::vector<QColor> Couleurs() {
     std::vector<QColor> c;
@@ -89,22 +84,22 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
   std::vector<unsigned char> avantMenu;
   bool fermee = false;
   Cree([&](QDialog*) {
-    Tape(p1()->Edit3, "D");
-    Tape(p1()->Edit5, "1950");
-    p1()->RadioButton11->click();  // F
-    p1()->RadioButton13->click();  // Type 2
-    Tape(p1()->MaskEdit1, "1990");
-    Tape(p1()->MaskEdit7, "72.5");
-    p1()->CheckBox2->click();  // Tabac oui
-    Tape(p1()->Edit10, "10");
-    p1()->CheckBox23->click();  // Infarctus < 12 mois
-    p1()->BitBtn1->click();     // "SUITE"
+    Tape(Trouve<QLineEdit>(page1(), "Edit3"), "D");
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    Trouve<QRadioButton>(page1(), "RadioButton11")->click();  // F
+    Trouve<QRadioButton>(page1(), "RadioButton13")->click();  // Type 2
+    Tape(Trouve<QLineEdit>(page1(), "MaskEdit1"), "1990");
+    Tape(Trouve<QLineEdit>(page1(), "MaskEdit7"), "72.5");
+    Trouve<QCheckBox>(page1(), "CheckBox2")->click();  // Tabac oui
+    Tape(Trouve<QLineEdit>(page1(), "Edit10"), "10");
+    Trouve<QCheckBox>(page1(), "CheckBox23")->click();  // Infarctus < 12 mois
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();     // "SUITE"
     EXPECT_TRUE(page2()->isVisible());
-    p2()->CheckBox5->click();  // Angor oui
-    Tape(p2()->Edit3, "2");
-    Tape(p2()->Edit5, "4");
-    Tape(p2()->Edit7, "3");
-    p2()->BitBtn1->click();  // "DEBUT"
+    Trouve<QCheckBox>(page2(), "CheckBox5")->click();  // Angor oui
+    Tape(Trouve<QLineEdit>(page2(), "Edit3"), "2");
+    Tape(Trouve<QLineEdit>(page2(), "Edit5"), "4");
+    Tape(Trouve<QLineEdit>(page2(), "Edit7"), "3");
+    Trouve<QToolButton>(page2(), "BitBtn1")->click();  // "DEBUT"
     avantMenu = Octets(Fib());
     Menu(Bouton::Oui);
     fermee = !page1()->isVisible();
@@ -141,7 +136,7 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
 
   EXPECT_EQ(etat.FibCour, 1);
   EXPECT_EQ(etat.FibSauve, 1);
-  EXPECT_EQ(m3()->ui->Efib->text(), "1");
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Efib")->text(), "1");
   EXPECT_FALSE(page2()->isVisible());
   const BoiteVue& q = repondeur.Vues().back();
   EXPECT_EQ(q.genre, Genre::Confirmation);
@@ -154,7 +149,7 @@ TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
   Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   Ouvre(3, [&](QDialog*) {
-    p1()->RadioButton1->click();  // Consultation
+    Trouve<QRadioButton>(page1(), "RadioButton1")->click();  // Consultation
     Menu(Bouton::Oui);
   });
 
@@ -178,7 +173,7 @@ TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
   const auto avant = Octets(Fib());
   bool fermee = false;
   Ouvre(3, [&](QDialog*) {
-    p1()->RadioButton1->click();
+    Trouve<QRadioButton>(page1(), "RadioButton1")->click();
     EXPECT_EQ(etat.FibCour, 3);
     Menu(Bouton::Non);
     fermee = !page1()->isVisible();
@@ -224,7 +219,7 @@ TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
   QStringList boites;
   Cree([&](QDialog*) {
     repondeur.Efface();
-    Tape(p1()->Edit5, "12a");
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "12a");
     Menu(Bouton::Oui);
     page1()->close();  // the close box stops at the same place
     ouverte = page1()->isVisible();
@@ -232,7 +227,7 @@ TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
     EXPECT_TRUE(etat.AfficheMsg);
     EXPECT_EQ(Octets(Fib()), avant);
     // Corrected, the record is stored.
-    Tape(p1()->Edit5, "1950");
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
     Menu(Bouton::Oui);
   });
   EXPECT_TRUE(ouverte);
@@ -279,7 +274,7 @@ TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocke
   QStringList boites;
   bool ouverte = false;
   Cree([&](QDialog*) {
-    Tape(p1()->Edit5, "1950");
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
     etat.Fichier.FixePanne({.ecriture = 2});  // the record's slot, then the header fails
     Menu(Bouton::Oui);
     ouverte = page1()->isVisible();
@@ -300,17 +295,17 @@ TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocke
   EXPECT_EQ(Emplacement(octets, 3).NumFib, 3);
   EXPECT_EQ(Emplacement(octets, 3).AnNais, 1950);
   EXPECT_EQ(etat.FibCour, 3);
-  EXPECT_EQ(m3()->ui->Efib->text(), "3");
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Efib")->text(), "3");
 }
 
 TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> avant;
   Ouvre(1, [&](QDialog*) {
-    p1()->BitBtn1->click();  // the stored record colours page 2's bands
-    for (QWidget* b : {p2()->Panel13, p2()->Panel15, p2()->Panel16, p2()->Panel17, p2()->Panel18})
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();  // the stored record colours page 2's bands
+    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"), Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")})
       avant.push_back(Fond(b));
-    p2()->BitBtn1->click();
+    Trouve<QToolButton>(page2(), "BitBtn1")->click();
     Menu(Bouton::Non);
   });
   ASSERT_EQ(avant.size(), 5u);
@@ -319,13 +314,13 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
   bool visible = false, enfant = false;
   std::vector<QColor> bandes;
   Cree([&](QDialog*) {
-    p1()->BitBtn1->click();
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();
     visible = page2()->isVisible();
     enfant = page2()->parentWidget() == page1() && page2()->isWindow();
-    for (QWidget* b : {p2()->Panel13, p2()->Panel15, p2()->Panel16, p2()->Panel17, p2()->Panel18})
+    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"), Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")})
       bandes.push_back(Fond(b));
     EXPECT_TRUE(page1()->isVisible());
-    p2()->BitBtn1->click();
+    Trouve<QToolButton>(page2(), "BitBtn1")->click();
     Menu(Bouton::Non);
   });
   EXPECT_TRUE(visible);
@@ -341,14 +336,14 @@ TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) 
   QColor bande16;
   Ouvre(1, [&](QDialog*) {
     apresAppel = etat.CurFib.EtatFib;
-    p2()->Edit3->setText("50");  // not read: the check tests the stored value
-    p1()->BitBtn1->click();
+    Trouve<QLineEdit>(page2(), "Edit3")->setText("50");  // not read: the check tests the stored value
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();
     apresSuite = etat.CurFib.EtatFib;
     nbHypo = etat.CurFib.NbHypo;
-    bande16 = Fond(p2()->Panel16);
+    bande16 = Fond(Trouve<Panneau>(page2(), "Panel16"));
     EXPECT_TRUE(etat.AfficheMsg);
     EXPECT_TRUE(etat.LitSaisie2);
-    p2()->BitBtn1->click();
+    Trouve<QToolButton>(page2(), "BitBtn1")->click();
     Menu(Bouton::Non);
   });
   EXPECT_EQ(apresAppel, 2);
@@ -373,18 +368,21 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
   Prepare({});
   bool ouverte = false, page2Visible = true;
   QStringList boites;
+  Bouton sinon = Bouton::Aucun;
   Cree([&](QDialog*) {
-    Tape(p1()->Edit5, "1950");
-    p1()->BitBtn1->click();  // page 2 on top
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();  // page 2 on top
     repondeur.Efface();
     repondeur.Repond(f.reponse);
     page1()->close();
     ouverte = page1()->isVisible();
     page2Visible = page2()->isVisible();
     boites = repondeur.Textes();
+    if (!boites.isEmpty()) sinon = repondeur.Vues().front().sinon;
     if (ouverte) Menu(Bouton::Non);
   });
   EXPECT_EQ(boites, QStringList({QSauve}));
+  EXPECT_EQ(sinon, Bouton::Interrompre);  // the box closed otherwise
   EXPECT_EQ(ouverte, f.resteOuverte);
   EXPECT_EQ(page2Visible, f.resteOuverte);
   EXPECT_EQ(Octets(Fib()).size(), f.taille);
@@ -402,13 +400,13 @@ TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
   const auto fib = Octets(Fib());
   EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});
   repondeur.Repond(Bouton::Oui);  // "Identification correcte ?"
-  modal.Puis([&](QDialog*) { m3()->ui->BCrea->click(); })
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); })
       .Puis([&](QDialog*) {
-        EXPECT_EQ(p1()->Edit12->text(), "7");
-        Tape(p1()->Edit5, "1960");
+        EXPECT_EQ(Trouve<QLineEdit>(page1(), "Edit12")->text(), "7");
+        Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1960");
         Menu(Bouton::Oui);
       });
-  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+  Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
 
   EXPECT_EQ(Octets(Fib()), fib);
   const auto essai = Octets(Dir() / "ESSAIFIB.DAT");
@@ -420,3 +418,165 @@ TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
 }
 
 }  // namespace
+
+namespace {
+// Every box of both pages with a typing limit, with a stored value as wide as its
+// field allows (wider than the box where the field can be).
+struct Large {
+  bool page2;
+  const char* boite;
+  uint8_t FibRec::*octet;
+  int16_t FibRec::*mot;
+  int valeur;
+};
+const Large Larges[] = {
+    {false, "Edit4", &FibRec::MoisNais, nullptr, 254},
+    {false, "Edit5", nullptr, &FibRec::AnNais, -1000},
+    {false, "MaskEdit1", nullptr, &FibRec::AnDiab, -2000},
+    {false, "Edit1", nullptr, &FibRec::AnCompr, 12000},
+    {false, "Edit2", nullptr, &FibRec::AnInsul, -1234},
+    {false, "Edit9", &FibRec::GrossNormal, nullptr, 10},
+    {false, "Edit8", &FibRec::GrossFC, nullptr, 100},
+    {false, "Edit7", &FibRec::GrossMalf, nullptr, 200},
+    {false, "Edit6", &FibRec::GrossMort, nullptr, 254},
+    {false, "Edit10", nullptr, &FibRec::NbCig, 100},
+    {false, "Edit11", nullptr, &FibRec::AlcoolSem, 12000},
+    {false, "MaskEdit2", nullptr, &FibRec::GlycSem, 100},
+    {false, "MaskEdit3", nullptr, &FibRec::UrineSem, -99},
+    {true, "Edit1", &FibRec::ODAcuite, nullptr, 254},
+    {true, "Edit2", &FibRec::OGAcuite, nullptr, 200},
+    {true, "Edit3", nullptr, &FibRec::NbHypo, 1000},
+    {true, "Edit4", nullptr, &FibRec::NbHyper, -500},
+    {true, "Edit5", nullptr, &FibRec::JHosp, 32767},
+    {true, "Edit6", nullptr, &FibRec::JHorsHosp, -32768},
+    {true, "Edit7", &FibRec::InjAvant, nullptr, 100},
+    {true, "Edit8", &FibRec::InjApres, nullptr, 254},
+    {true, "MaskEdit1", nullptr, &FibRec::AnBiguan, 12000},
+    {true, "MaskEdit2", nullptr, &FibRec::AnSulfam, -1999},
+    {true, "MaskEdit3", nullptr, &FibRec::AnInibGluco, 30000},
+    {true, "Edit9", nullptr, &FibRec::AnThiazo, -32000},
+};
+
+// The box of that name on the page itself (page 2 may be a child window of page 1).
+QLineEdit* BoiteDe(QWidget* page, const char* nom) {
+  for (QLineEdit* b : page->findChildren<QLineEdit*>(QString::fromLatin1(nom)))
+    if (b->window() == page) return b;
+  return nullptr;
+}
+}  // namespace
+
+TEST_F(Sauvegarde, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKeepsEveryByte) {
+  FibRec r = AvecExamens(FicheSansRemarque(1, 2));
+  r.Sexe = 2;
+  r.Tabac = r.Alcool = 1;  // as the counts imply
+  for (const Large& l : Larges) {
+    if (l.octet) r.*l.octet = static_cast<uint8_t>(l.valeur);
+    else r.*l.mot = static_cast<int16_t>(l.valeur);
+  }
+  Prepare({r});
+  const auto avant = Octets(Fib());
+  QStringList montres, attendus;
+  Ouvre(1, [&](QDialog*) {
+    for (const Large& l : Larges) {
+      QLineEdit* b = BoiteDe(l.page2 ? static_cast<QWidget*>(page2()) : page1(), l.boite);
+      ASSERT_NE(b, nullptr) << l.boite;
+      montres << b->text();
+      attendus << QString::number(l.valeur);
+    }
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(montres, attendus);
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "offset " << i;
+}
+
+// The road of a record: create, type at the limits, check, save, reopen, save
+// untouched. "-2" in a one-byte field is stored as 254, wider than its box.
+TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
+  Prepare({});
+  Cree([&](QDialog*) {
+    const std::pair<const char*, const char*> page1Tape[] = {
+        {"Edit3", "d"},      {"Edit4", "-2"},     {"Edit5", "-999"},  {"MaskEdit1", "-998"},
+        {"Edit1", "9999"},   {"Edit2", "-997"},   {"Edit9", "9"},     {"Edit8", "8"},
+        {"Edit7", "7"},      {"Edit6", "6"},      {"Edit10", "-9"},   {"Edit11", "9999"},
+        {"MaskEdit2", "-8"}, {"MaskEdit3", "99"},
+    };
+    Trouve<QRadioButton>(page1(), "RadioButton11")->click();  // F
+    for (const auto& [nom, texte] : page1Tape) Tape(BoiteDe(page1(), nom), QString(texte) + "123");
+    Trouve<QPushButton>(page1(), "Button2")->click();  // "CTRL"
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();  // "SUITE"
+    const std::pair<const char*, const char*> page2Tape[] = {
+        {"Edit1", " -2"},    {"Edit2", "254"},    {"Edit3", "-99"},    {"Edit4", "999"},
+        {"Edit5", "-10"},    {"Edit6", "100"},    {"Edit7", "-2"},     {"Edit8", "-3"},
+        {"MaskEdit1", "-999"}, {"MaskEdit2", "2026"}, {"MaskEdit3", "1999"}, {"Edit9", "-001"},
+    };
+    for (const auto& [nom, texte] : page2Tape) Tape(BoiteDe(page2(), nom), QString(texte) + "9");
+    Trouve<QPushButton>(page2(), "Button2")->click();  // "CTRL"
+    Trouve<QToolButton>(page2(), "BitBtn1")->click();  // "DEBUT"
+    Menu(Bouton::Oui);
+  });
+  const auto premier = Octets(Fib());
+  ASSERT_EQ(premier.size(), 384u);
+  const FibRec stocke = Emplacement(premier, 1);
+  EXPECT_EQ(stocke.InitNom, 'D');
+  EXPECT_EQ(stocke.MoisNais, 254);
+  EXPECT_EQ(stocke.AnNais, -999);
+  EXPECT_EQ(stocke.GrossNormal, 9);
+  EXPECT_EQ(stocke.AlcoolSem, 9999);
+  EXPECT_EQ(stocke.ODAcuite, 254);
+  EXPECT_EQ(stocke.NbHypo, -99);
+  EXPECT_EQ(stocke.InjAvant, 254);
+  EXPECT_EQ(stocke.InjApres, 253);
+  EXPECT_EQ(stocke.AnThiazo, -1);
+
+  QString mois, injections;
+  Ouvre(1, [&](QDialog*) {
+    mois = BoiteDe(page1(), "Edit4")->text();
+    injections = BoiteDe(page2(), "Edit7")->text() + " " + BoiteDe(page2(), "Edit8")->text();
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(mois, "254");
+  EXPECT_EQ(injections, "254 253");
+  EXPECT_EQ(Octets(Fib()), premier);
+}
+
+// A file counting 65535 records takes no new one: its 16-bit count would wrap to 0
+// and the next record would overwrite record 1. Stored records are still rewritten.
+TEST_F(Sauvegarde, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
+  const FibRec entete = Entete(Centre42, 65535);
+  PrepareIdentifie(entete, {FicheNumero(1, 2)});
+  FibRec derniere = FicheNumero(1, 2);
+  derniere.NumFib = 65535;
+  EcritEmplacement(Fib(), 65535, derniere);  // the slots between stay sparse
+  const auto avant = Octets(Fib());
+  ASSERT_EQ(avant.size(), 65536u * 192);
+
+  bool ouverte = false;
+  QString tape;
+  Cree([&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    repondeur.Efface();
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    tape = Trouve<QLineEdit>(page1(), "Edit5")->text();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(tape, "1950");
+  ASSERT_GE(repondeur.Vues().size(), 2u);
+  EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Erreur);
+  EXPECT_EQ(repondeur.Vues()[1].texte, QStringLiteral("Fichier plein : 65535 fiches enregistrées"));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(etat.FibCour, 65535);
+
+  Ouvre(1, [&](QDialog*) {
+    Trouve<QRadioButton>(page1(), "RadioButton2")->click();  // Hospitalisation
+    Menu(Bouton::Oui);
+  });
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(Emplacement(apres, 1).ModeSoin, 2);
+  EXPECT_EQ(Emplacement(apres, 0), entete);
+  EXPECT_EQ(Emplacement(apres, 65535), derniere);
+}

@@ -1,5 +1,9 @@
 // VisuFib1: CurFib shown on page 1, rule by rule, on the real page.
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <cstring>
 #include <vector>
@@ -9,7 +13,7 @@
 
 namespace {
 using namespace Questions1;
-using Zone = QLineEdit* U::*;
+using Zone = NomDe<QLineEdit>;
 
 class Visu1 : public Page1Banc {
  protected:
@@ -51,35 +55,35 @@ TEST_F(Visu1, WholeNumbersShowTheirValueOrNothing) {
 #define OCTET(c) [](FibRec& r, int v) { r.c = static_cast<uint8_t>(v); }
 #define MOT(c) [](FibRec& r, int v) { r.c = static_cast<int16_t>(v); }
   const Ligne lignes[] = {
-      {&U::Edit4, OCTET(MoisNais), 12, "12"},      {&U::Edit4, OCTET(MoisNais), 255, ""},
-      {&U::Edit4, OCTET(MoisNais), 0, "0"},        {&U::Edit5, MOT(AnNais), 1950, "1950"},
-      {&U::Edit5, MOT(AnNais), -1, ""},            {&U::Edit5, MOT(AnNais), -2, "-2"},
-      {&U::MaskEdit1, MOT(AnDiab), 1990, "1990"},  {&U::MaskEdit1, MOT(AnDiab), -1, ""},
-      {&U::Edit1, MOT(AnCompr), 1995, "1995"},     {&U::Edit1, MOT(AnCompr), -1, ""},
-      {&U::Edit2, MOT(AnInsul), 2005, "2005"},     {&U::Edit2, MOT(AnInsul), -1, ""},
-      {&U::Edit9, OCTET(GrossNormal), 0, "0"},     {&U::Edit9, OCTET(GrossNormal), 255, ""},
-      {&U::Edit8, OCTET(GrossFC), 1, "1"},         {&U::Edit8, OCTET(GrossFC), 255, ""},
-      {&U::Edit7, OCTET(GrossMalf), 2, "2"},       {&U::Edit7, OCTET(GrossMalf), 255, ""},
-      {&U::Edit6, OCTET(GrossMort), 3, "3"},       {&U::Edit6, OCTET(GrossMort), 255, ""},
-      {&U::Edit10, MOT(NbCig), 20, "20"},          {&U::Edit10, MOT(NbCig), -1, ""},
-      {&U::Edit11, MOT(AlcoolSem), 1000, "1000"},  {&U::Edit11, MOT(AlcoolSem), -1, ""},
-      {&U::MaskEdit2, MOT(GlycSem), 14, "14"},     {&U::MaskEdit2, MOT(GlycSem), -1, ""},
-      {&U::MaskEdit3, MOT(UrineSem), 0, "0"},      {&U::MaskEdit3, MOT(UrineSem), -1, ""},
-      {&U::MaskEdit7, MOT(Poids), 80, "80"},       {&U::MaskEdit7, MOT(Poids), -1, ""},
-      {&U::MaskEdit6, MOT(Taille), 175, "175"},    {&U::MaskEdit6, MOT(Taille), -1, ""},
-      {&U::MaskEdit5, MOT(TourTaille), 90, "90"},  {&U::MaskEdit5, MOT(TourTaille), -1, ""},
-      {&U::MaskEdit4, MOT(TourHanches), 100, "100"}, {&U::MaskEdit4, MOT(TourHanches), -1, ""},
-      {&U::MaskEdit8, MOT(TASyst), 130, "130"},    {&U::MaskEdit8, MOT(TASyst), -1, ""},
-      {&U::MaskEdit9, MOT(TADiast), 80, "80"},     {&U::MaskEdit9, MOT(TADiast), -1, ""},
+      {"Edit4", OCTET(MoisNais), 12, "12"},      {"Edit4", OCTET(MoisNais), 255, ""},
+      {"Edit4", OCTET(MoisNais), 0, "0"},        {"Edit5", MOT(AnNais), 1950, "1950"},
+      {"Edit5", MOT(AnNais), -1, ""},            {"Edit5", MOT(AnNais), -2, "-2"},
+      {"MaskEdit1", MOT(AnDiab), 1990, "1990"},  {"MaskEdit1", MOT(AnDiab), -1, ""},
+      {"Edit1", MOT(AnCompr), 1995, "1995"},     {"Edit1", MOT(AnCompr), -1, ""},
+      {"Edit2", MOT(AnInsul), 2005, "2005"},     {"Edit2", MOT(AnInsul), -1, ""},
+      {"Edit9", OCTET(GrossNormal), 0, "0"},     {"Edit9", OCTET(GrossNormal), 255, ""},
+      {"Edit8", OCTET(GrossFC), 1, "1"},         {"Edit8", OCTET(GrossFC), 255, ""},
+      {"Edit7", OCTET(GrossMalf), 2, "2"},       {"Edit7", OCTET(GrossMalf), 255, ""},
+      {"Edit6", OCTET(GrossMort), 3, "3"},       {"Edit6", OCTET(GrossMort), 255, ""},
+      {"Edit10", MOT(NbCig), 20, "20"},          {"Edit10", MOT(NbCig), -1, ""},
+      {"Edit11", MOT(AlcoolSem), 1000, "1000"},  {"Edit11", MOT(AlcoolSem), -1, ""},
+      {"MaskEdit2", MOT(GlycSem), 14, "14"},     {"MaskEdit2", MOT(GlycSem), -1, ""},
+      {"MaskEdit3", MOT(UrineSem), 0, "0"},      {"MaskEdit3", MOT(UrineSem), -1, ""},
+      {"MaskEdit7", MOT(Poids), 80, "80"},       {"MaskEdit7", MOT(Poids), -1, ""},
+      {"MaskEdit6", MOT(Taille), 175, "175"},    {"MaskEdit6", MOT(Taille), -1, ""},
+      {"MaskEdit5", MOT(TourTaille), 90, "90"},  {"MaskEdit5", MOT(TourTaille), -1, ""},
+      {"MaskEdit4", MOT(TourHanches), 100, "100"}, {"MaskEdit4", MOT(TourHanches), -1, ""},
+      {"MaskEdit8", MOT(TASyst), 130, "130"},    {"MaskEdit8", MOT(TASyst), -1, ""},
+      {"MaskEdit9", MOT(TADiast), 80, "80"},     {"MaskEdit9", MOT(TADiast), -1, ""},
   };
 #undef OCTET
 #undef MOT
   for (const Ligne& l : lignes) {
-    (ui->*l.boite)->setText("avant");
+    Trouve(page, l.boite)->setText("avant");
     FibRec r = Initial();
     l.met(r, l.valeur);
     Montre(r);
-    EXPECT_EQ((ui->*l.boite)->text(), l.texte) << (ui->*l.boite)->objectName().toStdString();
+    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte) << Trouve(page, l.boite)->objectName().toStdString();
   }
 }
 
@@ -91,30 +95,30 @@ TEST_F(Visu1, RealsShowTwoDecimalsAndThreeForProteinuria) {
     const char* texte;
   };
   const Ligne lignes[] = {
-      {&U::MaskEdit18, &FibRec::Proteinurie, 0.25f, "0.250"},
-      {&U::MaskEdit18, &FibRec::Proteinurie, -1.0f, ""},
-      {&U::MaskEdit14, &FibRec::HbA1c, 7.5f, "7.50"},
-      {&U::MaskEdit16, &FibRec::Creatinine, 123.456f, "123.46"},
-      {&U::MaskEdit13, &FibRec::GlyJeun, -1.0f, ""},
-      {&U::MaskEdit13, &FibRec::GlyJeun, 0.0f, "0.00"},  // a real measurement
-      {&U::MaskEdit13, &FibRec::GlyJeun, 1234.5f, "1234.50"},
-      {&U::MaskEdit15, &FibRec::Fructosamine, 300.0f, "300.00"},
-      {&U::MaskEdit15, &FibRec::Fructosamine, -1.0f, ""},
-      {&U::MaskEdit17, &FibRec::Microalb, 20.0f, "20.00"},
-      {&U::MaskEdit17, &FibRec::Microalb, -1.0f, ""},
-      {&U::MaskEdit11, &FibRec::Cholesterol, 5.2f, "5.20"},
-      {&U::MaskEdit11, &FibRec::Cholesterol, -1.0f, ""},
-      {&U::MaskEdit12, &FibRec::HDL, 1.25f, "1.25"},
-      {&U::MaskEdit12, &FibRec::HDL, -1.0f, ""},
-      {&U::MaskEdit10, &FibRec::Triglycerides, 1.5f, "1.50"},
-      {&U::MaskEdit10, &FibRec::Triglycerides, -1.0f, ""},
+      {"MaskEdit18", &FibRec::Proteinurie, 0.25f, "0.250"},
+      {"MaskEdit18", &FibRec::Proteinurie, -1.0f, ""},
+      {"MaskEdit14", &FibRec::HbA1c, 7.5f, "7.50"},
+      {"MaskEdit16", &FibRec::Creatinine, 123.456f, "123.46"},
+      {"MaskEdit13", &FibRec::GlyJeun, -1.0f, ""},
+      {"MaskEdit13", &FibRec::GlyJeun, 0.0f, "0.00"},  // a real measurement
+      {"MaskEdit13", &FibRec::GlyJeun, 1234.5f, "1234.50"},
+      {"MaskEdit15", &FibRec::Fructosamine, 300.0f, "300.00"},
+      {"MaskEdit15", &FibRec::Fructosamine, -1.0f, ""},
+      {"MaskEdit17", &FibRec::Microalb, 20.0f, "20.00"},
+      {"MaskEdit17", &FibRec::Microalb, -1.0f, ""},
+      {"MaskEdit11", &FibRec::Cholesterol, 5.2f, "5.20"},
+      {"MaskEdit11", &FibRec::Cholesterol, -1.0f, ""},
+      {"MaskEdit12", &FibRec::HDL, 1.25f, "1.25"},
+      {"MaskEdit12", &FibRec::HDL, -1.0f, ""},
+      {"MaskEdit10", &FibRec::Triglycerides, 1.5f, "1.50"},
+      {"MaskEdit10", &FibRec::Triglycerides, -1.0f, ""},
   };
   for (const Ligne& l : lignes) {
-    (ui->*l.boite)->setText("avant");
+    Trouve(page, l.boite)->setText("avant");
     FibRec r = Initial();
     r.*l.champ = l.valeur;
     Montre(r);
-    EXPECT_EQ((ui->*l.boite)->text(), l.texte) << (ui->*l.boite)->objectName().toStdString();
+    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte) << Trouve(page, l.boite)->objectName().toStdString();
   }
 }
 
@@ -124,14 +128,14 @@ TEST_F(Visu1, DateAndInitial) {
   r.InitNom = 'D';
   Montre(r);
   EXPECT_EQ(page->TexteDate(), "20/12/2026");
-  EXPECT_EQ(ui->Edit3->text(), "D");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "D");
 
   // The date stops at a zero byte; a zero initial empties the box.
   std::memcpy(r.DateFib, "05/06\0\0\0\0\0", 10);
   r.InitNom = 0;
   Montre(r);
   EXPECT_EQ(page->TexteDate(), "05/06/    ");
-  EXPECT_EQ(ui->Edit3->text(), "");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "");
 
   // A date saved untouched: spaces and slashes.
   std::memcpy(r.DateFib, "  /  /    ", 10);
@@ -140,7 +144,7 @@ TEST_F(Visu1, DateAndInitial) {
 
   r.InitNom = static_cast<char>(0xC9);  // "É" in the record's code page
   Montre(r);
-  EXPECT_EQ(ui->Edit3->text(), "É");
+  EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "É");
 }
 
 // ------------------------------------------------------------------ choice controls
@@ -148,7 +152,7 @@ TEST_F(Visu1, DateAndInitial) {
 TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
   for (const Groupe& g : Groupes) {
     const size_t n = g.boutons.size();
-    SCOPED_TRACE((ui->*g.boutons[0])->objectName().toStdString());
+    SCOPED_TRACE(Trouve(page, g.boutons[0])->objectName().toStdString());
     // Each code, then 255, then a value outside the list after the last code.
     std::vector<int> valeurs;
     for (size_t k = 1; k <= n; ++k) valeurs.push_back(static_cast<int>(k));
@@ -162,7 +166,7 @@ TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
       Montre(r);
       const int montre = (v >= 1 && v <= static_cast<int>(n)) || v == 255 ? v : 2;  // else as before
       for (size_t i = 0; i < n; ++i) {
-        QRadioButton* b = ui->*g.boutons[i];
+        QRadioButton* b = Trouve(page, g.boutons[i]);
         const bool choisi = static_cast<int>(i) + 1 == montre;
         EXPECT_EQ(b->isChecked(), choisi) << "value " << v << " button " << i;
         EXPECT_EQ(Fond(b), choisi ? Couleur::Aqua : Couleur::AquaPale) << "value " << v;
@@ -176,15 +180,15 @@ TEST_F(Visu1, PairsShowTheRecordsAnswer) {
   const std::pair<int, int> pas[] = {{1, 1}, {2, 2}, {1, 1}, {255, 0}, {2, 2},
                                      {3, 2}, {0, 2}, {255, 0}, {3, 0}};
   for (const Paire& p : Paires) {
-    SCOPED_TRACE((ui->*p.oui)->objectName().toStdString());
+    SCOPED_TRACE(Trouve(page, p.oui)->objectName().toStdString());
     for (const auto& [valeur, montre] : pas) {
       FibRec r = Initial();
       r.*p.champ = static_cast<uint8_t>(valeur);
       Montre(r);
-      EXPECT_EQ((ui->*p.oui)->isChecked(), montre == 1) << valeur;
-      EXPECT_EQ((ui->*p.non)->isChecked(), montre == 2) << valeur;
-      EXPECT_EQ(Fond(ui->*p.oui), montre == 1 ? Couleur::Aqua : p.pale) << valeur;
-      EXPECT_EQ(Fond(ui->*p.non), montre == 2 ? Couleur::Aqua : p.pale) << valeur;
+      EXPECT_EQ(Trouve(page, p.oui)->isChecked(), montre == 1) << valeur;
+      EXPECT_EQ(Trouve(page, p.non)->isChecked(), montre == 2) << valeur;
+      EXPECT_EQ(Fond(Trouve(page, p.oui)), montre == 1 ? Couleur::Aqua : p.pale) << valeur;
+      EXPECT_EQ(Fond(Trouve(page, p.non)), montre == 2 ? Couleur::Aqua : p.pale) << valeur;
     }
   }
 }
@@ -195,9 +199,9 @@ TEST_F(Visu1, TabacTwoAfterOne) {
   Montre(r);
   r.Tabac = 2;
   Montre(r);
-  EXPECT_TRUE(ui->CheckBox4->isChecked());
-  EXPECT_EQ(Fond(ui->CheckBox4), Couleur::Aqua);
-  EXPECT_FALSE(ui->CheckBox2->isChecked());
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox4")->isChecked());
+  EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox4")), Couleur::Aqua);
+  EXPECT_FALSE(Trouve<QCheckBox>(page, "CheckBox2")->isChecked());
   EXPECT_EQ(f.Tabac, 2);
 }
 
@@ -208,8 +212,8 @@ TEST_F(Visu1, SingleBox) {
     FibRec r = Initial();
     r.DiabFamille = static_cast<uint8_t>(valeur);
     Montre(r);
-    EXPECT_EQ(ui->CheckBox1->isChecked(), coche) << valeur;
-    EXPECT_EQ(Fond(ui->CheckBox1), coche ? Couleur::Aqua : Couleur::AquaPale) << valeur;
+    EXPECT_EQ(Trouve<QCheckBox>(page, "CheckBox1")->isChecked(), coche) << valeur;
+    EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox1")), coche ? Couleur::Aqua : Couleur::AquaPale) << valeur;
   }
 }
 
@@ -225,7 +229,7 @@ TEST_F(Visu1, StVincentRowsShowTheirEvents) {
       {0, "010", "110"}, {5, "010", "110"}, {255, "000", "000"},
   };
   for (const Rangee& ra : Rangees) {
-    SCOPED_TRACE((ui->*ra.recent)->objectName().toStdString());
+    SCOPED_TRACE(Trouve(page, ra.recent)->objectName().toStdString());
     for (const Pas& s : pas) {
       FibRec r = Initial();
       r.*ra.champ = static_cast<uint8_t>(s.valeur);
@@ -233,7 +237,7 @@ TEST_F(Visu1, StVincentRowsShowTheirEvents) {
       const char* attendu = ra.combinable ? s.combinable : s.exclusive;
       const Coche boites[] = {ra.recent, ra.ancien, ra.non};
       for (int k = 0; k < 3; ++k) {
-        QCheckBox* b = ui->*boites[k];
+        QCheckBox* b = Trouve(page, boites[k]);
         EXPECT_EQ(b->isChecked(), attendu[k] == '1') << s.valeur << " box " << k;
         EXPECT_EQ(Fond(b), attendu[k] == '1' ? Couleur::Aqua : Couleur::AquaPale) << s.valeur;
       }
@@ -245,15 +249,15 @@ TEST_F(Visu1, ThePregnancyPanelFollowsTheSexShown) {
   FibRec r = Initial();
   r.Sexe = 1;
   Montre(r);
-  EXPECT_FALSE(ui->Panel10->isEnabled());
+  EXPECT_FALSE(Trouve<QFrame>(page, "Panel10")->isEnabled());
   r.Sexe = 2;
   Montre(r);
-  EXPECT_TRUE(ui->Panel10->isEnabled());
+  EXPECT_TRUE(Trouve<QFrame>(page, "Panel10")->isEnabled());
   r.Sexe = 1;
   Montre(r);
   r.Sexe = 255;
   Montre(r);
-  EXPECT_TRUE(ui->Panel10->isEnabled());
+  EXPECT_TRUE(Trouve<QFrame>(page, "Panel10")->isEnabled());
 }
 
 // ------------------------------------------------------------------ whole page
@@ -261,16 +265,16 @@ TEST_F(Visu1, ThePregnancyPanelFollowsTheSexShown) {
 TEST_F(Visu1, ABlankRecordEmptiesAndUnticksEverything) {
   FibRec plein = Plein();
   Montre(plein);
-  ASSERT_TRUE(ui->CheckBox20->isChecked());  // the full record did tick
+  ASSERT_TRUE(Trouve<QCheckBox>(page, "CheckBox20")->isChecked());  // the full record did tick
   Montre(Initial());
   for (QLineEdit* b : DePage1<QLineEdit>()) {
-    if (b == ui->Edit12 || b == ui->Edit13) continue;  // filled by the callers
-    if (b == ui->MaskEdit19) EXPECT_EQ(page->TexteDate(), "01/04/1998");
+    if (b == Trouve<QLineEdit>(page, "Edit12") || b == Trouve<QLineEdit>(page, "Edit13")) continue;  // filled by the callers
+    if (b == Trouve<QLineEdit>(page, "MaskEdit19")) EXPECT_EQ(page->TexteDate(), "01/04/1998");
     else EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
   }
   for (QCheckBox* b : DePage1<QCheckBox>()) {
     EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-    const QColor pale = (b == ui->CheckBox20 || b == ui->CheckBox21) ? Couleur::JaunePale : Couleur::AquaPale;
+    const QColor pale = (b == Trouve<QCheckBox>(page, "CheckBox20") || b == Trouve<QCheckBox>(page, "CheckBox21")) ? Couleur::JaunePale : Couleur::AquaPale;
     EXPECT_EQ(Fond(b), pale) << b->objectName().toStdString();
     // The unchosen colour is the background of the panel the box stands on.
     EXPECT_EQ(Fond(b), Fond(b->parentWidget())) << b->objectName().toStdString();
@@ -284,28 +288,28 @@ TEST_F(Visu1, ABlankRecordEmptiesAndUnticksEverything) {
 TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
   struct Ligne {
     int rangee;
-    QLabel* U::*etiquette;
+    NomDe<QLabel>etiquette;
     const char* code3;
     const char* code4;
   };
   const Ligne lignes[] = {
-      {1, &U::Label81, "mmol/l", "g/l"}, {2, &U::Label87, "µmol/l", "mg/l"},
-      {5, &U::Label86, "mmol/l", "g/l"}, {6, &U::Label90, "mmol/l", "g/l"},
-      {7, &U::Label91, "mmol/l", "g/l"},
+      {1, "Label81", "mmol/l", "g/l"}, {2, "Label87", "µmol/l", "mg/l"},
+      {5, "Label86", "mmol/l", "g/l"}, {6, "Label90", "mmol/l", "g/l"},
+      {7, "Label91", "mmol/l", "g/l"},
   };
   for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
   Montre(Initial());
-  for (const Ligne& l : lignes) EXPECT_EQ((ui->*l.etiquette)->text(), QString::fromUtf8(l.code3));
+  for (const Ligne& l : lignes) EXPECT_EQ(Trouve(page, l.etiquette)->text(), QString::fromUtf8(l.code3));
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.rangee);
     for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
     etat.Unite(l.rangee) = 4;
     Montre(Initial());
-    EXPECT_EQ((ui->*l.etiquette)->text(), QString::fromUtf8(l.code4));
+    EXPECT_EQ(Trouve(page, l.etiquette)->text(), QString::fromUtf8(l.code4));
     // Code 3 later does not turn it back.
     etat.Unite(l.rangee) = 3;
     Montre(Initial());
-    EXPECT_EQ((ui->*l.etiquette)->text(), QString::fromUtf8(l.code4));
+    EXPECT_EQ(Trouve(page, l.etiquette)->text(), QString::fromUtf8(l.code4));
   }
   // The other unit labels never change.
   for (int r = 1; r <= 7; ++r) etat.Unite(r) = 4;
@@ -317,8 +321,8 @@ TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
 }
 
 TEST_F(Visu1, BandsTurnAquaLast) {
-  const std::vector<Panneau*> bandes = {ui->Panel22, ui->Panel23, ui->Panel24, ui->Panel25,
-                                        ui->Panel26, ui->Panel27, ui->Panel28, ui->Panel29};
+  const std::vector<Panneau*> bandes = {Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"),
+                                        Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"), Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")};
   const QColor avant[] = {Couleur::Rouge, Couleur::Orange, Couleur::Navy};
   for (size_t i = 0; i < bandes.size(); ++i) Peint(bandes[i], avant[i % 3]);
   Montre(Plein());
@@ -333,8 +337,8 @@ TEST_F(Visu1, ShowingARecordRunsNoReaction) {
   r.Tabac = 2, r.Infarctus = 4, r.Sexe = 1, r.ModeSoin = 1, r.AutoSurv = 2, r.AJeun = 255;
   Montre(r);
   EXPECT_TRUE(repondeur.Vues().empty());
-  EXPECT_EQ(Fond(ui->Panel23), Couleur::Aqua);
-  EXPECT_TRUE(ui->RadioButton1->isChecked());
-  EXPECT_TRUE(ui->CheckBox29->isChecked());
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel23")), Couleur::Aqua);
+  EXPECT_TRUE(Trouve<QRadioButton>(page, "RadioButton1")->isChecked());
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox29")->isChecked());
 }
 }  // namespace

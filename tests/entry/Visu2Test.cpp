@@ -125,8 +125,8 @@ TEST_F(Visu2, ABlankRecordAfterAFilledOneClearsEveryControl) {
 
 TEST_F(Visu2, TheBandsKeepTheirColoursAndNoCheckRuns) {
   const std::pair<Panneau*, QColor> bandes[] = {
-      {ui->Panel13, Couleur::Rouge}, {ui->Panel15, Couleur::Orange}, {ui->Panel16, Couleur::Navy},
-      {ui->Panel17, Couleur::Aqua},  {ui->Panel18, Couleur::Rouge}};
+      {Trouve<Panneau>(page, "Panel13"), Couleur::Rouge}, {Trouve<Panneau>(page, "Panel15"), Couleur::Orange}, {Trouve<Panneau>(page, "Panel16"), Couleur::Navy},
+      {Trouve<Panneau>(page, "Panel17"), Couleur::Aqua},  {Trouve<Panneau>(page, "Panel18"), Couleur::Rouge}};
   for (const auto& [bande, couleur] : bandes) Peint(bande, couleur);
   // A woman with "Anérection" answered and the eyes examined: the symptoms check
   // (run by the eyes' "oui" rule) would clear the answer.
@@ -137,7 +137,7 @@ TEST_F(Visu2, TheBandsKeepTheirColoursAndNoCheckRuns) {
   Visu();
   for (const auto& [bande, couleur] : bandes)
     EXPECT_EQ(Fond(bande), couleur) << bande->objectName().toStdString();
-  EXPECT_TRUE(ui->RadioButton1->isChecked());
-  EXPECT_TRUE(ui->CheckBox9->isChecked());
+  EXPECT_TRUE(Trouve<QRadioButton>(page, "RadioButton1")->isChecked());
+  EXPECT_TRUE(Trouve<QCheckBox>(page, "CheckBox9")->isChecked());
   EXPECT_TRUE(repondeur.Vues().empty());
 }

@@ -1,13 +1,12 @@
 // The quality lists on a scaled screen.
 
+#include <QPushButton>
 #include <QListView>
 
 #include "Banc.h"
 #include "app/Menu3.h"
 #include "kit/Forme.h"
 #include "quality/Qual.h"
-#include "ui_TFQual.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ class QualiteEchelle : public Banc {};
 // On a wider display the lists' rows grow with their fonts, as the rest of the screen.
 TEST_F(QualiteEchelle, LesLignesDesListesSuiventLEchelle) {
   Prepare(EnteteCentre(Centre42, 3), {FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2)});
-  Ui::TFQual* u = ecrans.FQual->ui;
+  auto* u = ecrans.FQual;
   const struct {
     QListView* liste;
     int hauteur;  // as designed
-  } listes[] = {{u->LVal, 14}, {u->LSus, 15}, {u->LInc, 15}};
+  } listes[] = {{Trouve<QListView>(u, "LVal"), 14}, {Trouve<QListView>(u, "LSus"), 15}, {Trouve<QListView>(u, "LInc"), 15}};
   for (double f : {1.0, 2.0}) {
     SCOPED_TRACE(f);
     if (f != 1.0) Echelle(ecrans.FQual, f);
@@ -32,7 +31,7 @@ TEST_F(QualiteEchelle, LesLignesDesListesSuiventLEchelle) {
                   static_cast<int>(l.hauteur * f));
       }
     });
-    ecrans.TMenu3->ui->Button1->click();  // "Qualité des fiches"
+    Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();  // "Qualité des fiches"
   }
   EXPECT_EQ(modal.Ouverts(), (QStringList{"TFQual", "TFQual"}));
 }

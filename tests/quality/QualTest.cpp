@@ -1,5 +1,6 @@
 // The quality lists: filling from the file, opening a record from a list.
 
+#include "kit/Panneau.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -12,17 +13,12 @@
 #include "entry/Saisie1.h"
 #include "kit/Couleurs.h"
 #include "quality/Qual.h"
-#include "ui_TFIB1.h"
-#include "ui_TFQual.h"
-#include "ui_TTMenu2.h"
-#include "ui_TTMenu3.h"
 
 namespace {
 
 class Qualite : public Banc {
  protected:
   TFQual* q() { return ecrans.FQual; }
-  Ui::TFQual* u() { return ecrans.FQual->ui; }
 
   // FIB.DAT with these records, "CENTRE"; CurFib left as it was.
   void Prepare(const std::vector<FibRec>& fiches) {
@@ -39,8 +35,8 @@ class Qualite : public Banc {
     QString complet, incomplet, incorrect, total;
   };
   Vu Lit() {
-    return {Textes(u()->LVal), Textes(u()->LSus), Textes(u()->LInc), u()->Edit1->text(),
-            u()->Edit3->text(), u()->Edit2->text(), u()->Edit5->text()};
+    return {Textes(Trouve<QListView>(q(), "LVal")), Textes(Trouve<QListView>(q(), "LSus")), Textes(Trouve<QListView>(q(), "LInc")), Trouve<QLineEdit>(q(), "Edit1")->text(),
+            Trouve<QLineEdit>(q(), "Edit3")->text(), Trouve<QLineEdit>(q(), "Edit2")->text(), Trouve<QLineEdit>(q(), "Edit5")->text()};
   }
 };
 
@@ -55,10 +51,10 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
     bool gras;
     int px;
   } controles[] = {
-      {u()->LVal, Couleur::Aqua, false, -1},  {u()->LSus, Couleur::Orange, true, 12},
-      {u()->LInc, Couleur::Rouge, true, 12},  {u()->Edit5, Couleur::Olive, false, 12},
-      {u()->Edit1, Couleur::Aqua, true, 12},  {u()->Edit3, Couleur::Orange, true, 12},
-      {u()->Edit2, Couleur::Rouge, true, 12}, {u()->Panel1, Couleur::Aqua, true, 21},
+      {Trouve<QListView>(q(), "LVal"), Couleur::Aqua, false, -1},  {Trouve<QListView>(q(), "LSus"), Couleur::Orange, true, 12},
+      {Trouve<QListView>(q(), "LInc"), Couleur::Rouge, true, 12},  {Trouve<QLineEdit>(q(), "Edit5"), Couleur::Olive, false, 12},
+      {Trouve<QLineEdit>(q(), "Edit1"), Couleur::Aqua, true, 12},  {Trouve<QLineEdit>(q(), "Edit3"), Couleur::Orange, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit2"), Couleur::Rouge, true, 12}, {Trouve<Panneau>(q(), "Panel1"), Couleur::Aqua, true, 21},
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.w->objectName().toStdString());
@@ -69,7 +65,7 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
     }
   }
   EXPECT_EQ(Fond(q()), Couleur::Navy);
-  EXPECT_EQ(u()->BitBtn1->text(), "Retour");
+  EXPECT_EQ(Trouve<QPushButton>(q(), "BitBtn1")->text(), "Retour");
   for (QLabel* l : q()->findChildren<QLabel*>())
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
         << l->objectName().toStdString();
@@ -81,7 +77,7 @@ TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
            FicheNumero(9, 0)});
   Vu vu;
   modal.Puis([&](QDialog*) { vu = Lit(); });
-  ecrans.TMenu3->ui->Button1->click();  // "Qualité des fiches"
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();  // "Qualité des fiches"
 
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual"}));  // filling opens no record
   EXPECT_EQ(vu.val, QStringList({"1", "5", "9"}));
@@ -99,15 +95,15 @@ TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
 TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
   Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2)});
   etat.FibCour = 0;  // slot 0, the header, gives the count
-  ecrans.TMenu3->ui->Button1->click();
-  ASSERT_EQ(u()->LVal->model()->rowCount(), 1);
-  ASSERT_EQ(u()->Edit5->text(), "3");
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
+  ASSERT_EQ(Trouve<QListView>(q(), "LVal")->model()->rowCount(), 1);
+  ASSERT_EQ(Trouve<QLineEdit>(q(), "Edit5")->text(), "3");
 
   EcritFichier(Fib(), EnteteCentre(Centre42, 0), {});
   etat.FibCour = 0;
   Vu vu;
   modal.Puis([&](QDialog*) { vu = Lit(); });
-  ecrans.TMenu3->ui->Button1->click();
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
   EXPECT_TRUE(vu.val.isEmpty());
   EXPECT_TRUE(vu.sus.isEmpty());
   EXPECT_TRUE(vu.inc.isEmpty());
@@ -135,7 +131,7 @@ TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
     etat.FibCour = 5;
     etat.Fichier.FixePanne(c.panne);
     repondeur.Efface();
-    ecrans.TMenu3->ui->Button1->click();
+    Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
     EXPECT_TRUE(modal.Ouverts().isEmpty());
     EXPECT_EQ(repondeur.Textes(), QStringList({c.message}));
     EXPECT_FALSE(etat.Fichier.Ouvert());
@@ -147,17 +143,17 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
   QString edit13;
   Vu apres;
   modal.Puis([&](QDialog*) {
-    Clique(u()->LInc, 1);  // "2"
+    Clique(Trouve<QListView>(q(), "LInc"), 1);  // "2"
     apres = Lit();
   });
   modal.Puis([&](QDialog*) {
-    edit13 = ecrans.FIB1->ui->Edit13->text();
+    edit13 = Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
     EXPECT_TRUE(etat.FibExistante);
     EXPECT_EQ(etat.FibCour, 2);
     repondeur.Repond(Bouton::Oui);
-    ecrans.FIB1->ui->BitBtn11->click();  // corrected: stored complete
+    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();  // corrected: stored complete
   });
-  ecrans.TMenu3->ui->Button1->click();
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
 
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual", "TFIB1"}));
   EXPECT_EQ(edit13, "2");
@@ -170,7 +166,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
   // The next filling shows the new state, and opens nothing by itself.
   Vu ensuite;
   modal.Puis([&](QDialog*) { ensuite = Lit(); });
-  ecrans.TMenu3->ui->Button1->click();
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual", "TFIB1", "TFQual"}));
   EXPECT_EQ(ensuite.inc, QStringList({"1"}));
   EXPECT_EQ(ensuite.val, QStringList({"2", "3"}));
@@ -180,19 +176,19 @@ TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
   auto page1 = [&](QDialog*) {
-    ouvertes << ecrans.FIB1->ui->Edit13->text();
+    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
     repondeur.Repond(Bouton::Non);
-    ecrans.FIB1->ui->BitBtn11->click();
+    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
   };
   modal.Puis([&](QDialog*) {
-    QListView* l = u()->LSus;
+    QListView* l = Trouve<QListView>(q(), "LSus");
     Clique(l, 0);
     QTest::keyClick(l, Qt::Key_Down);
     QTest::keyClick(l, Qt::Key_Down);
     QTest::keyClick(l, Qt::Key_Up);
   });
   for (int i = 0; i < 4; ++i) modal.Puis(page1);
-  ecrans.TMenu3->ui->Button1->click();
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
 
   EXPECT_EQ(ouvertes, QStringList({"1", "3", "4", "3"}));
   EXPECT_EQ(etat.FibCour, 4);
@@ -203,17 +199,17 @@ TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssa
   FibRec essai = EnteteCentre(Centre42, 2);
   EcritFichier(Dir() / "ESSAIFIB.DAT", essai, FichesNumeros(2, 1));
   long apres = -1;
-  modal.Puis([&](QDialog*) { ecrans.TMenu3->ui->Button1->click(); })
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click(); })
       .Puis([&](QDialog*) {
-        Clique(u()->LSus, 1);
+        Clique(Trouve<QListView>(q(), "LSus"), 1);
         apres = etat.FibCour;
       })
       .Puis([&](QDialog*) {
-        EXPECT_EQ(ecrans.FIB1->ui->Edit13->text(), "2");
+        EXPECT_EQ(Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text(), "2");
         repondeur.Repond(Bouton::Non);
-        ecrans.FIB1->ui->BitBtn11->click();
+        Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
       });
-  ecrans.TMenu2->ui->Button6->click();  // "Entraînement Saisie"
+  Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
   EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFQual", "TFIB1"}));
   EXPECT_EQ(apres, 2);  // the training file's count, not FIB.DAT's 5
 }
