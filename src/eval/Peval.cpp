@@ -6,6 +6,7 @@
 #include "kit/Reaction.h"
 #include "quality/Objectif.h"
 #include "quality/Qual.h"
+#include "quality/Risque.h"
 #include "regles/Synthese.h"
 #include "store/Etat.h"
 #include "ui_TFPeval.h"
@@ -25,6 +26,8 @@ TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
     });
   }
   SurClic(ui_->Button8, [this] { ecrans_.FQual->Remplit(); });  // "QUALITE des FICHES"
+  SurClic(ui_->Button6, [this] { ecrans_.TObjectif->Suivi(); });  // "SUIVI  d'OBJECTIFS"
+  SurClic(ui_->Button7, [this] { ecrans_.FRisque->Parcours(); });  // "RISQUES INDIVIDUELS"
 }
 
 TFPeval::~TFPeval() = default;
