@@ -70,9 +70,12 @@ bool MemeFiche(const std::string& a, const std::string& b) {
 }
 
 // "Modification ancienne fiche", record 1, then "SUITE", "DEBUT" and "Menu" / "Oui".
+// The screens' actions are this command's own: one left unused does not reach
+// the next command.
 void SauveFiche1(fuzz::Programme& p) {
-  p.modal_->Puis([](QDialog* choix) { Clique(choix, "OKBtn"); });
-  p.modal_->Puis([&p](QDialog* page1) {
+  ScriptModal modal;
+  modal.Puis([](QDialog* choix) { Clique(choix, "OKBtn"); });
+  modal.Puis([&p](QDialog* page1) {
     Clique(page1, "BitBtn1");
     Clique(p.ecrans.FIB2, "BitBtn1");
     p.repondeur_->Repond(Bouton::Oui);
@@ -90,7 +93,8 @@ void SauveFiche1(fuzz::Programme& p) {
 void Evaluation(fuzz::Programme& p, int position) {
   p.modal_->Puis([&p, position](QDialog* menu) {
     for (const char* synthese : {"Button2", "Button3", "Button4"}) {
-      p.modal_->Puis([&p, position](QDialog*) {
+      ScriptModal liste;  // dropped when no record is evaluated and the screen does not open
+      liste.Puis([&p, position](QDialog*) {
         QListWidget* l = p.ecrans.FEval->findChild<QListWidget*>("LVar");
         PROMESSE(l != nullptr);
         if (position < l->count()) {
@@ -102,6 +106,7 @@ void Evaluation(fuzz::Programme& p, int position) {
       fuzz::Programme::Evenements();
     }
     for (const char* commande : {"Button8", "Button7", "Button6"}) {
+      ScriptModal rien;
       Clique(menu, commande);
       fuzz::Programme::Evenements();
     }
