@@ -141,7 +141,7 @@ void SurfacePdf::FinTravail() {}  // the page is complete; the file ends with th
 
 namespace {
 Enregistreur* enregistreur = nullptr;
-std::optional<bool> imprimanteFixee;
+int sansImprimante = 0;  // SansImprimante guards alive
 }  // namespace
 
 Enregistreur::Enregistreur() : precedent_(enregistreur) { enregistreur = this; }
@@ -175,12 +175,9 @@ void Enregistreur::LigneA(int x, int y) {
 
 // ---------------------------------------------------------------------------
 
-bool ImprimanteDisponible() {
-  if (imprimanteFixee) return *imprimanteFixee;
-  return !QPrinterInfo::defaultPrinter().isNull();
-}
-void FixeImprimanteDisponible(bool oui) { imprimanteFixee = oui; }
-void RetireImprimanteFixee() { imprimanteFixee.reset(); }
+bool ImprimanteDisponible() { return !sansImprimante && !QPrinterInfo::defaultPrinter().isNull(); }
+SansImprimante::SansImprimante() { ++sansImprimante; }
+SansImprimante::~SansImprimante() { --sansImprimante; }
 
 void Imprime(const Document& d, const std::filesystem::path& pdf) {
   try {
