@@ -1,10 +1,19 @@
 #include "Banc.h"
 
+#include <QListView>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "kit/Systeme.h"
+
+QStringList Textes(const QListView* l) {
+  QStringList t;
+  const QAbstractItemModel* m = l->model();
+  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
+  return t;
+}
 
 std::vector<unsigned char> Octets(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -25,6 +34,15 @@ void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
   };
   ecrit(entete);
   for (const FibRec& r : fiches) ecrit(r);
+}
+
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r) {
+  const auto fin = static_cast<std::uintmax_t>(n + 1) * FibRec::Taille192;
+  if (std::filesystem::file_size(p) < fin) std::filesystem::resize_file(p, fin);
+  std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(n * static_cast<long>(FibRec::Taille192));
+  const auto o = r.EnOctets();
+  f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
 }
 
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -22,9 +23,14 @@
 // Bytes of a whole file.
 std::vector<unsigned char> Octets(const std::filesystem::path& p);
 void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
+class QListView;
+// The texts of a list's items, in order.
+QStringList Textes(const QListView* l);
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);
+// Writes r into slot n of a data file, which grows (sparse) to hold it.
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r);
 // Record n of a data file's bytes (0: the header).
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n);
 
