@@ -173,7 +173,7 @@ void TFIB2::LieReactions() {
   SurClic(ui_->BitBtn2, [this] { Modal(ecrans_.TAide12); });
   SurClic(ui_->BitBtn5, [this] { Modal(ecrans_.TAide13); });
   SurClic(ui_->BitBtn6, [this] { Modal(ecrans_.TAide14); });
-  // BImp prints the record: bound with the printout.
+  SurClic(ui_->BImp, [this] { BImpClick(); });
 }
 
 QColor TFIB2::Pale(const QWidget* w) { return Fond(w->parentWidget()); }

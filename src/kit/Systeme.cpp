@@ -21,6 +21,13 @@ QSize TailleEcran(const QWidget* w) {
 }
 void FixeTailleEcran(const QSize& s) { tailleFixee = s; }
 
+QRect EcranEn(QPoint p) {
+  if (!tailleFixee.isEmpty()) return {QPoint(0, 0), tailleFixee};
+  QScreen* s = QGuiApplication::screenAt(p);
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 640, 480);
+}
+
 QColor Surbrillance() { return QGuiApplication::palette().color(QPalette::Highlight); }
 
 void InstalleFontes() {

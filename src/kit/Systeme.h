@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -15,6 +17,8 @@ void FixeAujourdhui(const QDate& d);  // an invalid date gives the system date b
 // display when w is null or not placed yet).
 QSize TailleEcran(const QWidget* w = nullptr);
 void FixeTailleEcran(const QSize& s);  // an empty size gives the real display back
+// The screen a window placed at p opens on (the display set by a test, if any).
+QRect EcranEn(QPoint p);
 
 // Font names of the forms that this system lacks, mapped to metric-alike fonts.
 void InstalleFontes();
