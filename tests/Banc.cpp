@@ -1,10 +1,19 @@
 #include "Banc.h"
 
+#include <QListView>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "kit/Systeme.h"
+
+QStringList Textes(const QListView* l) {
+  QStringList t;
+  const QAbstractItemModel* m = l->model();
+  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
+  return t;
+}
 
 std::vector<unsigned char> Octets(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);

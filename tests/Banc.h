@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -22,6 +23,9 @@
 // Bytes of a whole file.
 std::vector<unsigned char> Octets(const std::filesystem::path& p);
 void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
+class QListView;
+// The texts of a list's items, in order.
+QStringList Textes(const QListView* l);
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);

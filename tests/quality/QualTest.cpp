@@ -18,13 +18,6 @@
 
 namespace {
 
-QStringList Textes(const QListView* l) {
-  QStringList t;
-  const QAbstractItemModel* m = l->model();
-  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
-  return t;
-}
-
 class Qualite : public Banc {
  protected:
   TFQual* q() { return ecrans.FQual; }
