@@ -9,7 +9,8 @@
 TFEval::TFEval(Etat& etat, Ecrans&, QWidget* parent)
     // The shading stops short of the list area, which stays navy.
     : Formulaire(parent, {.degrade = &etat.FondDegrade,
-                          .largeurDegrade = static_cast<int>(ArrondiPair(TailleEcran().width() * 400 / 640.0))}) {
+                          .largeurDegrade =
+                              static_cast<int>(ArrondiPair(TailleEcran().width() * 400 / 640.0))}) {
   Ferme(ui_->BitBtn1);
 }
 
