@@ -5,6 +5,7 @@
 #include "app/Ecrans.h"
 #include "app/Menu1.h"
 #include "kit/Dessins.h"
+#include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/Etat.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vigigluco"));
   InstalleFontes();
+  QApplication::setStyle(new StyleEchelle);
   app.setWindowIcon(IconeProgramme());
 
   QCommandLineParser options;

@@ -27,6 +27,15 @@ void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
   for (const FibRec& r : fiches) ecrit(r);
 }
 
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r) {
+  const auto fin = static_cast<std::uintmax_t>(n + 1) * FibRec::Taille192;
+  if (std::filesystem::file_size(p) < fin) std::filesystem::resize_file(p, fin);
+  std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+  f.seekp(n * static_cast<long>(FibRec::Taille192));
+  const auto o = r.EnOctets();
+  f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+}
+
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n) {
   return FibRec::DeOctets(octets.data() + n * FibRec::Taille192);
 }

@@ -19,6 +19,8 @@ void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);
+// Writes r into slot n of a data file, which grows (sparse) to hold it.
+void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r);
 // Record n of a data file's bytes (0: the header).
 FibRec Emplacement(const std::vector<unsigned char>& octets, long n);
 

@@ -39,7 +39,7 @@ bool TTMenu1::event(QEvent* e) {
 void TTMenu1::Taille() {
   if (tailleFaite_) return;
   tailleFaite_ = true;
-  const double f = TailleEcran().width() / 640.0;
+  const double f = FacteurAffichage(TailleEcran(this));
   if (f == 1.0) return;
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans_.Echelonnes(liste);
@@ -57,9 +57,8 @@ void TTMenu1::Button2Click() {
 }
 
 void TTMenu1::Button3Click() {
-  const QSize ecran = TailleEcran();
-  const QPoint pos(static_cast<int>(ArrondiPair(ecran.width() / 640.0 * 390)),
-                   static_cast<int>(ArrondiPair(ecran.height() / 480.0 * 260)));
+  const double f = FacteurAffichage(TailleEcran(this));
+  const QPoint pos(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
   Boite(Genre::Confirmation, QStringLiteral("Lecteur de Cartes de Santé en fonction ?"),
         {Bouton::Oui, Bouton::Non}, pos);
 }

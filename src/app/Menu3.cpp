@@ -55,8 +55,9 @@ void TTMenu3::BCreaClick() {
 
   // Before the first record of a file the centre's identity is confirmed once more.
   if (cur.NumFib == 0) {
+    // Closed otherwise, the box keeps the identification: only "Non" changes the header.
     const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Identification correcte ?"),
-                           {Bouton::Oui, Bouton::Non}, QPoint(280, 440));
+                           {Bouton::Oui, Bouton::Non}, QPoint(280, 440), Bouton::Oui);
     if (r == Bouton::Non) {
       if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
         fichier.LitFib(0);

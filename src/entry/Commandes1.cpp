@@ -11,6 +11,9 @@
 #include "store/Etat.h"
 
 namespace {
+// The most records a file can count.
+constexpr long FibMax = 65535;
+
 // Leaving page 1 also takes page 2 away, which would otherwise stay on the screen.
 void Quitte(TFIB1* page1, TFIB2* page2) {
   if (page2->isVisible()) page2->hide();
@@ -44,6 +47,12 @@ void TFIB1::BitBtn11Click() {
   const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Sauvegarde de la Fiche ?"),
                          {Bouton::Oui, Bouton::Non, Bouton::Interrompre}, QPoint(350, 100));
   if (r == Bouton::Oui) {
+    // The count is 16 bits: one more record would write a count of 0 and the next
+    // would overwrite record 1. The page stays open with what was typed.
+    if (!etat_.FibExistante && etat_.FibCour >= FibMax) {
+      BoiteErreur(QStringLiteral("Fichier plein : %1 fiches enregistrées").arg(FibMax));
+      return;
+    }
     FibFile& fichier = etat_.Fichier;
     // A failed store leaves the page, CurFib and the counts as they were, so
     // that saving again stores the record whole.

@@ -14,6 +14,7 @@
 #include "kit/Modal.h"
 #include "kit/Panneau.h"
 #include "kit/Reaction.h"
+#include "quality/Risque.h"
 #include "store/Etat.h"
 #include "ui_TFIB1.h"
 
@@ -170,10 +171,20 @@ void F::Branche(TFIB1& page) {
     SurClic(bouton, [p, aide] { Modal(aide(p->ecrans_)); });
   }
 
-  // The commands; "Risques" belongs to the risk profile.
+  // The commands.
   SurClic(ui->BitBtn11, [p] { p->BitBtn11Click(); });
   SurClic(ui->BitBtn1, [p] { p->BitBtn1Click(); });
   SurClic(ui->Button2, [p] { p->Button2Click(); });
+  SurClic(ui->Button3, [p] { p->Button3Click(); });
+}
+
+void TFIB1::Button3Click() {
+  {
+    SansMessages silence(etat_);
+    etat_.CurFib.EtatFib = 0;
+    Controles();  // a conversion failure stops here: no profile
+  }
+  ecrans_.FRisque->Profil();
 }
 
 // --- Family 1: radio groups ------------------------------------------------------

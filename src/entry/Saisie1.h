@@ -48,6 +48,7 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
   void Button2Click();   // "CTRL"
   void BitBtn1Click();   // "SUITE"
   void BitBtn11Click();  // "Menu"
+  void Button3Click();   // "Risques": the page checked silently, then the risk profile
 
   // The date box's ten characters as shown, a space where nothing was typed.
   QString TexteDate() const;

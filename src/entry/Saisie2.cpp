@@ -17,6 +17,7 @@
 #include "kit/Limite.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "kit/Style.h"
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
@@ -103,6 +104,7 @@ namespace {
 // glyph and its caption stand centred together on the tall buttons.
 class StylePage : public QProxyStyle {
  public:
+  StylePage() : QProxyStyle(new StyleEchelle) {}
   int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
     if (m == PM_CheckBoxLabelSpacing || m == PM_RadioButtonLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);
@@ -175,7 +177,7 @@ void TFIB2::LieReactions() {
   SurClic(ui_->BitBtn2, [this] { Modal(ecrans_.TAide12); });
   SurClic(ui_->BitBtn5, [this] { Modal(ecrans_.TAide13); });
   SurClic(ui_->BitBtn6, [this] { Modal(ecrans_.TAide14); });
-  // BImp prints the record: bound with the printout.
+  SurClic(ui_->BImp, [this] { BImpClick(); });
 }
 
 QColor TFIB2::Pale(const QWidget* w) { return Fond(w->parentWidget()); }

@@ -2,7 +2,7 @@
 // Entry page 2: symptoms to associated treatments.
 //
 // Saisie2.cpp (form, choice rules, help buttons), Visu2.cpp (showing CurFib),
-// Controle2.cpp (the five section checks, "CTRL", "DEBUT").
+// Controle2.cpp (the five section checks, "CTRL", "DEBUT"), Imprime2.cpp ("Imprim.").
 
 #include <QColor>
 #include <cstdint>
@@ -48,6 +48,7 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
 
   void Button2Click();  // "CTRL"
   void BitBtn1Click();  // "DEBUT"
+  void BImpClick();     // "Imprim.": the record checked silently, then printed (Imprime2.cpp)
 
   // The five bands back to aqua, as for a new record.
   void BandesAqua();

@@ -3,6 +3,7 @@
 #include <array>
 
 int LanceExport(int argc, char** argv);
+int LanceRisques(int argc, char** argv);
 int LanceSynthese(int argc, char** argv);
 
 namespace {
@@ -13,8 +14,9 @@ int Version(int, char**) {
 }
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 3> liste{{
+const std::array<Commande, 4> liste{{
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
+    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »", LanceRisques},
     {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", LanceSynthese},
     {"version", "affiche la version de l'outil", Version},
 }};

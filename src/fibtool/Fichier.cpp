@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "regles/Entete.h"
+
 
 bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
   const std::string nom = chemin.string();
@@ -25,10 +27,10 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
     return false;
   }
   entete_ = cur_;
-  const auto slots = static_cast<long>(taille / 192) - 1;
-  if (slots < Nombre()) {
+  const auto places = static_cast<long>(taille / 192) - 1;
+  if (places < Nombre()) {
     std::fprintf(stderr, "fibtool : %s : le fichier ne contient que %ld fiches, son en-tête en annonce %ld\n",
-                 nom.c_str(), slots, Nombre());
+                 nom.c_str(), places, Nombre());
     return false;
   }
   return true;
@@ -37,4 +39,21 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
 const FibRec& FichierFiches::Lit(long n) {
   fichier_.LitFib(n);
   return cur_;
+}
+
+bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete) {
+  FichierFiches f;
+  if (!f.Ouvre(chemin)) return false;
+  const auto unites = UnitesDe(f.Entete());
+  p.uniteChol = unites[4];
+  p.uniteTrig = unites[6];
+  d = Decompte(p);
+  try {
+    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
+  } catch (const ErreurES& e) {
+    std::fprintf(stderr, "fibtool : %s : %s\n", chemin.string().c_str(), e.what());
+    return false;
+  }
+  entete = f.Entete();
+  return true;
 }

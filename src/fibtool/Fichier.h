@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "regles/Synthese.h"
 #include "store/FibFile.h"
 #include "store/FibRec.h"
 
@@ -24,3 +25,8 @@ class FichierFiches {
   FibRec entete_ = Initial();
   FibFile fichier_;
 };
+
+// The synthesis counters of a whole file, classed in the units of its header (the
+// rest of p as given), and the header. False when it cannot be read (one French line
+// on standard error).
+bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete);

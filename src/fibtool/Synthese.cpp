@@ -6,11 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "store/ErreurES.h"
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
-#include "regles/Entete.h"
 #include "regles/Synthese.h"
 
 namespace {
@@ -30,7 +28,11 @@ int Usage(const char* raison) {
 
 }  // namespace
 
+int LanceSynthesePool(int argc, char** argv);
+
 int LanceSynthese(int argc, char** argv) {
+  for (int i = 0; i < argc; ++i)
+    if (std::strcmp(argv[i], "--pool") == 0) return LanceSynthesePool(argc, argv);
   ParamSynthese p;
   p.anCour = static_cast<int16_t>(QDate::currentDate().year());
   const char* chemin = nullptr;
@@ -50,22 +52,13 @@ int LanceSynthese(int argc, char** argv) {
   }
   if (!chemin) return Usage("fichier manquant");
 
-  FichierFiches f;
-  if (!f.Ouvre(chemin)) return 2;
-  const auto unites = UnitesDe(f.Entete());
-  p.uniteChol = unites[4];
-  p.uniteTrig = unites[6];
   Decompte d(p);
-  try {
-    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
-  } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
-    return 2;
-  }
+  FibRec entete;
+  if (!DecompteFichier(chemin, p, d, entete)) return 2;
   if (d.Nombre() == 0) return 0;  // nothing included: nothing to say
 
   std::string sortie;
-  for (const QString& l : d.Lignes(f.Entete().NumCentre)) {
+  for (const QString& l : d.Lignes(entete.NumCentre)) {
     sortie += l.toStdString();
     sortie += '\n';
   }

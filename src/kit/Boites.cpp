@@ -1,7 +1,12 @@
 #include "kit/Boites.h"
 
-#include <QPushButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "kit/Systeme.h"
 
 namespace {
 Repondeur* actif = nullptr;
@@ -56,18 +61,65 @@ Bouton Repondeur::Prend(const BoiteVue& vue) {
   if (!reponses_.empty()) {
     Bouton b = reponses_.front();
     reponses_.pop_front();
-    return b;
+    return b == Bouton::Aucun ? vue.sinon : b;
   }
   return vue.boutons.isEmpty() ? Bouton::Aucun : vue.boutons.front();
 }
 
+Bouton ReponseSinon(const QList<Bouton>& boutons) {
+  if (boutons.size() == 1) return boutons.front();
+  for (Bouton b : {Bouton::Interrompre, Bouton::Annuler, Bouton::Non})
+    if (boutons.contains(b)) return b;
+  return Bouton::Aucun;
+}
+
+QPoint DansEcran(QPoint voulu, QSize taille, const QRect& ecran) {
+  const int x = std::max(ecran.left(), std::min(voulu.x(), ecran.right() + 1 - taille.width()));
+  const int y = std::max(ecran.top(), std::min(voulu.y(), ecran.bottom() + 1 - taille.height()));
+  return {x, y};
+}
+
+namespace {
+// A message box that its close box and Escape close without a button, and that
+// stands wholly on its screen at the position asked.
+class BoiteQt : public QMessageBox {
+ public:
+  BoiteQt(Genre genre, const QString& texte, std::optional<QPoint> position)
+      : QMessageBox(IconeDe(genre), TitreDe(genre), texte), position_(position) {}
+
+  void Place() {
+    if (position_) move(DansEcran(*position_, frameGeometry().size(), EcranEn(*position_)));
+  }
+
+ protected:
+  // QMessageBox ignores both without an escape button: the box closes, and the
+  // caller takes its answer for a box closed otherwise.
+  void closeEvent(QCloseEvent* e) override { QDialog::closeEvent(e); }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Cancel)) {
+      close();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  // The frame is known once shown: placed again with it.
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    Place();
+  }
+
+ private:
+  std::optional<QPoint> position_;
+};
+}  // namespace
+
 Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons,
-             std::optional<QPoint> position) {
-  BoiteVue vue{genre, texte, boutons, position};
+             std::optional<QPoint> position, std::optional<Bouton> sinon) {
+  BoiteVue vue{genre, texte, boutons, position, sinon.value_or(ReponseSinon(boutons))};
   if (actif) return actif->Prend(vue);
 
   // No parent: a box keeps the application's plain look, not a screen's colours.
-  QMessageBox box(IconeDe(genre), TitreDe(genre), texte);
+  BoiteQt box(genre, texte, position);
   QList<QPair<QAbstractButton*, Bouton>> lies;
   // Action roles keep the buttons in the order given; the first is the default.
   for (Bouton b : boutons) {
@@ -77,10 +129,10 @@ Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons,
   }
   if (position) {
     box.adjustSize();
-    box.move(*position);
+    box.Place();
   }
   box.exec();
   for (const auto& [bouton, b] : lies)
     if (box.clickedButton() == bouton) return b;
-  return Bouton::Aucun;
+  return vue.sinon;
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -20,11 +22,24 @@ struct BoiteVue {
   QString texte;
   QList<Bouton> boutons;
   std::optional<QPoint> position;
+  Bouton sinon;  // the answer of the box closed otherwise (close box, Escape)
 };
 
-// Shows a modal box and returns the button pressed (Aucun if it was closed).
+// The answer of a box closed with its close box or Escape when the caller names
+// none: a single button's own; else the one that changes nothing: Interrompre,
+// Annuler, then Non, where the box has it.
+Bouton ReponseSinon(const QList<Bouton>& boutons);
+
+// Shows a modal box and returns the button pressed, or `sinon` (by default
+// ReponseSinon) when it is closed otherwise. A box given a position is placed
+// there, moved up and left as far as it takes to stand wholly on its screen.
 Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons = {Bouton::OK},
-             std::optional<QPoint> position = std::nullopt);
+             std::optional<QPoint> position = std::nullopt,
+             std::optional<Bouton> sinon = std::nullopt);
+
+// Top-left corner at which a frame of this size is wholly on `ecran`, as near
+// `voulu` as it can be: a position that fits is kept.
+QPoint DansEcran(QPoint voulu, QSize taille, const QRect& ecran);
 
 // Shorthands for the kinds with a single OK button.
 inline void BoiteErreur(const QString& t, std::optional<QPoint> p = std::nullopt) {
@@ -34,7 +49,8 @@ inline void BoiteAvertissement(const QString& t) { Boite(Genre::Avertissement, t
 inline void BoiteMessage(const QString& t) { Boite(Genre::Message, t); }
 
 // Scripted answers for tests: while one is installed no real box is shown.
-// Each box takes the next queued answer, or its first button when none is queued.
+// Each box takes the next queued answer, or its first button when none is queued;
+// a queued Aucun closes the box otherwise, which gives the box's `sinon`.
 class Repondeur {
  public:
   Repondeur();

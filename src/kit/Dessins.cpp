@@ -35,10 +35,9 @@ QPixmap ImageAccueil(QSize taille) {
   return pm;
 }
 
-QIcon IconeGlyphe(Glyphe g) {
-  QPixmap pm(18, 18);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
+namespace {
+// A glyph on its 18 x 18 grid.
+void DessineGlyphe(QPainter& p, Glyphe g) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1.5));
   switch (g) {
@@ -75,7 +74,22 @@ QIcon IconeGlyphe(Glyphe g) {
       p.drawRect(5, 2, 8, 5);
       break;
   }
-  return QIcon(pm);
+}
+}  // namespace
+
+QIcon IconeGlyphe(Glyphe g) {
+  // Drawn at the sizes of the scaled screens too, so that a glyph stays sharp there.
+  QIcon icone;
+  for (int cote : {18, 36, 54, 81}) {
+    QPixmap pm(cote, cote);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.scale(cote / 18.0, cote / 18.0);
+    DessineGlyphe(p, g);
+    p.end();
+    icone.addPixmap(pm);
+  }
+  return icone;
 }
 
 QIcon IconeProgramme() {

@@ -74,10 +74,8 @@ void Ecran::Attache(QWidget* proprietaire) {
 void Ecran::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
   QPainter p(this);
-  if (degrade_ && *degrade_) {
-    const QSize ecran = TailleEcran();
-    DessineDegrade(p, ecran, largeurDegrade_ < 0 ? ecran.width() : largeurDegrade_);
-  }
+  if (degrade_ && *degrade_)
+    DessineDegrade(p, Facteur(this), largeurDegrade_ < 0 ? width() : Echelonne(this, largeurDegrade_));
   Peinture(p);
 }
 

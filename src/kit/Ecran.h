@@ -17,7 +17,8 @@ class Ecran : public QDialog {
   explicit Ecran(QWidget* parent = nullptr);
 
   void FixeBordure(Bordure b);
-  // The shaded background follows *option; lines stop at largeur (-1: the display width).
+  // The shaded background follows *option, drawn in the screen's scale; lines stop
+  // at the designed x largeur (-1: across the whole screen).
   void FixeDegrade(const bool* option, int largeur = -1) {
     degrade_ = option;
     largeurDegrade_ = largeur;

@@ -1,5 +1,8 @@
 #include "kit/Forme.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -25,7 +28,26 @@ void AppliqueUn(QWidget* w) {
 }
 
 int Mul(int v, double f) { return static_cast<int>(ArrondiPair(v * f)); }
+
+constexpr char kFacteur[] = "echelle";  // dynamic property of a scaled screen
 }  // namespace
+
+double FacteurAffichage(QSize a) { return std::min(a.width() / 640.0, a.height() / 480.0); }
+
+double Facteur(const QWidget* w) {
+  const QVariant f = w->window()->property(kFacteur);
+  return f.isValid() ? f.toDouble() : 1.0;
+}
+
+int Echelonne(const QWidget* w, int v) { return Mul(v, Facteur(w)); }
+QPoint Echelonne(const QWidget* w, QPoint p) {
+  const double f = Facteur(w);
+  return {Mul(p.x(), f), Mul(p.y(), f)};
+}
+QRect Echelonne(const QWidget* w, const QRect& r) {
+  const double f = Facteur(w);
+  return {Mul(r.x(), f), Mul(r.y(), f), Mul(r.width(), f), Mul(r.height(), f)};
+}
 
 void AppliqueForme(QWidget* racine) {
   AppliqueUn(racine);
@@ -49,6 +71,8 @@ void Echelle(QWidget* ecran, double f) {
     QRect g = w->geometry();
     w->setGeometry(Mul(g.x(), f), Mul(g.y(), f), Mul(g.width(), f), Mul(g.height(), f));
     echelleFonte(w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())  // its glyph
+      b->setIconSize(QSize(Mul(b->iconSize().width(), f), Mul(b->iconSize().height(), f)));
     if (auto* t = qobject_cast<QTableView*>(w)) {  // a grid's cells grow with it
       for (int c = 0; c < t->model()->columnCount(); ++c) t->setColumnWidth(c, Mul(t->columnWidth(c), f));
       for (int r = 0; r < t->model()->rowCount(); ++r) t->setRowHeight(r, Mul(t->rowHeight(r), f));
@@ -56,12 +80,17 @@ void Echelle(QWidget* ecran, double f) {
   }
   echelleFonte(ecran);
   ecran->resize(Mul(ecran->width(), f), Mul(ecran->height(), f));
+  // A screen placed by its form moves with the scale; one left to the window
+  // manager stays so.
+  if (ecran->testAttribute(Qt::WA_Moved)) ecran->move(Mul(ecran->x(), f), Mul(ecran->y(), f));
+  ecran->setProperty(kFacteur, Facteur(ecran) * f);
 }
 
-Degrade CalculeDegrade(int hauteur) {
-  return {static_cast<int>(ArrondiPair(hauteur / 480.0 * 415)),
-          static_cast<int>(ArrondiPair(hauteur / 480.0 * 65))};
+Degrade DegradeEchelle(double f) {
+  return {static_cast<int>(ArrondiPair(f * 415)), static_cast<int>(ArrondiPair(f * 65))};
 }
+
+Degrade CalculeDegrade(int hauteur) { return DegradeEchelle(hauteur / 480.0); }
 
 QColor CouleurLigne(int i) {
   int vert = (i / 2) % 256;
@@ -69,8 +98,8 @@ QColor CouleurLigne(int i) {
   return QColor(0, vert, bleu);
 }
 
-void DessineDegrade(QPainter& p, QSize ecran, int largeur) {
-  const Degrade d = CalculeDegrade(ecran.height());
+void DessineDegrade(QPainter& p, double f, int largeur) {
+  const Degrade d = DegradeEchelle(f);
   for (int i = 0; i <= d.compte; ++i) {
     p.setPen(CouleurLigne(i));
     p.drawLine(0, d.haut + i, largeur, d.haut + i);

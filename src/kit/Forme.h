@@ -2,6 +2,8 @@
 // The forms' own look, screen scaling and the shaded background.
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -11,15 +13,31 @@ class QWidget;
 // in pixels), "fond" (background colour), "encre" (text colour).
 void AppliqueForme(QWidget* racine);
 
-// Scales a screen by f: client size, every control's position and size, fonts.
+// The screens are designed for a 640 x 480 display. On a display of this size
+// (available, in logical pixels) they are scaled by the factor that fits that design
+// in both directions: min(W / 640, H / 480).
+double FacteurAffichage(QSize affichage);
+
+// Scales a screen by f: client size, its place when it has one, every control's
+// position and size, fonts. The screen keeps f as its factor (see Facteur).
 void Echelle(QWidget* ecran, double f);
 
-// The shaded background for a display of height h.
+// The factor of the screen that holds w: the one it was scaled by, 1 if never scaled.
+// Whatever draws on a screen (shading, histograms, gauges, bands) draws in the
+// screen's scale: designed coordinates times this factor, through Echelonne.
+double Facteur(const QWidget* w);
+// v in the scale of w's screen, halves to the even neighbour.
+int Echelonne(const QWidget* w, int v);
+QPoint Echelonne(const QWidget* w, QPoint p);
+QRect Echelonne(const QWidget* w, const QRect& r);
+
+// The shaded background at a scale factor f: the lines under the title panel.
 struct Degrade {
   int compte;  // lines i = 0 .. compte
   int haut;    // y of line 0
 };
-Degrade CalculeDegrade(int hauteur);
+Degrade DegradeEchelle(double f);
+Degrade CalculeDegrade(int hauteur);  // for a 4:3 display of this height
 QColor CouleurLigne(int i);
-// Draws the lines across x = 0 .. largeur on a screen's client area.
-void DessineDegrade(QPainter& p, QSize ecran, int largeur);
+// Draws the lines of a screen at factor f across x = 0 .. largeur.
+void DessineDegrade(QPainter& p, double f, int largeur);

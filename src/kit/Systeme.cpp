@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 QDate dateFixee;
@@ -13,12 +14,19 @@ QSize tailleFixee;
 QDate Aujourdhui() { return dateFixee.isValid() ? dateFixee : QDate::currentDate(); }
 void FixeAujourdhui(const QDate& d) { dateFixee = d; }
 
-QSize TailleEcran() {
+QSize TailleEcran(const QWidget* w) {
   if (!tailleFixee.isEmpty()) return tailleFixee;
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
-  return {640, 480};
+  QScreen* s = w ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableSize() : QSize(640, 480);
 }
 void FixeTailleEcran(const QSize& s) { tailleFixee = s; }
+
+QRect EcranEn(QPoint p) {
+  if (!tailleFixee.isEmpty()) return {QPoint(0, 0), tailleFixee};
+  QScreen* s = QGuiApplication::screenAt(p);
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 640, 480);
+}
 
 QColor Surbrillance() { return QGuiApplication::palette().color(QPalette::Highlight); }
 

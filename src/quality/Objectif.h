@@ -1,4 +1,7 @@
 #pragma once
+// The objectives follow-up: nine care objectives with their ideal rate and the
+// rate the centre reached at the last synthesis of the run, and the number of
+// patients evaluated.
 
 #include <QString>
 
@@ -14,6 +17,14 @@ class TTObjectif : public Formulaire<Ui::TTObjectif> {
   TTObjectif(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TTObjectif() override;
 
+  // "SUIVI  d'OBJECTIFS": headings, objectives and ideal rates, " Evaluation ?" in
+  // (2, 10) while no synthesis was computed since the evaluation menu was opened;
+  // shown modally. The reached rates stay from the last synthesis.
+  void Suivi();
+
   // Writes cell (colonne, ligne) of Gril; the synthesis fills the reached rates with it.
   void Cellule(int colonne, int ligne, const QString& texte);
+
+ private:
+  Etat& etat_;
 };

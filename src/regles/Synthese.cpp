@@ -556,3 +556,15 @@ QString EnteteListe(int k, int position) {
   if (k == 2) return position == 124 || position == 149 ? QStringLiteral(" Non ") : QStringLiteral("  C2 ");
   return (k < 10 ? QStringLiteral("   C") : QStringLiteral("  C")) + QString::number(k) + u' ';
 }
+
+const std::vector<Resultat>& Resultats() {
+  static const std::vector<Resultat> liste = [] {
+    std::vector<Resultat> l;
+    for (int b = 0; b < NbBlocs; ++b)
+      for (std::size_t k = 0; k < Blocs[b].classes.size(); ++k)
+        if (const char* libelle = Blocs[b].classes[k].libelle)
+          l.push_back({b, static_cast<int>(k), QString::fromUtf8(Blocs[b].titre), QString::fromUtf8(libelle)});
+    return l;
+  }();
+  return liste;
+}

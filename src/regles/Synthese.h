@@ -80,3 +80,11 @@ QString TextePourcent(double p);
 uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p);
 // Heading item of class list k (1 .. 12) for a click at `position`.
 QString EnteteListe(int k, int position);
+
+// The result lines of the list in order, with their block and class (0-based) and
+// their texts: what a table of counts beside the list needs.
+struct Resultat {
+  int bloc, classe;
+  QString titre, libelle;
+};
+const std::vector<Resultat>& Resultats();

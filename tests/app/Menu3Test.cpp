@@ -346,3 +346,18 @@ TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte)
 }
 
 }  // namespace
+
+// Closed with its close box or Escape, the question keeps the identification: the
+// header is not touched and the new record opens as after "Oui".
+TEST_F(GestionFiches, TheIdentificationQuestionClosedOtherwiseKeepsTheIdentity) {
+  Prepare({});
+  const auto avant = Octets(Fib());
+  repondeur.Repond(Bouton::Aucun);
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); });
+  Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click();  // "SAISIE"
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  EXPECT_EQ(repondeur.Vues()[0].sinon, Bouton::Oui);
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFIB1"}));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Ectr")->text(), "42");
+}

@@ -1,9 +1,11 @@
 #include "kit/Panneau.h"
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "Banc.h"
@@ -18,6 +20,7 @@
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Systeme.h"
+#include "regles/Conversions.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +30,13 @@ namespace {
 std::vector<unsigned char> Blanc() {
   const auto o = Initial().EnOctets();
   return {o.begin(), o.end()};
+}
+
+// A grid's or list's own parts, which the control lays out itself when shown.
+bool DansUneListe(const QWidget* w, const QWidget* ecran) {
+  for (const QWidget* p = w->parentWidget(); p && p != ecran; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+  return false;
 }
 }  // namespace
 
@@ -137,6 +147,56 @@ TEST_F(Menus, AScreen640WideChangesNothing) {
   ecrans.TMenu1->Taille();
   EXPECT_EQ(Trouve<QPushButton>(ecrans.TMenu2, "Button6")->geometry(), avant);
   EXPECT_EQ(ecrans.TMenu2->size(), QSize(632, 453));
+}
+
+// On any display the 17 screens fit in both directions: no control lies past the
+// right or bottom edge, and a screen placed by its form keeps its place in scale.
+TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
+  const struct {
+    QSize affichage;
+    double facteur;
+  } cas[] = {{{640, 480}, 1.0},   {{800, 600}, 1.25},   {{1024, 768}, 1.6},  {{1280, 1024}, 2.0},
+             {{1366, 768}, 1.6},  {{1920, 1080}, 2.25}, {{2560, 1440}, 3.0}, {{3840, 2160}, 4.5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
+    FixeTailleEcran(c.affichage);
+    Etat e;
+    e.Repertoire = etat.Repertoire;
+    Ecrans neufs;
+    neufs.Cree(e);
+    Ecran* liste[Ecrans::NombreEchelle];
+    neufs.Echelonnes(liste);
+    std::vector<std::optional<QPoint>> places;
+    for (Ecran* s : liste)
+      places.push_back(s->testAttribute(Qt::WA_Moved) ? std::optional(s->pos()) : std::nullopt);
+    neufs.TMenu1->Taille();
+    const QRect affichage(QPoint(0, 0), c.affichage);
+    for (int i = 0; i < Ecrans::NombreEchelle; ++i) {
+      Ecran* s = liste[i];
+      SCOPED_TRACE(s->objectName().toStdString());
+      EXPECT_DOUBLE_EQ(Facteur(s), c.facteur);
+      if (places[i]) {
+        EXPECT_EQ(s->pos(), QPoint(static_cast<int>(ArrondiPair(places[i]->x() * c.facteur)),
+                                   static_cast<int>(ArrondiPair(places[i]->y() * c.facteur))));
+      } else {
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+      }
+      // From the screen's corner (a few pixels off the display by design) to the display's.
+      const QRect visible(s->pos(), affichage.bottomRight());
+      EXPECT_TRUE(visible.contains(QRect(s->pos(), s->size()))) << s->width() << "x" << s->height();
+      for (QWidget* w : s->findChildren<QWidget*>()) {
+        if (w->isWindow() || DansUneListe(w, s)) continue;
+        const QRect r(s->pos() + w->mapTo(s, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(visible.contains(r)) << w->objectName().toStdString() << " at " << r.x() << ","
+                                         << r.y() << " " << r.width() << "x" << r.height();
+      }
+    }
+    // The button the user starts with, where the design puts it in scale.
+    const auto* centre = neufs.TMenu1->findChild<QPushButton*>("MENU");
+    const double f = c.facteur;
+    EXPECT_EQ(centre->geometry(), QRect(static_cast<int>(ArrondiPair(536 * f)), static_cast<int>(ArrondiPair(400 * f)),
+                                        static_cast<int>(ArrondiPair(81 * f)), static_cast<int>(ArrondiPair(41 * f))));
+  }
 }
 
 TEST_F(Menus, TrainingModeDisablesEvaluationWhileItsScreenIsOpen) {

@@ -377,6 +377,7 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
   Prepare({});
   bool ouverte = false, page2Visible = true;
   QStringList boites;
+  Bouton sinon = Bouton::Aucun;
   Cree([&](QDialog*) {
     Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
     Trouve<QPushButton>(page1(), "BitBtn1")->click();  // page 2 on top
@@ -386,9 +387,11 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
     ouverte = page1()->isVisible();
     page2Visible = page2()->isVisible();
     boites = repondeur.Textes();
+    if (!boites.isEmpty()) sinon = repondeur.Vues().front().sinon;
     if (ouverte) Menu(Bouton::Non);
   });
   EXPECT_EQ(boites, QStringList({QSauve}));
+  EXPECT_EQ(sinon, Bouton::Interrompre);  // the box closed otherwise
   EXPECT_EQ(ouverte, f.resteOuverte);
   EXPECT_EQ(page2Visible, f.resteOuverte);
   EXPECT_EQ(Octets(Fib()).size(), f.taille);
@@ -546,4 +549,44 @@ TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
   EXPECT_EQ(mois, "254");
   EXPECT_EQ(injections, "254 253");
   EXPECT_EQ(Octets(Fib()), premier);
+}
+
+// A file counting 65535 records takes no new one: its 16-bit count would wrap to 0
+// and the next record would overwrite record 1. Stored records are still rewritten.
+TEST_F(Sauvegarde, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
+  const FibRec entete = Entete(Centre42, 65535);
+  PrepareIdentifie(entete, {FicheNumero(1, 2)});
+  FibRec derniere = FicheNumero(1, 2);
+  derniere.NumFib = 65535;
+  EcritEmplacement(Fib(), 65535, derniere);  // the slots between stay sparse
+  const auto avant = Octets(Fib());
+  ASSERT_EQ(avant.size(), 65536u * 192);
+
+  bool ouverte = false;
+  QString tape;
+  Cree([&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    repondeur.Efface();
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    tape = Trouve<QLineEdit>(page1(), "Edit5")->text();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(tape, "1950");
+  ASSERT_GE(repondeur.Vues().size(), 2u);
+  EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Erreur);
+  EXPECT_EQ(repondeur.Vues()[1].texte, QStringLiteral("Fichier plein : 65535 fiches enregistrées"));
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(etat.FibCour, 65535);
+
+  Ouvre(1, [&](QDialog*) {
+    Trouve<QRadioButton>(page1(), "RadioButton2")->click();  // Hospitalisation
+    Menu(Bouton::Oui);
+  });
+  const auto apres = Octets(Fib());
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(Emplacement(apres, 1).ModeSoin, 2);
+  EXPECT_EQ(Emplacement(apres, 0), entete);
+  EXPECT_EQ(Emplacement(apres, 65535), derniere);
 }

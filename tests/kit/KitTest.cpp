@@ -1,4 +1,6 @@
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -6,10 +8,12 @@
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
+#include "kit/Dessins.h"
 #include "kit/Ecran.h"
 #include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/ErreurES.h"
 
@@ -136,6 +140,72 @@ TEST(Forme, ScalingMultipliesGeometryAndFonts) {
   EXPECT_EQ(b->geometry(), QRect(140, 170, 191, 91));
   EXPECT_EQ(b->font().pixelSize(), 20);
   EXPECT_EQ(enfant->geometry(), QRect(10, 10, 25, 12));
+}
+
+TEST(Forme, AScaledScreenGivesItsFactorToEveryDrawingOnIt) {
+  QWidget place, libre;
+  place.move(-6, -1);
+  auto* dessin = new QWidget(&place);
+  auto* bouton = new QPushButton(IconeGlyphe(Glyphe::Fleche), "CENTRE", &place);
+  bouton->setIconSize(QSize(18, 18));
+  EXPECT_EQ(Facteur(dessin), 1.0);
+  EXPECT_EQ(Echelonne(dessin, 65), 65);
+  Echelle(&place, 2.25);
+  Echelle(&libre, 2.25);
+  EXPECT_EQ(Facteur(&place), 2.25);
+  EXPECT_EQ(Facteur(dessin), 2.25);  // a drawing area takes its screen's factor
+  EXPECT_EQ(Echelonne(dessin, 65), 146);
+  EXPECT_EQ(Echelonne(dessin, 2), 4);  // 4.5 goes to the even neighbour
+  EXPECT_EQ(Echelonne(dessin, QPoint(390, 260)), QPoint(878, 585));
+  EXPECT_EQ(Echelonne(dessin, QRect(10, 20, 100, 7)), QRect(22, 45, 225, 16));
+  EXPECT_EQ(bouton->iconSize(), QSize(40, 40));  // its glyph grows with it (40.5 to even)
+  EXPECT_EQ(place.pos(), QPoint(-14, -2));  // a placed screen keeps its place in scale
+  EXPECT_FALSE(libre.testAttribute(Qt::WA_Moved));  // the window manager still places it
+}
+
+TEST(Degrade, FollowsTheScaleOfItsScreenAndStopsAtItsDesignedWidth) {
+  bool option = true;
+  Ecran e;
+  e.resize(633, 453);
+  Peint(&e, Couleur::Navy);
+  e.FixeDegrade(&option, 400);
+  Echelle(&e, 2.25);
+  const QImage img = e.grab().toImage();
+  const Degrade d = DegradeEchelle(2.25);
+  EXPECT_EQ(d.haut, 146);
+  EXPECT_EQ(d.compte, 934);
+  EXPECT_EQ(img.pixelColor(5, 145), Couleur::Navy);
+  EXPECT_EQ(img.pixelColor(5, 146), CouleurLigne(0));
+  EXPECT_EQ(img.pixelColor(900, 146 + 700), CouleurLigne(700));
+  EXPECT_EQ(img.pixelColor(901, 146 + 700), Couleur::Navy);
+  EXPECT_EQ(img.pixelColor(5, e.height() - 1), CouleurLigne(e.height() - 1 - 146));
+}
+
+TEST(Style, MarksOfBoxesAndRadioButtonsFollowTheirScreensScale) {
+  StyleEchelle style;
+  QWidget ecran;
+  auto* boite = new QCheckBox(&ecran);
+  auto* radio = new QRadioButton(&ecran);
+  const struct {
+    QStyle::PixelMetric m;
+    QWidget* w;
+    bool echelle;
+  } cas[] = {{QStyle::PM_IndicatorWidth, boite, true},
+             {QStyle::PM_IndicatorHeight, boite, true},
+             {QStyle::PM_ExclusiveIndicatorWidth, radio, true},
+             {QStyle::PM_ExclusiveIndicatorHeight, radio, true},
+             {QStyle::PM_ButtonMargin, boite, false}};
+  std::vector<int> avant;
+  for (const auto& c : cas) avant.push_back(style.pixelMetric(c.m, nullptr, c.w));
+  Echelle(&ecran, 2.25);
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    SCOPED_TRACE(cas[i].m);
+    ASSERT_GT(avant[i], 0);
+    EXPECT_EQ(style.pixelMetric(cas[i].m, nullptr, cas[i].w),
+              cas[i].echelle ? Echelonne(&ecran, avant[i]) : avant[i]);
+  }
+  // The program's style is installed: a box on a scaled screen asks for a larger mark.
+  EXPECT_EQ(boite->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, boite), Echelonne(&ecran, avant[0]));
 }
 
 TEST(Forme, AppliesTheLookCarriedByTheForm) {

@@ -1,0 +1,122 @@
+// fibtool synthese --pool: the synthesis of several centres' files together, each
+// record classed in the units of its own file; or, with --csv, the table of every
+// result line, pooled and centre by centre.
+
+#include <QDate>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fibtool/Commandes.h"
+#include "fibtool/Fichier.h"
+#include "regles/Synthese.h"
+
+namespace {
+
+int Usage(const char* raison) {
+  std::fprintf(stderr,
+               "fibtool synthese --pool : %s (usage : fibtool synthese --pool [--type 0|1|2] "
+               "[--annee AAAA] [--csv] FICHIER...)\n",
+               raison);
+  return 2;
+}
+
+// A centre's counters: its file read once, then closed.
+struct Centre {
+  uint16_t numero;
+  Decompte decompte;
+};
+
+bool Lit(const char* chemin, const ParamSynthese& p, std::vector<Centre>& centres, Decompte& total) {
+  Decompte d(p);
+  FibRec entete;
+  if (!DecompteFichier(chemin, p, d, entete)) return false;
+  total += d;
+  centres.push_back({entete.NumCentre, d});
+  return true;
+}
+
+// A CSV cell: quoted when it holds a comma, a quote or a line end.
+std::string Cellule(const QString& texte) {
+  std::string t = texte.trimmed().toStdString();
+  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+  std::string q = "\"";
+  for (char c : t) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + '"';
+}
+
+std::string Pourcentage(uint32_t c, uint32_t n) {
+  return n == 0 ? std::string() : TextePourcent(static_cast<double>(c) / n * 100.0).toStdString();
+}
+
+std::string Tableau(const std::vector<Centre>& centres, const Decompte& total) {
+  std::string s = "Bloc,Classe,Ensemble,Ensemble %";
+  for (const Centre& c : centres) {
+    const std::string n = std::to_string(c.numero);
+    s.append(",").append(n).append(",").append(n).append(" %");
+  }
+  s += "\r\n";
+  auto paire = [&s](const Decompte& d, const Resultat& r) {
+    const uint32_t c = d.Compte(r.bloc, r.classe);
+    s.append(",").append(std::to_string(c)).append(",").append(Pourcentage(c, d.Nombre()));
+  };
+  for (const Resultat& r : Resultats()) {
+    s.append(Cellule(r.titre)).append(",").append(Cellule(r.libelle));
+    paire(total, r);
+    for (const Centre& c : centres) paire(c.decompte, r);
+    s += "\r\n";
+  }
+  return s;
+}
+
+}  // namespace
+
+int LanceSynthesePool(int argc, char** argv) {
+  ParamSynthese p;
+  p.anCour = static_cast<int16_t>(QDate::currentDate().year());
+  bool csv = false;
+  std::vector<const char*> chemins;
+  for (int i = 0; i < argc; ++i) {
+    char* fin = nullptr;
+    if (std::strcmp(argv[i], "--pool") == 0) {
+      continue;
+    } else if (std::strcmp(argv[i], "--csv") == 0) {
+      csv = true;
+    } else if (std::strcmp(argv[i], "--type") == 0) {
+      const long v = i + 1 < argc ? std::strtol(argv[++i], &fin, 10) : -1;
+      if (!fin || *fin || v < 0 || v > 2) return Usage("le type est 0 (tous), 1 ou 2");
+      p.typeEval = static_cast<int>(v);
+    } else if (std::strcmp(argv[i], "--annee") == 0) {
+      const long v = i + 1 < argc ? std::strtol(argv[++i], &fin, 10) : -1;
+      if (!fin || *fin || v < 1 || v > 9999) return Usage("l'année s'écrit AAAA");
+      p.anCour = static_cast<int16_t>(v);
+    } else if (argv[i][0] == '-') {
+      return Usage("argument inattendu");
+    } else {
+      chemins.push_back(argv[i]);
+    }
+  }
+  if (chemins.empty()) return Usage("aucun fichier");
+
+  Decompte total(p);
+  std::vector<Centre> centres;
+  centres.reserve(chemins.size());
+  for (const char* c : chemins)
+    if (!Lit(c, p, centres, total)) return 2;
+
+  std::string sortie;
+  if (csv) {
+    sortie = Tableau(centres, total);
+  } else if (total.Nombre() > 0) {
+    QStringList lignes = total.Lignes(0);
+    lignes[0] = QStringLiteral(" SYNTHESE des %1 FIB de %2 centres").arg(total.Nombre()).arg(chemins.size());
+    for (const QString& l : lignes) sortie.append(l.toStdString()).append("\n");
+  }
+  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+  return 0;
+}
