@@ -1,9 +1,18 @@
 #include "Banc.h"
 
+#include <QListView>
+
 #include "kit/Systeme.h"
 
 void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 void PrintTo(Genre g, std::ostream* os) { *os << TitreDe(g).toStdString(); }
+
+QStringList Textes(const QListView* l) {
+  QStringList t;
+  const QAbstractItemModel* m = l->model();
+  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
+  return t;
+}
 
 BancFichier::BancFichier() {
   etat.Repertoire = tmp.path().toStdString();

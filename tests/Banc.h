@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -28,6 +29,10 @@ void PrintTo(Genre g, std::ostream* os);
 // The questions asked before creating and before saving a record.
 inline const QString QIdent = QStringLiteral("Identification correcte ?");
 inline const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
+
+class QListView;
+// The texts of a list's items, in order.
+QStringList Textes(const QListView* l);
 
 // A control of a screen by its designer name; a missing one ends the test.
 template <class T = QAbstractButton>

@@ -85,11 +85,30 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
     l.liste->setSelectionMode(QAbstractItemView::SingleSelection);
     l.liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l.liste->setItemDelegate(new HauteurFixe(l.hauteur, l.liste));
-    // A selection made by the user, by mouse or arrow keys, opens the record;
-    // the filling resets the lists, which changes no selection.
-    Relie(l.liste->selectionModel(), &QItemSelectionModel::selectionChanged,
-          [this, r = l.reaction] { (this->*r)(); });
+    // A click opens the number clicked, even the one already selected; a
+    // selection moved with the keys opens the new one. The filling resets the
+    // lists, which changes no selection.
+    Relie(l.liste, &QAbstractItemView::clicked, [this, r = l.reaction] { (this->*r)(); });
+    Relie(l.liste->selectionModel(), &QItemSelectionModel::selectionChanged, [this, r = l.reaction] {
+      if (!souris_) (this->*r)();
+    });
+    l.liste->installEventFilter(this);
+    l.liste->viewport()->installEventFilter(this);
   }
+}
+
+bool TFQual::eventFilter(QObject* o, QEvent* e) {
+  // A press selects before the click: the record opens at the click.
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+    souris_ = true;
+  else if (e->type() == QEvent::MouseButtonRelease)
+    souris_ = false;
+  // No number is current before the user chooses one, so the first Down arrow
+  // goes to the first number.
+  if (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusIn)
+    if (auto* l = qobject_cast<QListView*>(o); l && !l->selectionModel()->hasSelection())
+      l->selectionModel()->clearCurrentIndex();
+  return Formulaire<Ui::TFQual>::eventFilter(o, e);
 }
 
 TFQual::~TFQual() = default;
@@ -108,9 +127,8 @@ void TFQual::Listes() {
   FibFile& fichier = etat_.Fichier;
   if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
     try {
-      // Outside the entry pages FibCour is the count: its slot holds the last
-      // record (or the header), whose NumFib is the count.
-      fichier.LitFib(etat_.FibCour);
+      // The count of the file listed, whichever file FibCour last counted.
+      fichier.LitFib(0);
       etat_.FibCour = etat_.CurFib.NumFib;
       ParcoursFib(etat_, etat_.FibCour, [&](long i) {
         const auto n = static_cast<uint16_t>(i);
@@ -140,6 +158,8 @@ void TFQual::Listes() {
   val_->Remplace(completes);
   sus_->Remplace(incompletes);
   inc_->Remplace(aReviser);
+  // The reset lists have no current number; none is taken when they get the focus.
+  for (QListView* l : {ui_->LVal, ui_->LSus, ui_->LInc}) l->setCurrentIndex({});
 }
 
 void TFQual::Remplit() {

@@ -25,6 +25,9 @@ class TFQual : public Formulaire<Ui::TFQual> {
   void LSusClick();
   void LIncClick();
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void Listes();
   void OuvreSelection(QListView* liste);
@@ -36,4 +39,5 @@ class TFQual : public Formulaire<Ui::TFQual> {
   ListeNumeros* val_;
   ListeNumeros* sus_;
   ListeNumeros* inc_;
+  bool souris_ = false;  // a mouse button is down on a list
 };

@@ -18,7 +18,7 @@ bool AtteinteRenale(F f, U) { return Sur(f.Microalb, "300") || Sur(f.Proteinurie
 }  // namespace
 
 // Two labels of a row stand at the same place and never hold together.
-const std::array<Facteur, NombreFacteurs> Facteurs{{
+const std::array<FacteurRisque, NombreFacteurs> Facteurs{{
     {"Label1", " FUMEUR ", Encre::Rouge, [](F f, U) { return f.Tabac == 1; }},
     {"Label2", " TA systolique > 160 ", Encre::Rouge, [](F f, U) { return f.TASyst > 160; }},
     {"Label16", " Tension systolique non surveillée ", Encre::Blanc,

@@ -19,7 +19,7 @@ enum class Encre { Rouge, Blanc };
 using UniteCholesterol = std::optional<uint16_t>;
 inline constexpr UniteCholesterol QuelleQueSoitLUnite = std::nullopt;
 
-struct Facteur {
+struct FacteurRisque {
   const char* label;  // the screen's label
   const char* texte;  // its caption, UTF-8, spaces included
   Encre encre;
@@ -27,7 +27,7 @@ struct Facteur {
 };
 
 inline constexpr std::size_t NombreFacteurs = 17;
-extern const std::array<Facteur, NombreFacteurs> Facteurs;
+extern const std::array<FacteurRisque, NombreFacteurs> Facteurs;
 
 // The body-mass index held as a 4-byte real: weight in kg over the square of the
 // height in metres. None when the weight or the height is missing, the height is 0,

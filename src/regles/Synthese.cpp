@@ -12,12 +12,23 @@ using Test = bool (*)(const FibRec&, const ParamSynthese&);
 
 // A class of a block: its label in the list (nullptr: a class of the lists only),
 // the synthesis' test (nullptr: never counted) and, where the class lists test
-// otherwise, theirs.
+// otherwise, theirs. A coded answer is a field holding one of two codes instead
+// of a test.
 struct Classe {
   const char* libelle;
-  Test compte;
+  Test compte = nullptr;
   Test liste = nullptr;
+  uint8_t FibRec::*champ = nullptr;
+  uint8_t code1 = 0, code2 = 0;  // code2 0: none
+
+  constexpr bool Code(uint8_t v) const { return v == code1 || (code2 != 0 && v == code2); }
 };
+
+// The field holds code1 or code2.
+constexpr Classe Oui(const char* libelle, uint8_t FibRec::*champ, uint8_t code1, uint8_t code2 = 0,
+                     Test liste = nullptr) {
+  return {libelle, nullptr, liste, champ, code1, code2};
+}
 
 // A block: title line, condition ("only if"; nullptr: every included record),
 // exclusive classes (the first that holds) or independent ones, and the number of
@@ -32,11 +43,6 @@ struct Bloc {
 
 #define SI(expr) +[](const FibRec& r, const ParamSynthese& p) -> bool { (void)r; (void)p; return (expr); }
 
-// The field holds one of the codes.
-template <auto champ, int... codes>
-bool Vaut(const FibRec& r, const ParamSynthese&) {
-  return ((r.*champ == codes) || ...);
-}
 constexpr Test Toujours = SI(true);
 
 bool SousInsuline(const FibRec& r) { return r.AnInsul > 0 || r.InjApres != 255; }
@@ -92,13 +98,13 @@ constexpr Classe Microalb[] = {
     {"Micro >300", Toujours},
 };
 constexpr Classe Facteurs[] = {
-    {"Diabète familial", Vaut<&FibRec::DiabFamille, 1>},
-    {"Tabac", Vaut<&FibRec::Tabac, 1>},
-    {"Alcool", Vaut<&FibRec::Alcool, 1>},
+    Oui("Diabète familial", &FibRec::DiabFamille, 1),
+    Oui("Tabac", &FibRec::Tabac, 1),
+    Oui("Alcool", &FibRec::Alcool, 1),
 };
 constexpr Classe Sexe[] = {
-    {"Homme", Vaut<&FibRec::Sexe, 1>},
-    {"Femme", Vaut<&FibRec::Sexe, 2>},
+    Oui("Homme", &FibRec::Sexe, 1),
+    Oui("Femme", &FibRec::Sexe, 2),
 };
 constexpr Classe AgePatient[] = {
     {"Age <=35", SI(Age(r, p) <= 35)},
@@ -108,9 +114,9 @@ constexpr Classe AgePatient[] = {
 };
 // The lists put a type 0 with the others; no record the program writes has one.
 constexpr Classe TypeDiabete[] = {
-    {"Type 1", Vaut<&FibRec::TypeDiab, 1>},
-    {"Type 2", Vaut<&FibRec::TypeDiab, 2>},
-    {"Autre", Vaut<&FibRec::TypeDiab, 3>, Vaut<&FibRec::TypeDiab, 0, 3>},
+    Oui("Type 1", &FibRec::TypeDiab, 1),
+    Oui("Type 2", &FibRec::TypeDiab, 2),
+    Oui("Autre", &FibRec::TypeDiab, 3, 0, SI(r.TypeDiab == 0 || r.TypeDiab == 3)),
 };
 constexpr Classe Groupe[] = {
     {"Grp 1", SI(r.TypeDiab == 1 && Debut(r) <= 35 && SousInsuline(r))},
@@ -128,33 +134,33 @@ constexpr Classe DureeDiabete[] = {
     {"Durée >15 ans", Toujours},
 };
 constexpr Classe Mode[] = {
-    {"Consultation", Vaut<&FibRec::ModeSoin, 1>},
-    {"Hospitalisation", Vaut<&FibRec::ModeSoin, 2>},
+    Oui("Consultation", &FibRec::ModeSoin, 1),
+    Oui("Hospitalisation", &FibRec::ModeSoin, 2),
 };
 constexpr Classe Motif[] = {
-    {"Surveillance", Vaut<&FibRec::Motif, 1>},
-    {"Déséquilibre", Vaut<&FibRec::Motif, 2>},
-    {"Complication", Vaut<&FibRec::Motif, 3>},
-    {"Urgence", Vaut<&FibRec::Motif, 4>},
-    {"Diag. récent", Vaut<&FibRec::Motif, 5>},
-    {"Grossesse", Vaut<&FibRec::Motif, 6>},
-    {"Autre", Vaut<&FibRec::Motif, 7>},
+    Oui("Surveillance", &FibRec::Motif, 1),
+    Oui("Déséquilibre", &FibRec::Motif, 2),
+    Oui("Complication", &FibRec::Motif, 3),
+    Oui("Urgence", &FibRec::Motif, 4),
+    Oui("Diag. récent", &FibRec::Motif, 5),
+    Oui("Grossesse", &FibRec::Motif, 6),
+    Oui("Autre", &FibRec::Motif, 7),
 };
 constexpr Classe Recents[] = {
-    {"Cécité récente", Vaut<&FibRec::Cecite, 1>},
-    {"Infarctus récent", Vaut<&FibRec::Infarctus, 1, 3>},
-    {"AVC récent", Vaut<&FibRec::AVC, 1, 3>},
-    {"Insuffisance rénale récente", Vaut<&FibRec::InsufRenale, 1>},
-    {"Amput. sup. cheville récente", Vaut<&FibRec::AmputSup, 1, 3>},
-    {"Amput. inf. cheville récente", Vaut<&FibRec::AmputInf, 1, 3>},
+    Oui("Cécité récente", &FibRec::Cecite, 1),
+    Oui("Infarctus récent", &FibRec::Infarctus, 1, 3),
+    Oui("AVC récent", &FibRec::AVC, 1, 3),
+    Oui("Insuffisance rénale récente", &FibRec::InsufRenale, 1),
+    Oui("Amput. sup. cheville récente", &FibRec::AmputSup, 1, 3),
+    Oui("Amput. inf. cheville récente", &FibRec::AmputInf, 1, 3),
 };
 constexpr Classe Anciens[] = {
-    {"Cécité ancienne", Vaut<&FibRec::Cecite, 2>},
-    {"Infarctus ancien", Vaut<&FibRec::Infarctus, 2, 3>},
-    {"AVC ancien", Vaut<&FibRec::AVC, 2, 3>},
-    {"Insuffisance rénale ancienne", Vaut<&FibRec::InsufRenale, 2>},
-    {"Amput. sup. cheville ancienne", Vaut<&FibRec::AmputSup, 2, 3>},
-    {"Amput. inf. cheville ancienne", Vaut<&FibRec::AmputInf, 2, 3>},
+    Oui("Cécité ancienne", &FibRec::Cecite, 2),
+    Oui("Infarctus ancien", &FibRec::Infarctus, 2, 3),
+    Oui("AVC ancien", &FibRec::AVC, 2, 3),
+    Oui("Insuffisance rénale ancienne", &FibRec::InsufRenale, 2),
+    Oui("Amput. sup. cheville ancienne", &FibRec::AmputSup, 2, 3),
+    Oui("Amput. inf. cheville ancienne", &FibRec::AmputInf, 2, 3),
 };
 constexpr Classe Specialiste[] = {
     {"1ère mise à l'insuline", SI(PremiereInsuline(r))},
@@ -163,70 +169,54 @@ constexpr Classe Specialiste[] = {
     {"Modif. nombre d'injections", SI(r.InjAvant != 255 && r.InjApres != 255 && r.InjAvant != r.InjApres)},
 };
 constexpr Classe Patient[] = {
-    {"Autosurveillance", Vaut<&FibRec::AutoSurv, 1>},
-    {"Educ. autosurveillance", Vaut<&FibRec::EducAutoSurv, 1>},
-    {"Examen des yeux", Vaut<&FibRec::ExamYeux, 1>},
-    {"Examen des pieds", Vaut<&FibRec::ExamPieds, 1>},
-    {"Educ. Soins des pieds", Vaut<&FibRec::EducPieds, 1>},
-    {"Educ. complications", Vaut<&FibRec::EducCompl, 1>},
-    {"Educ. alimentation", Vaut<&FibRec::EducAlim, 1>},
-    {"Educ. hypoglycémie", Vaut<&FibRec::EducHypo, 1>},
-    {"Educ. ajustement insuline", Vaut<&FibRec::EducInsul, 1>},
-    {"Membre d'une association", Vaut<&FibRec::Association, 1>},
+    Oui("Autosurveillance", &FibRec::AutoSurv, 1),
+    Oui("Educ. autosurveillance", &FibRec::EducAutoSurv, 1),
+    Oui("Examen des yeux", &FibRec::ExamYeux, 1),
+    Oui("Examen des pieds", &FibRec::ExamPieds, 1),
+    Oui("Educ. Soins des pieds", &FibRec::EducPieds, 1),
+    Oui("Educ. complications", &FibRec::EducCompl, 1),
+    Oui("Educ. alimentation", &FibRec::EducAlim, 1),
+    Oui("Educ. hypoglycémie", &FibRec::EducHypo, 1),
+    Oui("Educ. ajustement insuline", &FibRec::EducInsul, 1),
+    Oui("Membre d'une association", &FibRec::Association, 1),
 };
 constexpr Classe Symptomes[] = {
-    {"Hypotension ortho", Vaut<&FibRec::HypoTAOrtho, 1>},
-    {"Angor", Vaut<&FibRec::Angor, 1>},
-    {"Neuropathie péri.", Vaut<&FibRec::NeuroPeri, 1>},
-    {"Claudication", Vaut<&FibRec::Claudication, 1>},
+    Oui("Hypotension ortho", &FibRec::HypoTAOrtho, 1),
+    Oui("Angor", &FibRec::Angor, 1),
+    Oui("Neuropathie péri.", &FibRec::NeuroPeri, 1),
+    Oui("Claudication", &FibRec::Claudication, 1),
 };
 // The examinations list, under " Non ", every other record, unanswered ones too.
 constexpr Classe Yeux[] = {
-    {"Examen des Yeux", Vaut<&FibRec::ExamYeux, 1>},
+    Oui("Examen des Yeux", &FibRec::ExamYeux, 1),
     {nullptr, nullptr, Toujours},
 };
-constexpr Classe OeilDroit[] = {
-    {"Photocoagulation", Vaut<&FibRec::ODPhotocoag, 1>},
-    {"Vitrectomie", Vaut<&FibRec::ODVitrectomie, 1>},
-    {"Cataracte", Vaut<&FibRec::ODCataracte, 1>},
-    {"Rétine vue", Vaut<&FibRec::ODRetineVue, 1>},
-    {"Maculopathie", Vaut<&FibRec::ODMaculo, 1>},
-    {"Rétinopathie", Vaut<&FibRec::ODRetino, 1>},
-    {"Rét. non prolif.", Vaut<&FibRec::ODNonProlif, 1>},
-    {"Rét. préprolif.", Vaut<&FibRec::ODPreProlif, 1>},
-    {"Rét. prolif.", Vaut<&FibRec::ODProlif, 1>},
-};
-constexpr Classe OeilGauche[] = {
-    {"Photocoagulation", Vaut<&FibRec::OGPhotocoag, 1>},
-    {"Vitrectomie", Vaut<&FibRec::OGVitrectomie, 1>},
-    {"Cataracte", Vaut<&FibRec::OGCataracte, 1>},
-    {"Rétine vue", Vaut<&FibRec::OGRetineVue, 1>},
-    {"Maculopathie", Vaut<&FibRec::OGMaculo, 1>},
-    {"Rétinopathie", Vaut<&FibRec::OGRetino, 1>},
-    {"Rét. non prolif.", Vaut<&FibRec::OGNonProlif, 1>},
-    {"Rét. préprolif.", Vaut<&FibRec::OGPreProlif, 1>},
-    {"Rét. prolif.", Vaut<&FibRec::OGProlif, 1>},
-};
+// The same questions for both eyes, and for both feet: each answered yes.
+template <std::size_t n>
+constexpr std::array<Classe, n> Oui1(const char* const (&libelles)[n], std::array<uint8_t FibRec::*, n> champs) {
+  std::array<Classe, n> a{};
+  for (std::size_t k = 0; k < n; ++k) a[k] = Oui(libelles[k], champs[k], 1);
+  return a;
+}
+constexpr const char* Oeil[] = {"Photocoagulation", "Vitrectomie",     "Cataracte",
+                                "Rétine vue",       "Maculopathie",    "Rétinopathie",
+                                "Rét. non prolif.", "Rét. préprolif.", "Rét. prolif."};
+constexpr auto OeilDroit = Oui1(Oeil, {&FibRec::ODPhotocoag, &FibRec::ODVitrectomie, &FibRec::ODCataracte,
+                                       &FibRec::ODRetineVue, &FibRec::ODMaculo, &FibRec::ODRetino,
+                                       &FibRec::ODNonProlif, &FibRec::ODPreProlif, &FibRec::ODProlif});
+constexpr auto OeilGauche = Oui1(Oeil, {&FibRec::OGPhotocoag, &FibRec::OGVitrectomie, &FibRec::OGCataracte,
+                                        &FibRec::OGRetineVue, &FibRec::OGMaculo, &FibRec::OGRetino,
+                                        &FibRec::OGNonProlif, &FibRec::OGPreProlif, &FibRec::OGProlif});
 constexpr Classe Pieds[] = {
-    {"Examen des Pieds", Vaut<&FibRec::ExamPieds, 1>},
+    Oui("Examen des Pieds", &FibRec::ExamPieds, 1),
     {nullptr, nullptr, Toujours},
 };
-constexpr Classe PiedGauche[] = {
-    {"Sensib. Vibra. normale", Vaut<&FibRec::PGVibra, 1>},
-    {"Sensib. Doul. normale", Vaut<&FibRec::PGDoul, 1>},
-    {"Pouls présents", Vaut<&FibRec::PGPouls, 1>},
-    {"Ulcère cicatrisé", Vaut<&FibRec::PGUlcCicat, 1>},
-    {"Ulcère aigu", Vaut<&FibRec::PGUlcAigu, 1>},
-    {"Pontage / Angio", Vaut<&FibRec::PGPontage, 1>},
-};
-constexpr Classe PiedDroit[] = {
-    {"Sensib. Vibra. normale", Vaut<&FibRec::PDVibra, 1>},
-    {"Sensib. Doul. normale", Vaut<&FibRec::PDDoul, 1>},
-    {"Pouls présents", Vaut<&FibRec::PDPouls, 1>},
-    {"Ulcère cicatrisé", Vaut<&FibRec::PDUlcCicat, 1>},
-    {"Ulcère aigu", Vaut<&FibRec::PDUlcAigu, 1>},
-    {"Pontage / Angio", Vaut<&FibRec::PDPontage, 1>},
-};
+constexpr const char* Pied[] = {"Sensib. Vibra. normale", "Sensib. Doul. normale", "Pouls présents",
+                                "Ulcère cicatrisé",       "Ulcère aigu",           "Pontage / Angio"};
+constexpr auto PiedGauche = Oui1(Pied, {&FibRec::PGVibra, &FibRec::PGDoul, &FibRec::PGPouls,
+                                        &FibRec::PGUlcCicat, &FibRec::PGUlcAigu, &FibRec::PGPontage});
+constexpr auto PiedDroit = Oui1(Pied, {&FibRec::PDVibra, &FibRec::PDDoul, &FibRec::PDPouls,
+                                       &FibRec::PDUlcCicat, &FibRec::PDUlcAigu, &FibRec::PDPontage});
 constexpr Classe Hypo[] = {
     {"Pas d'hypoglycémie", SI(r.NbHypo == 0)},
     {"1 à 2 Hypoglycémies", SI(r.NbHypo <= 2)},
@@ -250,52 +240,52 @@ constexpr Classe JoursHorsHosp[] = {
     {"Plus de 30 Jours Hors hospit.", Toujours},
 };
 constexpr Classe InjAvant[] = {
-    {"1 injection", Vaut<&FibRec::InjAvant, 1>},
-    {"2 injections", Vaut<&FibRec::InjAvant, 2>},
-    {"3 injections", Vaut<&FibRec::InjAvant, 3>},
+    Oui("1 injection", &FibRec::InjAvant, 1),
+    Oui("2 injections", &FibRec::InjAvant, 2),
+    Oui("3 injections", &FibRec::InjAvant, 3),
     {"Plus de 3 injections", Toujours},
 };
 // The four counts of injections need a count (1 .. 254); the pen counts for all.
 constexpr Classe InjApres[] = {
-    {"1 injection", Vaut<&FibRec::InjApres, 1>},
-    {"2 injections", Vaut<&FibRec::InjApres, 2>},
-    {"3 injections", Vaut<&FibRec::InjApres, 3>},
+    Oui("1 injection", &FibRec::InjApres, 1),
+    Oui("2 injections", &FibRec::InjApres, 2),
+    Oui("3 injections", &FibRec::InjApres, 3),
     {"Plus de 3 injections", SI(r.InjApres > 3 && r.InjApres < 255)},
-    {"Stylo", Vaut<&FibRec::Stylo, 1>},
+    Oui("Stylo", &FibRec::Stylo, 1),
 };
 // Treatments before (code 1) or after (code 2) the review; 3 is both.
 template <int code>
 constexpr Classe Traitements[] = {
-    {"Régime", Vaut<&FibRec::Regime, code, 3>},
-    {"Biguanides", Vaut<&FibRec::Biguan, code, 3>},
-    {"Sulfamides", Vaut<&FibRec::Sulfam, code, 3>},
-    {"Inib Gluco", Vaut<&FibRec::InibGluco, code, 3>},
-    {"Thiazo", Vaut<&FibRec::Thiazo, code, 3>},
+    Oui("Régime", &FibRec::Regime, code, 3),
+    Oui("Biguanides", &FibRec::Biguan, code, 3),
+    Oui("Sulfamides", &FibRec::Sulfam, code, 3),
+    Oui("Inib Gluco", &FibRec::InibGluco, code, 3),
+    Oui("Thiazo", &FibRec::Thiazo, code, 3),
 };
 template <int code>
 constexpr Classe Insulines[] = {
-    {"Analogue", Vaut<&FibRec::InsAnalogue, code, 3>},
-    {"Rapide", Vaut<&FibRec::InsRapide, code, 3>},
-    {"NPH", Vaut<&FibRec::InsNPH, code, 3>},
-    {"Mélanges fixes", Vaut<&FibRec::InsMelange, code, 3>},
-    {"Lente", Vaut<&FibRec::InsLente, code, 3>},
-    {"Pompe", Vaut<&FibRec::InsPompe, code, 3>},
+    Oui("Analogue", &FibRec::InsAnalogue, code, 3),
+    Oui("Rapide", &FibRec::InsRapide, code, 3),
+    Oui("NPH", &FibRec::InsNPH, code, 3),
+    Oui("Mélanges fixes", &FibRec::InsMelange, code, 3),
+    Oui("Lente", &FibRec::InsLente, code, 3),
+    Oui("Pompe", &FibRec::InsPompe, code, 3),
 };
 template <int code>
 constexpr Classe Associes[] = {
-    {"HTA", Vaut<&FibRec::TrHTA, code, 3>},
-    {"Insuffisance Cardio", Vaut<&FibRec::TrInsufCard, code, 3>},
-    {"Cardio-ischémique", Vaut<&FibRec::TrCardIsch, code, 3>},
-    {"Dyslipidémie", Vaut<&FibRec::TrDyslip, code, 3>},
-    {"Néphropathie", Vaut<&FibRec::TrNephro, code, 3>},
-    {"Neuropathie", Vaut<&FibRec::TrNeuro, code, 3>},
-    {"Autre", Vaut<&FibRec::TrAutre, code, 3>},
+    Oui("HTA", &FibRec::TrHTA, code, 3),
+    Oui("Insuffisance Cardio", &FibRec::TrInsufCard, code, 3),
+    Oui("Cardio-ischémique", &FibRec::TrCardIsch, code, 3),
+    Oui("Dyslipidémie", &FibRec::TrDyslip, code, 3),
+    Oui("Néphropathie", &FibRec::TrNephro, code, 3),
+    Oui("Neuropathie", &FibRec::TrNeuro, code, 3),
+    Oui("Autre", &FibRec::TrAutre, code, 3),
 };
 // The synthesis counts missing heights where the lists show missing waists.
 constexpr Classe Qualite[] = {
     {"Pas d'année de naissance", SI(r.AnNais == -1)},
-    {"Pas de sexe", Vaut<&FibRec::Sexe, 255>},
-    {"Pas de type de diabète", Vaut<&FibRec::TypeDiab, 255>},
+    Oui("Pas de sexe", &FibRec::Sexe, 255),
+    Oui("Pas de type de diabète", &FibRec::TypeDiab, 255),
     {"Pas d'année de début diabète", SI(r.AnDiab <= 0)},
     {"Les 3 dates vides", SI(r.AnDiab == -1 && r.AnCompr == -1 && r.AnInsul == -1)},
     {"Pas de taille", SI(r.Taille == -1), SI(r.TourTaille == -1)},
@@ -381,33 +371,109 @@ constexpr std::array<Place, NbLignes> Places = [] {
   return a;
 }();
 
-// One test, with its counter: true when the record is in the class.
-template <Test t>
-bool Tient(const FibRec& r, const ParamSynthese& p, uint32_t& compteur) {
-  if constexpr (t == nullptr) {
-    return false;
-  } else {
-    const bool oui = t(r, p);
-    compteur += oui;
-    return oui;
-  }
+// The census of the record's bytes counts the codes 1 to 3 (yes, no, before,
+// after, both), the codes of most answers, at every byte at once.
+constexpr uint8_t DernierRecense = 3;
+// A class of such codes in a block with no condition, where it cannot overlap an
+// exclusive neighbour, needs no test of its own: the census counts it.
+constexpr bool Recensee(const Bloc& b, const Classe& c) {
+  if (!c.champ || b.condition || c.code1 > DernierRecense || c.code2 > DernierRecense) return false;
+  if (b.exclusif)
+    for (const Classe& d : b.classes)
+      if ((d.compte || d.champ) && d.champ != c.champ) return false;
+  return true;
 }
 
-// Block B counted for r; the tests are unrolled at compile time.
+// The codes the census counts, in increasing order.
+struct Recensement {
+  std::array<uint8_t, 256> codes{};
+  int nombre = 0;
+  constexpr int Index(uint8_t v) const {
+    for (int i = 0; i < nombre; ++i)
+      if (codes[i] == v) return i;
+    return -1;
+  }
+};
+constexpr Recensement Recenses = [] {
+  std::array<bool, 256> vu{};
+  for (const Bloc& b : Blocs)
+    for (const Classe& c : b.classes)
+      if (Recensee(b, c)) {
+        vu[c.code1] = true;
+        if (c.code2) vu[c.code2] = true;
+      }
+  Recensement r;
+  for (int v = 0; v < 256; ++v)
+    if (vu[v]) r.codes[r.nombre++] = static_cast<uint8_t>(v);
+  return r;
+}();
+
+// The byte of the record where each census class (flat index) reads its code; -1
+// for the others.
+const std::array<int, NbClasses>& Positions() {
+  static const std::array<int, NbClasses> p = [] {
+    std::array<int, NbClasses> a;
+    a.fill(-1);
+    const FibRec r{};
+    int i = 0;
+    for (const Bloc& b : Blocs)
+      for (const Classe& c : b.classes) {
+        if (Recensee(b, c))
+          a[i] = static_cast<int>(reinterpret_cast<const char*>(&(r.*c.champ)) - reinterpret_cast<const char*>(&r));
+        ++i;
+      }
+    return a;
+  }();
+  return p;
+}
+
+// One test of the synthesis; a class of the lists only is never counted.
+template <std::size_t B, std::size_t K>
+bool Tient(const FibRec& r, const ParamSynthese& p) {
+  constexpr const Classe& c = Blocs[B].classes[K];
+  if constexpr (c.champ != nullptr)
+    return c.Code(r.*(c.champ));
+  else if constexpr (c.compte != nullptr)
+    return c.compte(r, p);
+  else
+    return false;
+}
+
+// Block B counted for r, but for its census classes. The tests are unrolled at
+// compile time and counted without branches: the answers of real files are too
+// varied to predict.
 template <std::size_t B>
 void CompteBloc(const FibRec& r, const ParamSynthese& p, uint32_t* comptes) {
   constexpr const Bloc& b = Blocs[B];
-  if constexpr (b.condition != nullptr)
-    if (!b.condition(r, p)) return;
+  constexpr std::size_t n = b.classes.size();
+  bool hors = false;
+  if constexpr (b.condition != nullptr) hors = !b.condition(r, p);
   uint32_t* c = comptes + Premiers[B];
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
-    if constexpr (b.exclusif)
-      (void)(Tient<b.classes[K].compte>(r, p, c[K]) || ...);
-    else
-      (Tient<b.classes[K].compte>(r, p, c[K]), ...);
-  }(std::make_index_sequence<b.classes.size()>{});
+  if constexpr (b.exclusif) {
+    // The census counts the whole block or none of it.
+    constexpr bool recense = [] {
+      for (const Classe& k : b.classes)
+        if ((k.compte || k.champ) && !Recensee(b, k)) return false;
+      return true;
+    }();
+    if constexpr (!recense) {
+      // The first class that holds, found from the last one back; n: none.
+      std::size_t premiere = n;
+      [&]<std::size_t... K>(std::index_sequence<K...>) {
+        ((premiere = Tient<B, n - 1 - K>(r, p) ? n - 1 - K : premiere), ...);
+      }(std::make_index_sequence<n>{});
+      uint32_t aucune = 0;
+      ++*(hors || premiere == n ? &aucune : c + premiere);
+    }
+  } else {
+    [&]<std::size_t... K>(std::index_sequence<K...>) {
+      auto compte = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+        if constexpr (!Recensee(b, b.classes[k])) c[k] += Tient<B, k>(r, p) & !hors;
+      };
+      (compte(std::integral_constant<std::size_t, K>{}), ...);
+    }(std::make_index_sequence<n>{});
+  }
 }
-
 template <std::size_t... B>
 void CompteTout(const FibRec& r, const ParamSynthese& p, uint32_t* comptes, std::index_sequence<B...>) {
   (CompteBloc<B>(r, p, comptes), ...);
@@ -420,8 +486,8 @@ uint32_t ListeBloc(int b, const FibRec& r, const ParamSynthese& p) {
   uint32_t bits = 0;
   for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
     const Classe& c = bloc.classes[k];
-    const Test t = c.liste ? c.liste : c.compte;
-    if (t && t(r, p)) {
+    const bool tient = c.liste ? c.liste(r, p) : c.champ ? c.Code(r.*c.champ) : c.compte && c.compte(r, p);
+    if (tient) {
       bits |= 1u << k;
       if (bloc.exclusif) break;
     }
@@ -447,6 +513,8 @@ constexpr Objectif Objectifs[] = {
     {9, 18, 3},   // "Examen des pieds"
 };
 
+static_assert(Recenses.nombre == Decompte::NbCodes);
+
 }  // namespace
 
 bool Incluse(const FibRec& r, int typeEval) {
@@ -467,21 +535,51 @@ int TitreDe(int bloc) {
   return -1;
 }
 
+int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
+
 void Decompte::Ajoute(const FibRec& r) {
   if (!Incluse(r, p_.typeEval)) return;
   ++n_;
   if (r.EtatFib <= 2) ++etats_[r.EtatFib];
   CompteTout(r, p_, comptes_.data(), std::make_index_sequence<NbBlocs>{});
+  // The census: per code, how many records hold it at each byte.
+  const auto* __restrict o = reinterpret_cast<const unsigned char*>(&r);
+  for (int i = 0; i < NbCodes; ++i) {
+    const unsigned char v = Recenses.codes[i];
+    uint8_t* __restrict t = tranche_[i].data();
+    for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos) t[pos] += o[pos] == v;
+  }
+  if (++nTranche_ == 255) Verse();
+}
+
+void Decompte::Verse() {
+  for (int i = 0; i < NbCodes; ++i)
+    for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos) recense_[i][pos] += tranche_[i][pos];
+  tranche_ = {};
+  nTranche_ = 0;
 }
 
 Decompte& Decompte::operator+=(const Decompte& autre) {
   n_ += autre.n_;
   for (int e = 0; e < 3; ++e) etats_[e] += autre.etats_[e];
   for (int k = 0; k < NbClasses; ++k) comptes_[k] += autre.comptes_[k];
+  for (int i = 0; i < NbCodes; ++i)
+    for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos)
+      recense_[i][pos] += autre.recense_[i][pos] + autre.tranche_[i][pos];
   return *this;
 }
 
-uint32_t Decompte::Compte(int bloc, int classe) const { return comptes_[Premiers[bloc] + classe]; }
+uint32_t Decompte::Compte(int bloc, int classe) const {
+  const int k = Premiers[bloc] + classe;
+  const int pos = Positions()[k];
+  if (pos < 0) return comptes_[k];
+  const Classe& c = Blocs[bloc].classes[classe];
+  auto recense = [&](uint8_t code) {
+    const int i = Recenses.Index(code);
+    return recense_[i][pos] + tranche_[i][pos];
+  };
+  return recense(c.code1) + (c.code2 ? recense(c.code2) : 0);
+}
 
 QString TextePourcent(double p) {
   // One decimal, a half away from zero.
@@ -519,7 +617,7 @@ QStringList Decompte::Lignes(uint16_t centre) const {
     for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
       const Classe& c = bloc.classes[k];
       if (!c.libelle) continue;
-      l << LigneResultat(comptes_[Premiers[b] + k], n_, QString::fromUtf8(c.libelle));
+      l << LigneResultat(Compte(b, static_cast<int>(k)), n_, QString::fromUtf8(c.libelle));
       if (++lignes == bloc.separeApres) l << separateur;
     }
     l << separateur;

@@ -37,6 +37,8 @@ Role RoleDe(int position);
 int BlocDe(int position);
 // The position of block b's title line.
 int TitreDe(int bloc);
+// The classes of block b, those of the class lists included.
+int NbClassesDe(int bloc);
 
 // Counters of one synthesis, fed one record at a time; the lines come at the end.
 // Counters of several files may be summed.
@@ -63,11 +65,21 @@ class Decompte {
   };
   Objectifs CellulesObjectifs() const;
 
+  // The codes counted by a census of the record's bytes rather than tested one
+  // by one.
+  static constexpr int NbCodes = 3;
+
  private:
+  void Verse();  // the running census into its totals
+
   ParamSynthese p_;
   uint32_t n_ = 0;
   std::array<uint32_t, 3> etats_{};
-  std::array<uint32_t, NbClasses> comptes_{};  // block after block, in table order
+  std::array<uint32_t, NbClasses> comptes_{};  // the tested classes, in table order
+  using Octets = std::array<uint8_t, FibRec::Taille192>;
+  std::array<Octets, NbCodes> tranche_{};  // the last records, at most 254
+  int nTranche_ = 0;
+  std::array<std::array<uint32_t, FibRec::Taille192>, NbCodes> recense_{};
 };
 
 // A result line: count c among n included records, then the label.

@@ -28,7 +28,7 @@ class Risques : public Banc {
       modal.Puis([&, r](QDialog*) {
         QString l = r->findChild<QLineEdit*>("Edit1")->text() + '\t' +
                     QString::number(r->findChild<Jauge*>("Gauge1")->Valeur());
-        for (const Facteur& f : Facteurs)
+        for (const FacteurRisque& f : Facteurs)
           if (QLabel* label = r->findChild<QLabel*>(f.label); label->isVisible()) l += '\t' + label->text();
         lignes += l.toUtf8() + '\n';
         r->findChild<QPushButton*>("BitBtn2")->click();

@@ -1,8 +1,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "../regles/Bornes.h"
 #include "Banc.h"
 #include "Outil.h"
+#include "eval/Eval.h"
+#include "eval/Peval.h"
 
 namespace {
 
@@ -96,5 +99,29 @@ TEST_F(Synthese, BadFilesAndArgumentsSayOneFrenchLineAndExitTwo) {
     EXPECT_TRUE(s.out.isEmpty()) << k.message;
     EXPECT_TRUE(s.err.contains(k.message)) << s.err.toStdString();
     EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
+  }
+}
+
+// The program and the tool read the same file the same way.
+class SyntheseProgramme : public Banc {};
+
+TEST_F(SyntheseProgramme, TheProgramsListAndTheToolGiveTheSameLines) {
+  for (int type : {0, 1, 2}) {
+    for (float unite : {3.0f, 4.0f}) {
+      FibRec entete = EnteteCentre(Centre42, 7);
+      entete.Cholesterol = entete.Triglycerides = unite;
+      Prepare(entete, Bornes());
+      etat.Unite(5) = etat.Unite(7) = static_cast<uint16_t>(unite);
+      etat.AnCour = An;
+      etat.TypeEval = type;
+      QStringList programme;
+      modal.Puis([&](QDialog*) { programme = ecrans.FEval->Lignes(); });
+      ecrans.FPeval->Synthese();
+      ASSERT_EQ(programme.size(), 264) << type;
+      const Sortie s = LanceSynthese(
+          {"--type", QString::number(type), "--annee", QString::number(An), QString::fromStdString(Fib().string())});
+      EXPECT_EQ(s.code, 0);
+      EXPECT_EQ(LignesDe(s.out), programme) << type << " " << unite;
+    }
   }
 }

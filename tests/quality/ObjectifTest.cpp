@@ -1,6 +1,7 @@
 // The objectives screen: its grid, the fixed texts written at each opening, and the
 // reached rates kept from the last synthesis.
 
+#include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -9,6 +10,7 @@
 #include "Banc.h"
 #include "eval/Peval.h"
 #include "kit/Couleurs.h"
+#include "kit/Forme.h"
 #include "quality/Objectif.h"
 
 namespace {
@@ -78,6 +80,16 @@ TEST_F(Objectif, TheScreenAndItsGridLookAsDesigned) {
     for (int c = 0; c < 3; ++c)
       EXPECT_EQ(bool(g->item(r, c)->flags() & Qt::ItemIsEditable), r > 0 && c > 0) << c << "," << r;
   o()->hide();
+}
+
+TEST_F(Objectif, TheShadedBackgroundShowsUnderTheTitleWhenChosen) {
+  const QPoint vide(20, 70);  // below the title panel, left of the grid
+  const Degrade d = DegradeEchelle(1.0);
+  for (bool degrade : {false, true}) {
+    etat.FondDegrade = degrade;
+    const QImage im = o()->grab().toImage();
+    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy) << degrade;
+  }
 }
 
 TEST_F(Objectif, BeforeAnySynthesisOnlyTheCountCellAsksForAnEvaluation) {

@@ -1,6 +1,8 @@
 // The quality lists: filling from the file, opening a record from a list.
 
 #include "kit/Panneau.h"
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,13 +17,6 @@
 #include "quality/Qual.h"
 
 namespace {
-
-QStringList Textes(const QListView* l) {
-  QStringList t;
-  const QAbstractItemModel* m = l->model();
-  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
-  return t;
-}
 
 class Qualite : public Banc {
  protected:
@@ -225,6 +220,78 @@ TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssa
   Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
   EXPECT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFQual", "TFIB1"}));
   EXPECT_EQ(apres, 2);  // the training file's count, not FIB.DAT's 5
+}
+
+// A click opens the number clicked every time, even the one already selected (the
+// record just closed, for instance).
+TEST_F(Qualite, AClickOnTheNumberAlreadySelectedOpensItAgain) {
+  Prepare({FicheNumero(1, 1), FicheNumero(2, 1), FicheNumero(3, 0)});
+  QStringList ouvertes;
+  auto page1 = [&](QDialog*) {
+    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
+    repondeur.Repond(Bouton::Non);
+    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
+  };
+  modal.Puis([&](QDialog*) {
+    QListView* l = Trouve<QListView>(q(), "LSus");
+    Clique(l, 1);
+    Clique(l, 1);
+    Clique(l, 0);
+    Clique(Trouve<QListView>(q(), "LVal"), 0);
+    Clique(Trouve<QListView>(q(), "LVal"), 0);
+  });
+  for (int i = 0; i < 5; ++i) modal.Puis(page1);
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
+  EXPECT_EQ(ouvertes, QStringList({"2", "2", "1", "3", "3"}));
+}
+
+// The lists open with no current number, even once one has the focus: the first
+// Down arrow opens the first number of the list.
+TEST_F(Qualite, NoListHasACurrentNumberUntilTheUserChoosesOne) {
+  Prepare({FicheNumero(1, 0), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
+  QStringList ouvertes;
+  bool courant = true;
+  modal.Puis([&](QDialog* d) {
+    QApplication::setActiveWindow(d);
+    for (const char* nom : {"LSus", "LInc", "LVal"}) {
+      QListView* l = Trouve<QListView>(q(), nom);
+      l->setFocus(Qt::TabFocusReason);
+      QFocusEvent entre(QEvent::FocusIn, Qt::TabFocusReason);
+      QApplication::sendEvent(l, &entre);
+      courant = courant && l->currentIndex().isValid();
+    }
+    QTest::keyClick(Trouve<QListView>(q(), "LVal"), Qt::Key_Down);
+    QTest::keyClick(Trouve<QListView>(q(), "LSus"), Qt::Key_Down);
+  });
+  for (int i = 0; i < 2; ++i)
+    modal.Puis([&](QDialog*) {
+      ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
+      repondeur.Repond(Bouton::Non);
+      Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
+    });
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
+  EXPECT_FALSE(courant);
+  EXPECT_EQ(ouvertes, QStringList({"1", "3"}));
+}
+
+// After the training entry FibCour holds the training file's count; the lists of
+// the evaluation menu read the count of FIB.DAT from its own header.
+TEST_F(Qualite, ListsOpenedAfterTrainingCountTheRecordsOfTheFileTheyList) {
+  for (uint16_t essais : {2, 9}) {
+    Prepare(FichesNumeros(5, 0));
+    EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(Centre42, essais), FichesNumeros(essais, 1));
+    Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
+    ASSERT_EQ(etat.FibCour, essais);
+    Vu vu;
+    modal.Puis([&](QDialog* d) { Trouve<QPushButton>(d, "Button8")->click(); })  // "QUALITE des FICHES"
+        .Puis([&](QDialog*) { vu = Lit(); });
+    repondeur.Efface();
+    Trouve<QPushButton>(ecrans.TMenu2, "Button1")->click();  // "EVALUATION"
+    EXPECT_TRUE(repondeur.Textes().isEmpty()) << repondeur.Textes().join(" | ").toStdString();
+    EXPECT_EQ(vu.val, QStringList({"1", "2", "3", "4", "5"})) << essais;
+    EXPECT_EQ(vu.total, "5");
+    EXPECT_EQ(etat.FibCour, 5);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The risk profile screen: its form, the profile of the record on page 1 and the
 // walk through every stored record from the evaluation menu.
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "entry/Saisie1.h"
 #include "eval/Peval.h"
 #include "kit/Couleurs.h"
+#include "kit/Forme.h"
 #include "kit/Jauge.h"
 #include "quality/Risque.h"
 #include "regles/Risques.h"
@@ -42,7 +44,7 @@ class Risque : public Banc {
   Vue Lit() {
     Vue v{C<QLineEdit>(r(), "Edit1")->text(), {}, C<Jauge>(r(), "Gauge1")->Valeur(),
           C<QPushButton>(r(), "BitBtn2")->isEnabled()};
-    for (const Facteur& f : Facteurs)
+    for (const FacteurRisque& f : Facteurs)
       if (C<QLabel>(r(), f.label)->isVisible()) v.labels << f.label;
     return v;
   }
@@ -142,6 +144,16 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
   EXPECT_EQ(C(r(), "Label9")->font().pixelSize(), 16);
   EXPECT_FALSE(C(r(), "BitBtn2")->isEnabled());
   EXPECT_EQ(C(r(), "BitBtn2")->layoutDirection(), Qt::RightToLeft);  // glyph right of the caption
+}
+
+TEST_F(Risque, TheShadedBackgroundShowsUnderTheTitleWhenChosen) {
+  const QPoint vide(20, 70);  // below the title panel, left of every label
+  const Degrade d = DegradeEchelle(1.0);
+  for (bool degrade : {false, true}) {
+    etat.FondDegrade = degrade;
+    const QImage im = r()->grab().toImage();
+    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy) << degrade;
+  }
 }
 
 // ------------------------------------------------------------------ profile from page 1

@@ -1,35 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "Fiches.h"
 #include "regles/Synthese.h"
 
+#include "Bornes.h"
+
 // Failures show the texts.
 
 namespace {
-
-constexpr int16_t An = 2026;
-
-// Records built to sit on every class boundary of the table.
-std::vector<FibRec> Bornes() {
-  std::vector<FibRec> v(7, Initial());
-  FibRec& a = v[0];
-  a.HbA1c = 6.5f, a.TASyst = 140, a.TADiast = 90, a.AnNais = An - 35, a.AnDiab = An - 5;
-  a.Triglycerides = 1.8f, a.Cholesterol = 2.6f, a.Microalb = 0.0f, a.TypeDiab = 1;
-  a.Sexe = 1, a.ExamYeux = 1, a.Taille = 170, a.TourTaille = -1;
-  FibRec& b = v[1];
-  b.HbA1c = 8.0f, b.TASyst = 150, b.TADiast = 95, b.TypeDiab = 2, b.EtatFib = 1;
-  b.TourTaille = 80;  // a waist but no height
-  FibRec& c = v[2];
-  c.HbA1c = 12.0f, c.TASyst = 170, c.TADiast = 95, c.TypeDiab = 2, c.EtatFib = 2;
-  v[3].HbA1c = 12.1f, v[3].TASyst = 170, v[3].TADiast = 105, v[3].TypeDiab = 3;
-  v[4].HbA1c = 0.0f, v[4].TASyst = 140, v[4].TADiast = -1;  // type unanswered
-  // v[5] blank
-  v[6].EtatFib = 255, v[6].HbA1c = 6.5f, v[6].TypeDiab = 1;  // cancelled
-  return v;
-}
 
 Decompte Compte(const std::vector<FibRec>& fiches, ParamSynthese p) {
   Decompte d(p);
@@ -232,4 +215,52 @@ TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
   EXPECT_EQ(EnteteListe(1, 149), "   C1 ");
   EXPECT_EQ(EnteteListe(9, 3), "   C9 ");
   EXPECT_EQ(EnteteListe(12, 3), "  C12 ");
+}
+
+// The synthesis counts with unrolled tests and a census of the record's bytes,
+// the class lists test the table one record at a time: on records with answers
+// drawn around every threshold, both agree class for class.
+TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
+  std::mt19937 g(5);
+  const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 7, 254, 255};
+  const int16_t entiers[] = {-1, 0, 1, 2, 3, 9, 10, 30, 31, 35, 36, 90, 91, 100, 101, 140, 141,
+                             160, 161, 180, 1899, 1900, 1991, 2021, 2026, 2027};
+  const float reels[] = {-1.0f, 0.0f, 1.8f, 2.5f, 2.6f, 6.5f, 7.5f, 8.0f, 12.0f, 12.1f, 30.0f, 300.0f, 301.0f};
+  auto tire = [&](const auto& valeurs) { return valeurs[g() % std::size(valeurs)]; };
+  std::vector<FibRec> fiches;
+  for (int i = 0; i < 3000; ++i) {
+    FibRec r = Initial();
+    auto* b = reinterpret_cast<unsigned char*>(&r);
+    for (int pos : {17, 20, 21, 28, 29, 34, 35, 36, 37})
+      b[pos] = tire(octets);
+    for (int pos = 46; pos <= 53; ++pos) b[pos] = tire(octets);
+    for (int pos = 104; pos <= 186; ++pos)
+      if (pos < 150 || pos > 157) b[pos] = tire(octets);
+    for (int pos : {18, 22, 24, 26, 54, 56, 58, 60, 62, 64, 150, 152, 154, 156}) {
+      const int16_t v = tire(entiers);
+      std::memcpy(b + pos, &v, 2);
+    }
+    for (int pos = 68; pos <= 100; pos += 4) {
+      const float v = tire(reels);
+      std::memcpy(b + pos, &v, 4);
+    }
+    r.EtatFib = static_cast<uint8_t>(g() % 3);
+    fiches.push_back(r);
+  }
+  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}}) {
+    const Decompte d = Compte(fiches, p);
+    for (int pos = 3; pos < DerniereLigne; ++pos) {
+      if (RoleDe(pos) != Role::Resultat) continue;
+      const int bloc = BlocDe(pos);
+      if (pos != TitreDe(bloc) + 1) continue;  // each block once
+      std::array<uint32_t, 12> listes{};
+      for (const FibRec& r : fiches)
+        for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
+      for (int k = 0; k < NbClassesDe(bloc); ++k) {
+        // The lists' own classes: type 0 among the others, waists, the examinations' "Non".
+        if ((bloc == 9 && k == 2) || (bloc == 38 && k == 5) || ((bloc == 20 || bloc == 23) && k == 1)) continue;
+        EXPECT_EQ(d.Compte(bloc, k), listes[k]) << "block " << bloc << " class " << k + 1;
+      }
+    }
+  }
 }
