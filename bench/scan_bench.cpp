@@ -23,9 +23,10 @@ void Scan(benchmark::State& s) {
   e.NomFichier = "FIB.DAT";
   for (auto _ : s) {
     long complets = 0;
-    OuvreEtLitEntete(e);
+    AccesFib acces(e);
+    e.Fichier.LitFib(0);
     ParcoursFib(e, e.CurFib.NumFib, [&](long) { complets += e.CurFib.EtatFib == 0; });
-    e.Fichier.FermeFib();
+    acces.Ferme();
     benchmark::DoNotOptimize(complets);
   }
 }

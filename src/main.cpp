@@ -4,6 +4,7 @@
 
 #include "app/Ecrans.h"
 #include "app/Menu1.h"
+#include "app/Verrou.h"
 #include "kit/Dessins.h"
 #include "kit/Style.h"
 #include "kit/Systeme.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     etat.Repertoire = dossier.toStdString();
   }
   if (options.isSet(lecteurA)) etat.LecteurA = options.value(lecteurA).toStdString();
+  const auto verrou = VerrouDonnees(etat.Repertoire);
+  if (!verrou) return 1;
   Ecrans ecrans;
   ecrans.Cree(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);

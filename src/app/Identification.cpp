@@ -63,7 +63,9 @@ void ChargeUnites(Etat& e) {
 }  // namespace
 
 void Identification(Etat& etat, Ecrans& ecrans) {
-  if (OuvreEtLitEntete(etat)) {
+  AccesFib acces(etat);  // held open across the dialogs
+  if (acces.Ouvert()) {
+    etat.Fichier.LitFib(0);
     const FibRec& h = etat.CurFib;
     etat.CtrCour = h.NumCentre;
     etat.FibCour = h.NumFib;
@@ -73,7 +75,7 @@ void Identification(Etat& etat, Ecrans& ecrans) {
     Questions(etat, ecrans);
     ChargeUnites(etat);
   }
-  etat.Fichier.FermeFib();  // 103 when the header could not be opened
+  acces.Ferme();  // 103 when the header could not be opened
   ecrans.TMenu3->AfficheIdentite();
   Modal(ecrans.TMenu3);
 }

@@ -44,11 +44,14 @@ void TTMenu2::Button6Click() {
       m->etat_.NomFichier = "FIB.DAT";
     }
   } retour{this};
-  if (etat_.Fichier.OuvreFib(etat_.CheminCourant()) == 0) {
-    etat_.Fichier.LitFib(0);
-    etat_.CtrCour = etat_.CurFib.NumCentre;
-    etat_.FibCour = etat_.CurFib.NumFib;
-    etat_.Fichier.FermeFib();
+  {
+    AccesFib acces(etat_);
+    if (acces.Ouvert()) {  // a training file that does not open is not reported
+      etat_.Fichier.LitFib(0);
+      etat_.CtrCour = etat_.CurFib.NumCentre;
+      etat_.FibCour = etat_.CurFib.NumFib;
+      acces.Ferme();
+    }
   }
   ecrans_.TMenu3->AfficheEssai();
   Modal(ecrans_.TMenu3);

@@ -59,13 +59,14 @@ void TTMenu3::BCreaClick() {
     const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Identification correcte ?"),
                            {Bouton::Oui, Bouton::Non}, QPoint(280, 440), Bouton::Oui);
     if (r == Bouton::Non) {
-      if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
+      AccesFib acces(etat_);
+      if (acces.Ouvert()) {  // else nothing is undone, and nothing said
         fichier.LitFib(0);
         cur.RegDep = 0;
         cur.StructSoins = 0;
         cur.NumCentre = 0;
         fichier.EcritFib(0);
-        fichier.FermeFib();
+        acces.Ferme();
         ui_->EReg->clear();
         ui_->EDep->clear();
         ui_->ESpe->clear();
@@ -76,15 +77,19 @@ void TTMenu3::BCreaClick() {
   if (cur.NumCentre == 0) return;
 
   // The new record is the header with today's date and no unit codes.
-  if (OuvreEtLitEntete(etat_)) {
-    etat_.CtrCour = cur.NumCentre;
-    etat_.FibCour = cur.NumFib;
-    const QByteArray date = Aujourdhui().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
-    std::memcpy(cur.DateFib, date.constData(), sizeof cur.DateFib);
-    cur.InitNom = 0;
-    for (float FibRec::*slot : SlotsUnites) cur.*slot = -1.0f;
+  {
+    AccesFib acces(etat_);
+    if (acces.Ouvert()) {
+      fichier.LitFib(0);
+      etat_.CtrCour = cur.NumCentre;
+      etat_.FibCour = cur.NumFib;
+      const QByteArray date = Aujourdhui().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+      std::memcpy(cur.DateFib, date.constData(), sizeof cur.DateFib);
+      cur.InitNom = 0;
+      for (float FibRec::*slot : SlotsUnites) cur.*slot = -1.0f;
+    }
+    acces.Ferme();  // 103 when the open failed: no page
   }
-  fichier.FermeFib();
 
   TFIB1* page1 = ecrans_.FIB1;
   page1->AfficheNumero(cur.NumCentre, cur.NumFib + 1);
@@ -117,11 +122,11 @@ void TTMenu3::AppelFib() {
   page1->AfficheNumero(cur.NumCentre, etat_.FibCour);
   etat_.FibExistante = true;
   try {
-    if (etat_.Fichier.OuvreFib(etat_.CheminCourant()) == 0) etat_.Fichier.LitFib(etat_.FibCour);
-    etat_.Fichier.FermeFib();
+    AccesFib acces(etat_);
+    if (acces.Ouvert()) etat_.Fichier.LitFib(etat_.FibCour);
+    acces.Ferme();
   } catch (const ErreurES&) {
     // Nothing was opened: the count comes back, as when a record is left.
-    etat_.Fichier.Abandonne();
     etat_.FibCour = etat_.FibSauve;
     throw;
   }

@@ -53,32 +53,44 @@ void TFIB1::BitBtn11Click() {
       BoiteErreur(QStringLiteral("Fichier plein : %1 fiches enregistrées").arg(FibMax));
       return;
     }
-    FibFile& fichier = etat_.Fichier;
-    // A failed store leaves the page, CurFib and the counts as they were, so
-    // that saving again stores the record whole.
+    // The state follows the file. A save that fails before the record is in the
+    // file leaves the page, CurFib and the counts as they were, so that saving
+    // again stores the record whole; once it is in the file, the record counts
+    // as stored and the page is left, the failure still shown.
     const FibRec avant = etat_.CurFib;
-    const long fibCour = etat_.FibCour, fibSauve = etat_.FibSauve;
-    if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
-      try {
+    const long fibCour = etat_.FibCour;
+    bool stockee = false;
+    auto sauvee = [&] {
+      if (etat_.FibExistante) {
+        etat_.FibCour = etat_.FibSauve;
+      } else {
+        ecrans_.TMenu3->AfficheNombre(etat_.FibCour);
+      }
+      Quitte(this, ecrans_.FIB2);
+    };
+    try {
+      AccesFib acces(etat_);
+      if (acces.Ouvert()) {
         const QByteArray date = VersCp1252(TexteDate()).leftJustified(10, ' ', true);
         std::memcpy(etat_.CurFib.DateFib, date.constData(), sizeof etat_.CurFib.DateFib);
-        if (etat_.FibExistante) fichier.EcritFib(etat_.FibCour);
-        else AjouteFib(etat_);
-      } catch (const ErreurES&) {
-        fichier.Abandonne();
+        if (etat_.FibExistante) {
+          etat_.Fichier.EcritFib(etat_.FibCour);
+          stockee = true;
+        } else {
+          AjouteFib(etat_);
+        }
+      }
+      acces.Ferme();  // flushes; 103 when the file could not be opened: the page stays
+    } catch (const ErreurES&) {
+      if (!etat_.FibExistante) stockee = etat_.FibCour != fibCour;
+      if (!stockee) {
         etat_.CurFib = avant;
-        etat_.FibCour = fibCour;
-        etat_.FibSauve = fibSauve;
         throw;
       }
+      sauvee();
+      throw;
     }
-    fichier.FermeFib();  // 103 when the file could not be opened: the page stays
-    if (etat_.FibExistante) {
-      etat_.FibCour = etat_.FibSauve;
-    } else {
-      ecrans_.TMenu3->AfficheNombre(etat_.FibCour);
-    }
-    Quitte(this, ecrans_.FIB2);
+    sauvee();
   } else if (r == Bouton::Non) {
     if (etat_.FibExistante) etat_.FibCour = etat_.FibSauve;
     Quitte(this, ecrans_.FIB2);

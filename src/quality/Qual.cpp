@@ -124,30 +124,22 @@ void TFQual::Listes() {
   incompletes.clear();
   aReviser.clear();
 
-  FibFile& fichier = etat_.Fichier;
-  if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
-    try {
-      // The count of the file listed, whichever file FibCour last counted.
-      fichier.LitFib(0);
-      etat_.FibCour = etat_.CurFib.NumFib;
-      ParcoursFib(etat_, etat_.FibCour, [&](long i) {
-        const auto n = static_cast<uint16_t>(i);
-        switch (etat_.CurFib.EtatFib) {
-          case 0: completes.push_back(n); break;
-          case 1: incompletes.push_back(n); break;
-          case 2: aReviser.push_back(n); break;
-          default: break;  // cancelled: counted in the total only
-        }
-      });
-    } catch (const ErreurES&) {
-      try {
-        fichier.FermeFib();
-      } catch (const ErreurES&) {
+  AccesFib acces(etat_);
+  if (acces.Ouvert()) {
+    // The count of the file listed, whichever file FibCour last counted.
+    etat_.Fichier.LitFib(0);
+    etat_.FibCour = etat_.CurFib.NumFib;
+    ParcoursFib(etat_, etat_.FibCour, [&](long i) {
+      const auto n = static_cast<uint16_t>(i);
+      switch (etat_.CurFib.EtatFib) {
+        case 0: completes.push_back(n); break;
+        case 1: incompletes.push_back(n); break;
+        case 2: aReviser.push_back(n); break;
+        default: break;  // cancelled: counted in the total only
       }
-      throw;
-    }
+    });
   }
-  fichier.FermeFib();
+  acces.Ferme();
   // A record opened from the lists is left with FibCour := FibSauve.
   etat_.FibSauve = etat_.FibCour;
 

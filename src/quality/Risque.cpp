@@ -64,25 +64,21 @@ void TFRisque::Parcours() {
   } fin{ui_->BitBtn2};
 
   FibFile& fichier = etat_.Fichier;
-  if (fichier.OuvreFib(etat_.CheminCourant()) == 0) {
-    try {
-      // Outside the entry pages FibCour is the count: its slot holds the last
-      // record (or the header), whose NumFib is the count.
-      fichier.LitFib(etat_.FibCour);
-      etat_.FibCour = etat_.CurFib.NumFib;
-      for (etat_.NumRisque = 1; etat_.FibCour > 0; ++etat_.NumRisque) {
-        fichier.LitFib(etat_.NumRisque);
-        ui_->Edit1->setText(QString::number(etat_.NumRisque));
-        Evalue(QuelleQueSoitLUnite);
-        Modal(this);
-        if (etat_.NumRisque >= etat_.FibCour) break;
-      }
-    } catch (...) {
-      fichier.Abandonne();
-      throw;
+  AccesFib acces(etat_);  // held open across the walk's screens
+  if (acces.Ouvert()) {
+    // Outside the entry pages FibCour is the count: its slot holds the last
+    // record (or the header), whose NumFib is the count.
+    fichier.LitFib(etat_.FibCour);
+    etat_.FibCour = etat_.CurFib.NumFib;
+    for (etat_.NumRisque = 1; etat_.FibCour > 0; ++etat_.NumRisque) {
+      fichier.LitFib(etat_.NumRisque);
+      ui_->Edit1->setText(QString::number(etat_.NumRisque));
+      Evalue(QuelleQueSoitLUnite);
+      Modal(this);
+      if (etat_.NumRisque >= etat_.FibCour) break;
     }
   }
-  fichier.FermeFib();  // an unopened file reports 103 here
+  acces.Ferme();  // an unopened file reports 103 here
 }
 
 void TFRisque::BitBtn1Click() {

@@ -133,20 +133,13 @@ bool NumeroCentreValide(std::string_view numero) {
 }
 
 namespace {
-// Opens a data file of the data folder for a command and closes it on every way
-// out; one that cannot be opened is reported as its close.
-class Source {
+// The data file a command reads, through the one guard; one that cannot be
+// opened is reported as its close, 103.
+class Source : public AccesFib {
  public:
-  Source(Etat& e, const std::string& nom) : f_(e.Fichier) {
-    if (f_.OuvreFib(e.Chemin(nom)) != 0) f_.FermeFib();  // 103
+  Source(Etat& e, const std::string& nom) : AccesFib(e, nom) {
+    if (!Ouvert()) Ferme();
   }
-  ~Source() { f_.Abandonne(); }
-  Source(const Source&) = delete;
-  Source& operator=(const Source&) = delete;
-  void Ferme() { f_.FermeFib(); }
-
- private:
-  FibFile& f_;
 };
 }  // namespace
 

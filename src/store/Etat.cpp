@@ -1,7 +1,11 @@
 #include "store/Etat.h"
 
 void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
-  if (e.Fichier.OuvreFib(e.Chemin(nom)) != 0) {
+  AccesFib acces(e, nom);
+  const bool absent = acces.Code() == 2;
+  if (!absent && !acces.Ouvert()) throw ErreurES(acces.Code());
+  // A creation stopped before its header was written leaves a file that holds no record.
+  if (absent || e.Fichier.Slots() < 1) {
     e.Fichier.CreeFib(e.Chemin(nom));
     e.CurFib = Initial();
     e.Fichier.EcritFib(0);
@@ -11,22 +15,33 @@ void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
     e.FibCour = e.CurFib.NumFib;
     e.FibSauve = e.FibCour;
   }
-  e.Fichier.FermeFib();
+  acces.Ferme();
 }
 
 void AjouteFib(Etat& e) {
+  const FibRec avant = e.CurFib;
+  const long fibCour = e.FibCour, fibSauve = e.FibSauve;
   e.FibCour = e.FibCour + 1;
   e.CurFib.NumFib = static_cast<uint16_t>(e.FibCour);
   e.FibSauve = e.FibCour;
-  e.Fichier.EcritFib(e.FibCour);
-  e.Fichier.LitFib(0);
-  e.CurFib.NumFib = static_cast<uint16_t>(e.FibCour);
-  e.Fichier.EcritFib(0);
-  e.Fichier.LitFib(e.FibCour);
-}
-
-bool OuvreEtLitEntete(Etat& e) {
-  if (e.Fichier.OuvreFib(e.CheminCourant()) != 0) return false;
-  e.Fichier.LitFib(0);
-  return true;
+  const FibRec fiche = e.CurFib;
+  try {
+    e.Fichier.EcritFib(e.FibCour);
+    e.Fichier.Synchronise();
+    e.Fichier.LitFib(0);
+    e.CurFib.NumFib = static_cast<uint16_t>(e.FibCour);
+    e.Fichier.EcritFib(0);
+  } catch (const ErreurES&) {
+    e.CurFib = avant;
+    e.FibCour = fibCour;
+    e.FibSauve = fibSauve;
+    throw;
+  }
+  try {
+    e.Fichier.Synchronise();
+    e.Fichier.LitFib(e.FibCour);
+  } catch (const ErreurES&) {
+    e.CurFib = fiche;
+    throw;
+  }
 }

@@ -64,12 +64,37 @@ class SansMessages {
   Etat& e_;
 };
 
+// One way into and out of a data file (the file in use unless named): opens it,
+// and closes it on every way out. Ferme() is the normal end and reports the
+// close (103 when the open failed); after a failure the file is closed quietly.
+class AccesFib {
+ public:
+  explicit AccesFib(Etat& e) : AccesFib(e, e.NomFichier) {}
+  AccesFib(Etat& e, const std::string& nom)
+      : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom))) {}
+  ~AccesFib() { f_.Abandonne(); }
+  AccesFib(const AccesFib&) = delete;
+  AccesFib& operator=(const AccesFib&) = delete;
+
+  bool Ouvert() const { return code_ == 0 && f_.Ouvert(); }
+  int Code() const { return code_; }  // of the open: 0, or the system's code
+  void Ferme() { f_.FermeFib(); }
+
+ private:
+  FibFile& f_;
+  int code_;
+};
+
 // Composite operations on the file in use.
+// Prepares a data file at "CENTRE": an absent file, or one too short to hold its
+// header, is created blank; any other failure to open it is an I/O error.
 void PrepFib(Etat& e, const std::string& nom, bool litEntete);
-void AjouteFib(Etat& e);  // the file is open and CurFib holds the new record
-// Opens the file in use and reads its header, leaving the file open. Returns false
-// (and reads nothing) when the open fails; the caller's FermeFib then reports 103.
-bool OuvreEtLitEntete(Etat& e);
+// Stores CurFib as record FibCour + 1; the file is open. The record is flushed to
+// the disk before the header counts it, and the header before the program goes
+// on. A failure before the header is written puts CurFib, FibCour and FibSauve
+// back; once it is written the record is stored and the state counts it, even if
+// the read-back fails (CurFib then holds the record as stored).
+void AjouteFib(Etat& e);
 
 // Reads slots 1..n in increasing order, each handed to traite(i) in CurFib before
 // the next is read. The file is open; the caller closes it.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +16,7 @@ FibFile::~FibFile() { Ferme(); }
 void FibFile::Ferme() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  aFlusher_ = false;
   tampon_.clear();
 }
 
@@ -23,9 +25,28 @@ bool FibFile::Tombe(int& compte) {
   return --compte == 0;
 }
 
+bool FibFile::Tombe(int Panne::*genre, const char* op) {
+  const bool etape = Tombe(panne_.etape);
+  const bool propre = genre != nullptr && Tombe(panne_.*genre);
+  if (etape || propre) tombee_ = op;
+  return etape || propre;
+}
+
+bool FibFile::PanneEnAttente() const {
+  return panne_.lecture > 0 || panne_.ecriture > 0 || panne_.creation > 0 ||
+         panne_.ouverture > 0 || panne_.etape > 0;
+}
+
+void FibFile::Note(Evenement::Genre g, long slot, const FibRec::Octets* o) {
+  if (!journal_) return;
+  Evenement e{g, slot, {}};
+  if (o) e.octets = *o;
+  journal_->push_back(e);
+}
+
 int FibFile::OuvreFib(const std::filesystem::path& nom) {
   Ferme();
-  if (Tombe(panne_.ouverture)) return panne_.code;
+  if (Tombe(&Panne::ouverture, "ouverture")) return panne_.code;
   int fd = ::open(nom.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return CodeSysteme(errno);
   fd_ = fd;
@@ -34,15 +55,24 @@ int FibFile::OuvreFib(const std::filesystem::path& nom) {
 
 void FibFile::CreeFib(const std::filesystem::path& nom) {
   Ferme();
-  if (Tombe(panne_.creation)) throw ErreurES(panne_.code);
-  int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (Tombe(&Panne::creation, "creation")) throw ErreurES(panne_.code);
+  int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw ErreurES(CodeSysteme(errno));
   fd_ = fd;
+  aFlusher_ = true;
+  Note(Evenement::Creation);
+}
+
+long FibFile::Slots() const {
+  if (fd_ < 0) throw ErreurES(103);
+  struct stat s {};
+  if (::fstat(fd_, &s) != 0) throw ErreurES(CodeSysteme(errno));
+  return static_cast<long>(s.st_size / 192);
 }
 
 void FibFile::LitFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
-  if (Tombe(panne_.lecture)) throw ErreurES(panne_.code);
+  if (Tombe(&Panne::lecture, "lecture")) throw ErreurES(panne_.code);
   if (n < 0) throw ErreurES(100);
   long dans = (n - premierSlot_) * 192;
   if (n < premierSlot_ || dans + 192 > static_cast<long>(tampon_.size())) {
@@ -62,19 +92,42 @@ void FibFile::LitFib(long n) {
 
 void FibFile::EcritFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
-  if (Tombe(panne_.ecriture)) throw ErreurES(panne_.code);
+  if (Tombe(&Panne::ecriture, "ecriture")) throw ErreurES(panne_.code);
   if (n < 0) throw ErreurES(100);
   tampon_.clear();
   const FibRec::Octets o = cur_.EnOctets();
+  aFlusher_ = true;
   ssize_t ecrit = ::pwrite(fd_, o.data(), o.size(), static_cast<off_t>(n) * 192);
   if (ecrit < 0) throw ErreurES(CodeSysteme(errno));
   if (ecrit != static_cast<ssize_t>(o.size())) throw ErreurES(101);
+  Note(Evenement::Ecriture, n, &o);
+}
+
+void FibFile::Synchronise() {
+  if (fd_ < 0) throw ErreurES(103);
+  if (Tombe(nullptr, "flush")) throw ErreurES(panne_.code);
+  aFlusher_ = false;
+  if (!durable_) return;
+  if (::fdatasync(fd_) != 0) throw ErreurES(CodeSysteme(errno));
+  Note(Evenement::Synchro);
 }
 
 void FibFile::FermeFib() {
   if (fd_ < 0) throw ErreurES(103);
+  if (aFlusher_) {
+    try {
+      Synchronise();
+    } catch (const ErreurES&) {
+      Ferme();
+      throw;
+    }
+  }
   int fd = fd_;
   fd_ = -1;
   tampon_.clear();
+  if (Tombe(nullptr, "fermeture")) {
+    ::close(fd);
+    throw ErreurES(panne_.code);
+  }
   if (::close(fd) != 0) throw ErreurES(CodeSysteme(errno));
 }

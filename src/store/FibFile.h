@@ -1,6 +1,8 @@
 #pragma once
-// The data file in use: fixed 192-byte slots, slot 0 the header. The file is
-// opened and closed around each operation; it is never held open between actions.
+// The data file in use: fixed 192-byte slots, slot 0 the header. Every command
+// opens it through AccesFib (store/Etat.h) and closes it before it returns,
+// whatever happened; it is never left open between two user actions. Only the
+// identification holds it open for a while, across its dialogs.
 
 #include <filesystem>
 #include <vector>
@@ -17,30 +19,61 @@ class FibFile {
 
   // 0 when opened for reading and writing, else the system's error code.
   int OuvreFib(const std::filesystem::path& nom);
-  // Creates the file, or empties it, and leaves it open.
+  // Creates the file (owner only: it holds health data), or empties it, and leaves it open.
   void CreeFib(const std::filesystem::path& nom);
   void LitFib(long n);   // slot n into CurFib
   void EcritFib(long n); // CurFib into slot n
-  void FermeFib();       // 103 when no file is open
+  // Puts what was written on the disk (fdatasync) before the program goes on.
+  void Synchronise();
+  // Flushes what is still unflushed, then closes; 103 when no file is open.
+  void FermeFib();
   bool Ouvert() const { return fd_ >= 0; }
   // Closes the file if it is open, reporting nothing: the way out after a failure.
   void Abandonne() noexcept { Ferme(); }
+  // Whole slots in the open file.
+  long Slots() const;
 
-  // Fault injection for tests: the Nth read, write or create from now on fails
-  // with the given code (0 disables).
+  // Fault injection for tests: the Nth open, create, read or write from now on
+  // fails with the given code, or (etape) the Nth file operation of any kind:
+  // open, create, read, write, flush, close. 0 disables.
   struct Panne {
-    int lecture = 0, ecriture = 0, creation = 0, ouverture = 0;
+    int lecture = 0, ecriture = 0, creation = 0, ouverture = 0, etape = 0;
     int code = 101;
   };
-  void FixePanne(const Panne& p) { panne_ = p; }
+  void FixePanne(const Panne& p) {
+    panne_ = p;
+    tombee_ = nullptr;
+  }
+  // A failure set by FixePanne that has not happened yet.
+  bool PanneEnAttente() const;
+  // The operation that failed by FixePanne ("ouverture", "creation", "lecture",
+  // "ecriture", "flush", "fermeture"), or null.
+  const char* PanneTombee() const { return tombee_; }
+
+  // What reaches the file, in order, for tests that replay a stop (a kill or a
+  // power cut) at each write boundary.
+  struct Evenement {
+    enum Genre { Creation, Ecriture, Synchro } genre;
+    long slot = 0;
+    FibRec::Octets octets{};
+  };
+  void FixeJournal(std::vector<Evenement>* j) { journal_ = j; }
+  // Off, the flushes are skipped: only for measuring what they cost.
+  void FixeDurable(bool d) { durable_ = d; }
 
  private:
   static bool Tombe(int& compte);
+  bool Tombe(int Panne::*genre, const char* op);
   void Ferme();
+  void Note(Evenement::Genre g, long slot = 0, const FibRec::Octets* o = nullptr);
   FibRec& cur_;
   int fd_ = -1;
+  bool aFlusher_ = false;  // written since the last flush
+  bool durable_ = true;
   // Read-ahead while the file is open, so that a scan costs about one plain read.
   std::vector<unsigned char> tampon_;
   long premierSlot_ = 0;  // slot held at tampon_[0]
   Panne panne_;
+  const char* tombee_ = nullptr;
+  std::vector<Evenement>* journal_ = nullptr;
 };

@@ -146,6 +146,21 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
   EXPECT_EQ(C(r(), "BitBtn2")->layoutDirection(), Qt::RightToLeft);  // glyph right of the caption
 }
 
+TEST_F(Risque, ScaledTwiceEveryCaptionStaysWholeLeftOfTheGauge) {
+  Echelle(r(), 2.0);
+  r()->show();
+  for (QLabel* l : r()->findChildren<QLabel*>()) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+    EXPECT_TRUE(r()->rect().contains(l->geometry()));
+  }
+  for (const FacteurRisque& f : Facteurs) EXPECT_LT(C(r(), f.label)->geometry().right(), 448 * 2) << f.label;
+  EXPECT_EQ(C(r(), "Gauge1")->geometry(), QRect(896, 160, 88, 642));
+  EXPECT_EQ(C(r(), "BitBtn2")->geometry(), QRect(1040, 384, 178, 66));
+  EXPECT_EQ(C(r(), "Label1")->font().pixelSize(), 26);
+  r()->hide();
+}
+
 TEST_F(Risque, TheShadedBackgroundShowsUnderTheTitleWhenChosen) {
   const QPoint vide(20, 70);  // below the title panel, left of every label
   const Degrade d = DegradeEchelle(1.0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Banc.h"
 #include "store/Etat.h"
@@ -132,7 +133,9 @@ TEST_F(FibFileTest, RewritingRecordThreeOfFiveChangesOnlyItsBytes) {
 TEST_F(FibFileTest, ScanStopsAtTheMissingSlotAndWritesNothing) {
   EcritFichier(Dir() / "FIB.DAT", Entete(5), Fiches(3));
   const auto avant = Octets(Dir() / "FIB.DAT");
-  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  AccesFib acces(etat);
+  ASSERT_TRUE(acces.Ouvert());
+  etat.Fichier.LitFib(0);
   std::vector<long> lus;
   try {
     ParcoursFib(etat, etat.CurFib.NumFib, [&](long i) { lus.push_back(i); });
@@ -148,13 +151,14 @@ TEST_F(FibFileTest, ScanStopsAtTheMissingSlotAndWritesNothing) {
 TEST_F(FibFileTest, ScanReadsEveryRecordInOrderPastTheReadAhead) {
   const int n = 1300;  // more than one read-ahead block
   EcritFichier(Dir() / "FIB.DAT", Entete(n), Fiches(n));
-  ASSERT_TRUE(OuvreEtLitEntete(etat));
+  AccesFib acces(etat);
+  ASSERT_TRUE(acces.Ouvert());
   long attendu = 1;
   ParcoursFib(etat, n, [&](long i) {
     ASSERT_EQ(i, attendu++);
     ASSERT_EQ(etat.CurFib.NumFib, i);
   });
-  etat.Fichier.FermeFib();
+  acces.Ferme();
   EXPECT_EQ(etat.CurFib.NumFib, n);  // the last record read
 }
 
@@ -218,4 +222,163 @@ TEST_F(FibFileTest, AFailedCreateIsAnIOError) {
     EXPECT_EQ(e.Code(), 2);
   }
   EXPECT_FALSE(fs::exists(Dir() / "absent"));
+}
+
+// ----- A stop at every write boundary: a kill keeps every write made, a power
+// cut keeps what was flushed and any of the writes since the last flush.
+
+namespace {
+using Journal = std::vector<FibFile::Evenement>;
+
+void Applique(std::vector<unsigned char>& o, const FibFile::Evenement& e) {
+  if (e.genre == FibFile::Evenement::Creation) o.clear();
+  if (e.genre != FibFile::Evenement::Ecriture) return;
+  const std::size_t fin = std::size_t(e.slot + 1) * 192;
+  if (o.size() < fin) o.resize(fin, 0);
+  std::copy(e.octets.begin(), e.octets.end(), o.begin() + e.slot * 192);
+}
+
+// Every image the disk may hold after a stop at each boundary of the journal.
+template <class F>
+int ImagesApresArret(const std::vector<unsigned char>& avant, const Journal& j, F&& image) {
+  int n = 0;
+  for (std::size_t k = 0; k <= j.size(); ++k) {
+    std::size_t flushe = 0;  // the events before it are on the disk
+    for (std::size_t i = 0; i < k; ++i)
+      if (j[i].genre == FibFile::Evenement::Synchro) flushe = i + 1;
+    std::vector<std::size_t> enSuspens;
+    for (std::size_t i = flushe; i < k; ++i)
+      if (j[i].genre != FibFile::Evenement::Synchro) enSuspens.push_back(i);
+    for (unsigned masque = 0; masque < (1u << enSuspens.size()); ++masque) {
+      std::vector<unsigned char> o = avant;
+      for (std::size_t i = 0; i < flushe; ++i) Applique(o, j[i]);
+      for (std::size_t b = 0; b < enSuspens.size(); ++b)
+        if (masque & (1u << b)) Applique(o, j[enSuspens[b]]);
+      image(o, k, masque);
+      ++n;
+    }
+  }
+  return n;
+}
+
+std::vector<unsigned char> Slot(const std::vector<unsigned char>& o, long n) {
+  if (o.size() < std::size_t(n + 1) * 192) return {};
+  return {o.begin() + n * 192, o.begin() + (n + 1) * 192};
+}
+
+// A file the program reads ("CENTRE", then the scan of every counted record)
+// whose header and counted records are each as before the command or as after it.
+std::string Incoherence(const fs::path& dir, const std::vector<unsigned char>& image,
+                        const std::vector<unsigned char>& avant,
+                        const std::vector<unsigned char>& apres) {
+  fs::create_directories(dir);
+  {
+    std::ofstream f(dir / "FIB.DAT", std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  }
+  Etat e;
+  e.Repertoire = dir;
+  e.NomFichier = "FIB.DAT";
+  try {
+    PrepFib(e, "FIB.DAT", true);
+    AccesFib acces(e);
+    ParcoursFib(e, e.FibCour, [](long) {});
+    acces.Ferme();
+  } catch (const ErreurES& x) {
+    return std::string("unreadable: ") + x.what();
+  }
+  if (image.size() < 192) return avant.size() < 192 ? "" : "emptied";
+  if (Slot(image, 0) != Slot(avant, 0) && Slot(image, 0) != Slot(apres, 0)) return "header";
+  for (long i = 1; i <= FibRec::DeOctets(image.data()).NumFib; ++i)
+    if (Slot(image, i) != Slot(avant, i) && Slot(image, i) != Slot(apres, i))
+      return "record " + std::to_string(i);
+  return "";
+}
+}  // namespace
+
+TEST_F(FibFileTest, TheSaveFlushesTheRecordBeforeTheHeaderCountsIt) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(2), Fiches(2));
+  Journal j;
+  etat.Fichier.FixeJournal(&j);
+  etat.FibCour = 2;
+  etat.CurFib = Fiche(0);
+  AccesFib acces(etat);
+  AjouteFib(etat);
+  acces.Ferme();
+  using E = FibFile::Evenement;
+  ASSERT_EQ(j.size(), 4u);
+  EXPECT_EQ(j[0].genre, E::Ecriture);
+  EXPECT_EQ(j[0].slot, 3);
+  EXPECT_EQ(j[1].genre, E::Synchro);
+  EXPECT_EQ(j[2].genre, E::Ecriture);
+  EXPECT_EQ(j[2].slot, 0);
+  EXPECT_EQ(j[3].genre, E::Synchro);  // before the program goes on, not at the close
+}
+
+TEST_F(FibFileTest, AStopAtEveryWriteBoundaryLeavesAReadableFileWithNothingLost) {
+  const struct Commande {
+    const char* nom;
+    int nbAvant;  // records in the file before; -1: no file
+    std::function<void(Etat&)> lance;
+  } commandes[] = {
+      {"CENTRE in an empty folder", -1, [](Etat& e) { PrepFib(e, "FIB.DAT", true); }},
+      {"saving a new record", 3,
+       [](Etat& e) {
+         e.FibCour = 3;
+         e.CurFib = Fiche(0);
+         e.CurFib.Sexe = 2;
+         AccesFib acces(e);
+         AjouteFib(e);
+         acces.Ferme();
+       }},
+      {"rewriting record 2", 3,
+       [](Etat& e) {
+         AccesFib acces(e);
+         e.Fichier.LitFib(2);
+         e.CurFib.Tabac = 1;
+         e.Fichier.EcritFib(2);
+         acces.Ferme();
+       }},
+  };
+  int images = 0;
+  for (const Commande& c : commandes) {
+    SCOPED_TRACE(c.nom);
+    fs::remove(Dir() / "FIB.DAT");
+    if (c.nbAvant >= 0) EcritFichier(Dir() / "FIB.DAT", Entete(c.nbAvant), Fiches(c.nbAvant));
+    const auto avant = Octets(Dir() / "FIB.DAT");
+    Journal j;
+    etat.Fichier.FixeJournal(&j);
+    c.lance(etat);
+    etat.Fichier.FixeJournal(nullptr);
+    const auto apres = Octets(Dir() / "FIB.DAT");
+    ASSERT_NE(apres, avant);
+    images += ImagesApresArret(avant, j, [&](const std::vector<unsigned char>& o, std::size_t k, unsigned m) {
+      EXPECT_EQ(Incoherence(Dir() / "image", o, avant, apres), "") << "stop after event " << k << ", writes kept " << m;
+    });
+  }
+  EXPECT_EQ(images, 8 + 7 + 4);
+  std::printf("[ crash images checked: %d ]\n", images);
+}
+
+// The same simulation finds the fault it is there for: without the flushes a
+// power cut can keep the header's new count without the record.
+TEST_F(FibFileTest, WithoutTheFlushesAPowerCutCanCountARecordNotWritten) {
+  EcritFichier(Dir() / "FIB.DAT", Entete(3), Fiches(3));
+  const auto avant = Octets(Dir() / "FIB.DAT");
+  Journal j;
+  etat.Fichier.FixeJournal(&j);
+  etat.Fichier.FixeDurable(false);
+  etat.FibCour = 3;
+  etat.CurFib = Fiche(0);
+  {
+    AccesFib acces(etat);
+    AjouteFib(etat);
+    acces.Ferme();
+  }
+  const auto apres = Octets(Dir() / "FIB.DAT");
+  std::vector<std::string> fautes;
+  ImagesApresArret(avant, j, [&](const std::vector<unsigned char>& o, std::size_t, unsigned) {
+    if (auto f = Incoherence(Dir() / "image", o, avant, apres); !f.empty()) fautes.push_back(f);
+  });
+  EXPECT_EQ(fautes, std::vector<std::string>{"unreadable: Lecture au delà de la fin de fichier"});
 }
