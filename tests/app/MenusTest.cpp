@@ -119,6 +119,20 @@ TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
   EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
 }
 
+// On a display wider than 4:3 the box keeps its place in the one factor, as the screens.
+TEST_F(Menus, HealthCardQuestionFollowsTheScreensFactorOnWideDisplays) {
+  const struct {
+    QSize affichage;
+    QPoint place;
+  } cas[] = {{{1920, 1080}, {878, 585}}, {{1366, 768}, {624, 416}}, {{1280, 1024}, {780, 520}}};
+  for (const auto& c : cas) {
+    FixeTailleEcran(c.affichage);
+    Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
+  }
+  ASSERT_EQ(repondeur.Vues().size(), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(repondeur.Vues()[i].position, cas[i].place) << i;
+}
+
 TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
   FixeTailleEcran(QSize(800, 600));
   const QSize dialogue = ecrans.NctrDlg->size();

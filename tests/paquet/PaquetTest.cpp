@@ -138,6 +138,18 @@ TEST_F(Paquet, TheUnpackedProgramCreatesTheDataFilesInTheFolderItIsGivenAtCentre
   EXPECT_TRUE(QDir(ailleurs).isEmpty());  // nothing in the working directory
 }
 
+TEST_F(Paquet, ADataFolderThatCannotBeCreatedStopsTheProgramWithAFrenchLine) {
+  const QString fichier = Dossier(QStringLiteral("fichier")) + QStringLiteral("/pas-un-dossier");
+  QFile f(fichier);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const Sortie s = LanceProgramme({"--donnees", fichier + "/centre"}, Dossier(QStringLiteral("ailleurs2")));
+  EXPECT_EQ(s.code, 1);
+  EXPECT_EQ(s.out, QString());  // stopped before the start screen
+  EXPECT_TRUE(s.err.contains(QStringLiteral("le dossier de données « %1/centre » ne peut être créé").arg(fichier)))
+      << s.err.toStdString();
+}
+
 TEST_F(Paquet, ItsDesktopEntryIsValidAndKeepsTheDataInTheUsersDataFolder) {
   const QString entree = Installe(QStringLiteral("/usr/share/applications/vigigluco.desktop"));
   const Sortie v = Lance(QStringLiteral("desktop-file-validate"), {entree});
