@@ -109,6 +109,13 @@ class StylePage : public QProxyStyle {
     if (m == PM_CheckBoxLabelSpacing || m == PM_RadioButtonLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);
   }
+  // A box without caption takes a click anywhere on its painted area, as a box
+  // with one does on its caption.
+  QRect subElementRect(SubElement e, const QStyleOption* o, const QWidget* w) const override {
+    const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+    if (e == SE_CheckBoxClickRect && b && b->text.isEmpty()) return o->rect;
+    return QProxyStyle::subElementRect(e, o, w);
+  }
   void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
                    const QWidget* w) const override {
     const auto* b = qstyleoption_cast<const QStyleOptionToolButton*>(o);

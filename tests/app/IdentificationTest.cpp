@@ -2,7 +2,9 @@
 // identity shown on the record management screen.
 
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include "app/Menu2.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
+#include "regles/Regions.h"
 #include "app/Unite.h"
 #include "kit/Couleurs.h"
 
@@ -365,6 +368,41 @@ TEST_P(IdentifPanne, AWriteFailureKeepsTheAnswersWrittenBefore) {
 INSTANTIATE_TEST_SUITE_P(ReponseN, IdentifPanne, ::testing::Values(1, 2, 3, 4));
 
 // ---- The dialogs themselves ------------------------------------------------------
+
+// The drop-down lists are aqua closed and open; open, the region list shows 22
+// of its 26 lines.
+TEST_F(Identif, TheDropDownListsAreAquaClosedAndOpen) {
+  const struct {
+    QDialog* dialogue;
+    const char* liste;
+    int lignes;
+  } listes[] = {
+      {ecrans.NRegDlg, "CReg", 22},
+      {ecrans.NDepDlg, "CDep", 9},
+      {ecrans.NSpeDlg, "CSpe", 5},
+  };
+  ecrans.NDepDlg->Propose(DepartementsDe(10) + DepartementsDe(14));  // 16 departements
+  for (const auto& l : listes) {
+    SCOPED_TRACE(l.liste);
+    l.dialogue->show();
+    auto* c = Trouve<QComboBox>(l.dialogue, l.liste);
+    c->setCurrentIndex(-1);
+    const QImage ferme = c->grab().toImage();
+    for (const QPoint p : {QPoint(4, 4), QPoint(c->width() / 2, c->height() - 4)})
+      EXPECT_EQ(ferme.pixelColor(p), Couleur::Aqua) << "closed at " << p.x() << "," << p.y();
+
+    c->showPopup();
+    QAbstractItemView* v = c->view();
+    ASSERT_TRUE(v->isVisible());
+    const int haut = v->viewport()->height();
+    EXPECT_EQ(v->indexAt(QPoint(4, 2)).row(), 0);
+    EXPECT_EQ(v->indexAt(QPoint(4, haut - 2)).row(), l.lignes - 1);
+    const QImage ouvert = v->viewport()->grab().toImage();
+    EXPECT_EQ(ouvert.pixelColor(ouvert.width() - 3, haut - 2), Couleur::Aqua) << "open";
+    c->hidePopup();
+    l.dialogue->hide();
+  }
+}
 
 TEST_F(Identif, TheDialogsHaveTheirLayout) {
   struct Cas {

@@ -426,3 +426,32 @@ TEST_F(Saisie2, NothingOnThePageIsClippedOrOverlaps) {
     }
   }
 }
+
+// A box without caption answers a click anywhere on its painted area, not only on
+// its tick mark; the click then runs its rule as any click does.
+TEST_F(Saisie2, ACaptionlessBoxTakesAClickAnywhereOnItsArea) {
+  int vues = 0;
+  for (const auto& [noms, nomn, champ, pale, regle] : page2::OuiNon) {
+    SCOPED_TRACE(noms);
+    for (const char* nom : {noms, nomn}) {
+      auto* b = C<QCheckBox>(nom);
+      if (!b->text().isEmpty()) continue;
+      ++vues;
+      EXPECT_TRUE(b->width() == 25 || b->width() == 20) << b->width();
+      const QPoint coins[] = {{b->width() - 1, b->height() - 1}, {b->width() - 2, 1}};
+      for (const QPoint p : coins) {
+        const bool avant = b->isChecked();
+        QTest::mouseClick(b, Qt::LeftButton, {}, p);
+        EXPECT_NE(b->isChecked(), avant) << nom << " at " << p.x() << "," << p.y();
+      }
+    }
+    // The last click left the "non" box ticked; the field follows the boxes.
+    EXPECT_EQ(f().*champ, C<QCheckBox>(nomn)->isChecked() ? 2 : (C<QCheckBox>(noms)->isChecked() ? 1 : 255));
+  }
+  EXPECT_GE(vues, 60);
+  // Outside its area nothing happens.
+  auto* b = C<QCheckBox>("CheckBox1");
+  const bool avant = b->isChecked();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() + 2, 2));
+  EXPECT_EQ(b->isChecked(), avant);
+}

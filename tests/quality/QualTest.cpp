@@ -31,6 +31,15 @@ class Qualite : public Banc {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
   }
 
+  // Page 1 opened from a list: its record number noted, then left with "Menu", "Non".
+  ScriptModal::Action NoteEtQuitte(QStringList& ouvertes) {
+    return [this, &ouvertes](QDialog*) {
+      ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
+      repondeur.Repond(Bouton::Non);
+      Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
+    };
+  }
+
   // What the screen showed when it was open.
   struct Vu {
     QStringList val, sus, inc;
@@ -183,11 +192,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
 TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
-  auto page1 = [&](QDialog*) {
-    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-    repondeur.Repond(Bouton::Non);
-    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-  };
+  auto page1 = NoteEtQuitte(ouvertes);
   modal.Puis([&](QDialog*) {
     QListView* l = Trouve<QListView>(q(), "LSus");
     Clique(l, 0);
@@ -227,11 +232,7 @@ TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssa
 TEST_F(Qualite, AClickOnTheNumberAlreadySelectedOpensItAgain) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 1), FicheNumero(3, 0)});
   QStringList ouvertes;
-  auto page1 = [&](QDialog*) {
-    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-    repondeur.Repond(Bouton::Non);
-    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-  };
+  auto page1 = NoteEtQuitte(ouvertes);
   modal.Puis([&](QDialog*) {
     QListView* l = Trouve<QListView>(q(), "LSus");
     Clique(l, 1);
@@ -264,11 +265,7 @@ TEST_F(Qualite, NoListHasACurrentNumberUntilTheUserChoosesOne) {
     QTest::keyClick(Trouve<QListView>(q(), "LSus"), Qt::Key_Down);
   });
   for (int i = 0; i < 2; ++i)
-    modal.Puis([&](QDialog*) {
-      ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-      repondeur.Repond(Bouton::Non);
-      Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-    });
+    modal.Puis(NoteEtQuitte(ouvertes));
   Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
   EXPECT_FALSE(courant);
   EXPECT_EQ(ouvertes, QStringList({"1", "3"}));
