@@ -25,7 +25,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-uint16_t U16(const std::vector<unsigned char>& o, int at) { return uint16_t(o[at] | o[at + 1] << 8); }
+uint16_t U16(const std::vector<unsigned char>& o, int at) {
+  return uint16_t(o[at] | o[at + 1] << 8);
+}
 
 // Picks an item the way a user does: arrow keys on the closed list.
 void Choisit(QComboBox* l, const QString& texte) {
@@ -114,7 +116,8 @@ class Identif : public Banc {
   // structure.
   QStringList Identite() const {
     const auto* m = ecrans.TMenu3;
-    return {Trouve<QLineEdit>(m, "EReg")->text(), Trouve<QLineEdit>(m, "EDep")->text(), Trouve<QLineEdit>(m, "Ectr")->text(), Trouve<QLineEdit>(m, "Efib")->text(),
+    return {Trouve<QLineEdit>(m, "EReg")->text(), Trouve<QLineEdit>(m, "EDep")->text(),
+            Trouve<QLineEdit>(m, "Ectr")->text(), Trouve<QLineEdit>(m, "Efib")->text(),
             Trouve<QLineEdit>(m, "ESpe")->text()};
   }
 
@@ -197,16 +200,15 @@ TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IdentifDep,
-    ::testing::Values(CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
-                      CasDep{"Réunion", 26, "974", "974", 99},
-                      CasDep{"Gouadeloupe", 24, "971", "971", 96},
-                      CasDep{"Martinique", 25, "972", "972", 97},
-                      CasDep{"Guyane", 23, "973", "973", 98},
-                      CasDep{"Alsace", 1, "67 68", "67", 67},
-                      CasDep{"Rhône - Alpes", 22, "01 07 26 38 42 69 73 74", "01", 1},
-                      CasDep{"Ile de France", 10, "75 77 78 91 92 93 94 95", "95", 95},
-                      CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
-                      CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
+    ::testing::Values(
+        CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
+        CasDep{"Réunion", 26, "974", "974", 99}, CasDep{"Gouadeloupe", 24, "971", "971", 96},
+        CasDep{"Martinique", 25, "972", "972", 97}, CasDep{"Guyane", 23, "973", "973", 98},
+        CasDep{"Alsace", 1, "67 68", "67", 67},
+        CasDep{"Rhône - Alpes", 22, "01 07 26 38 42 69 73 74", "01", 1},
+        CasDep{"Ile de France", 10, "75 77 78 91 92 93 94 95", "95", 95},
+        CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
+        CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
 
 TEST_F(Identif, CorseAndTwoBStore2150) {
   Centre();
@@ -422,16 +424,58 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
   auto* s = ecrans.NSpeDlg;
   auto* c = ecrans.NctrDlg;
   const Cas cas[] = {
-      {ecrans.NRegDlg, "Région", {267, 134}, Trouve<QLabel>(r, "Label1"), {8, 9}, "Choisir une Région :", Trouve<QComboBox>(r, "CReg"),
-       {16, 32, 233, 21}, 22, Trouve<QPushButton>(r, "OKBtn"), Trouve<QPushButton>(r, "CancelBtn"), {26, 99}, {160, 99}},
-      {ecrans.NDepDlg, "Département", {238, 139}, Trouve<QLabel>(d, "Label1"), {8, 17}, "Choisir un Département :",
-       Trouve<QComboBox>(d, "CDep"), {48, 40, 145, 21}, 9, Trouve<QPushButton>(d, "OKBtn"), Trouve<QPushButton>(d, "CancelBtn"), {26, 99}, {136, 99}},
-      {ecrans.NSpeDlg, "Structure de soins", {352, 136}, Trouve<QLabel>(s, "Label1"), {8, 17},
-       "Choisir une Structure :", Trouve<QComboBox>(s, "CSpe"), {8, 40, 337, 21}, 0, Trouve<QPushButton>(s, "OKBtn"), Trouve<QPushButton>(s, "CancelBtn"), {50, 99},
+      {ecrans.NRegDlg,
+       "Région",
+       {267, 134},
+       Trouve<QLabel>(r, "Label1"),
+       {8, 9},
+       "Choisir une Région :",
+       Trouve<QComboBox>(r, "CReg"),
+       {16, 32, 233, 21},
+       22,
+       Trouve<QPushButton>(r, "OKBtn"),
+       Trouve<QPushButton>(r, "CancelBtn"),
+       {26, 99},
+       {160, 99}},
+      {ecrans.NDepDlg,
+       "Département",
+       {238, 139},
+       Trouve<QLabel>(d, "Label1"),
+       {8, 17},
+       "Choisir un Département :",
+       Trouve<QComboBox>(d, "CDep"),
+       {48, 40, 145, 21},
+       9,
+       Trouve<QPushButton>(d, "OKBtn"),
+       Trouve<QPushButton>(d, "CancelBtn"),
+       {26, 99},
+       {136, 99}},
+      {ecrans.NSpeDlg,
+       "Structure de soins",
+       {352, 136},
+       Trouve<QLabel>(s, "Label1"),
+       {8, 17},
+       "Choisir une Structure :",
+       Trouve<QComboBox>(s, "CSpe"),
+       {8, 40, 337, 21},
+       0,
+       Trouve<QPushButton>(s, "OKBtn"),
+       Trouve<QPushButton>(s, "CancelBtn"),
+       {50, 99},
        {208, 99}},
-      {ecrans.NctrDlg, "Numéro de Centre", {238, 95}, Trouve<QLabel>(c, "Label1"), {8, 9},
-       "Indiquez votre numéro de centre :", Trouve<QLineEdit>(c, "NEdit"), {8, 27, 220, 20}, 0, Trouve<QPushButton>(c, "OKBtn"),
-       Trouve<QPushButton>(c, "CancelBtn"), {66, 59}, {152, 59}},
+      {ecrans.NctrDlg,
+       "Numéro de Centre",
+       {238, 95},
+       Trouve<QLabel>(c, "Label1"),
+       {8, 9},
+       "Indiquez votre numéro de centre :",
+       Trouve<QLineEdit>(c, "NEdit"),
+       {8, 27, 220, 20},
+       0,
+       Trouve<QPushButton>(c, "OKBtn"),
+       Trouve<QPushButton>(c, "CancelBtn"),
+       {66, 59},
+       {152, 59}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.titre);

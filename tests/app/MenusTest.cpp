@@ -240,7 +240,9 @@ TEST_F(Menus, TrainingModeWithoutItsFileOpensSilentlyWithThePreviousCount) {
   etat.FibCour = 3;
   fs::remove(Dir() / "ESSAIFIB.DAT");
   bool evaluationPendant = true;
-  modal.Puis([&](QDialog*) { evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled(); });
+  modal.Puis([&](QDialog*) {
+    evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled();
+  });
   Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();
   EXPECT_FALSE(evaluationPendant);
   EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "3");
@@ -290,7 +292,9 @@ TEST_F(Menus, StartAndMainMenuLayout) {
   auto* m1 = ecrans.TMenu1;
   auto* m2 = ecrans.TMenu2;
   const Cas cas[] = {
-      {Trouve<Panneau>(m1, "Panel1"), {0, 0, 632, 65}, "Implémentation de la Déclaration de St-Vincent"},
+      {Trouve<Panneau>(m1, "Panel1"),
+       {0, 0, 632, 65},
+       "Implémentation de la Déclaration de St-Vincent"},
       {Trouve<QLabel>(m1, "Label1"), {200, 344, 226, 22}, " GLUCONET / SANOPASS "},
       {Trouve<QPushButton>(m1, "Fin"), {24, 400, 81, 41}, "FERMER"},
       {Trouve<QPushButton>(m1, "Button2"), {136, 408, 89, 33}, "Préférences"},

@@ -185,7 +185,9 @@ TEST_F(Saisie2, NoOtherExaminationButtonRunsTheSymptomsCheck) {
   f().Sexe = 2;
   f().Anerection = 1;
   Peint(Trouve<Panneau>(page, "Panel13"), Couleur::Aqua);
-  for (QRadioButton* b : {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QRadioButton>(page, "RadioButton3"), Trouve<QRadioButton>(page, "RadioButton4")}) {
+  for (QRadioButton* b :
+       {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QRadioButton>(page, "RadioButton3"),
+        Trouve<QRadioButton>(page, "RadioButton4")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(f().Anerection, 1);
@@ -325,7 +327,9 @@ TEST_F(Saisie2, EnterInANumberBoxPressesNoButton) {
   }
   // No check read the boxes and no command ran.
   EXPECT_EQ(f(), Initial());
-  for (QWidget* bande : {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"), Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"), Trouve<Panneau>(page, "Panel18")})
+  for (QWidget* bande : {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"),
+                         Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"),
+                         Trouve<Panneau>(page, "Panel18")})
     EXPECT_EQ(Fond(bande), Couleur::Aqua) << bande->objectName().toStdString();
   EXPECT_TRUE(page->isVisible());
   EXPECT_TRUE(Ouverts().isEmpty());

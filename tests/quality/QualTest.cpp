@@ -46,8 +46,10 @@ class Qualite : public Banc {
     QString complet, incomplet, incorrect, total;
   };
   Vu Lit() {
-    return {Textes(Trouve<QListView>(q(), "LVal")), Textes(Trouve<QListView>(q(), "LSus")), Textes(Trouve<QListView>(q(), "LInc")), Trouve<QLineEdit>(q(), "Edit1")->text(),
-            Trouve<QLineEdit>(q(), "Edit3")->text(), Trouve<QLineEdit>(q(), "Edit2")->text(), Trouve<QLineEdit>(q(), "Edit5")->text()};
+    return {Textes(Trouve<QListView>(q(), "LVal")),  Textes(Trouve<QListView>(q(), "LSus")),
+            Textes(Trouve<QListView>(q(), "LInc")),  Trouve<QLineEdit>(q(), "Edit1")->text(),
+            Trouve<QLineEdit>(q(), "Edit3")->text(), Trouve<QLineEdit>(q(), "Edit2")->text(),
+            Trouve<QLineEdit>(q(), "Edit5")->text()};
   }
 };
 
@@ -62,10 +64,14 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
     bool gras;
     int px;
   } controles[] = {
-      {Trouve<QListView>(q(), "LVal"), Couleur::Aqua, false, -1},  {Trouve<QListView>(q(), "LSus"), Couleur::Orange, true, 12},
-      {Trouve<QListView>(q(), "LInc"), Couleur::Rouge, true, 12},  {Trouve<QLineEdit>(q(), "Edit5"), Couleur::Olive, false, 12},
-      {Trouve<QLineEdit>(q(), "Edit1"), Couleur::Aqua, true, 12},  {Trouve<QLineEdit>(q(), "Edit3"), Couleur::Orange, true, 12},
-      {Trouve<QLineEdit>(q(), "Edit2"), Couleur::Rouge, true, 12}, {Trouve<Panneau>(q(), "Panel1"), Couleur::Aqua, true, 21},
+      {Trouve<QListView>(q(), "LVal"), Couleur::Aqua, false, -1},
+      {Trouve<QListView>(q(), "LSus"), Couleur::Orange, true, 12},
+      {Trouve<QListView>(q(), "LInc"), Couleur::Rouge, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit5"), Couleur::Olive, false, 12},
+      {Trouve<QLineEdit>(q(), "Edit1"), Couleur::Aqua, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit3"), Couleur::Orange, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit2"), Couleur::Rouge, true, 12},
+      {Trouve<Panneau>(q(), "Panel1"), Couleur::Aqua, true, 21},
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.w->objectName().toStdString());
