@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
 
 #include "app/Ecrans.h"
 #include "app/Menu1.h"
@@ -21,7 +23,8 @@ int main(int argc, char** argv) {
   options.setApplicationDescription(QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
   options.addHelpOption();
   const QCommandLineOption donnees(QStringLiteral("donnees"),
-                                   QStringLiteral("Dossier des fichiers de données (par défaut : le dossier courant)."),
+                                   QStringLiteral("Dossier des fichiers de données, créé s'il manque (par défaut : le "
+                                                  "dossier courant ; @utilisateur : ~/.local/share/vigigluco)."),
                                    QStringLiteral("DOSSIER"));
   const QCommandLineOption lecteurA(QStringLiteral("lecteur-a"),
                                     QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
@@ -33,8 +36,14 @@ int main(int argc, char** argv) {
   Etat etat;
   etat.Repertoire = ".";
   if (options.isSet(donnees)) {
-    const QString dossier = options.value(donnees);
-    QDir().mkpath(dossier);
+    QString dossier = options.value(donnees);
+    // The user's own data folder, which the desktop entry asks for.
+    if (dossier == QLatin1String("@utilisateur"))
+      dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(dossier)) {
+      std::fprintf(stderr, "vigigluco : le dossier de données « %s » ne peut être créé\n", qPrintable(dossier));
+      return 1;
+    }
     etat.Repertoire = dossier.toStdString();
   }
   if (options.isSet(lecteurA)) etat.LecteurA = options.value(lecteurA).toStdString();

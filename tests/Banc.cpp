@@ -2,100 +2,16 @@
 
 #include <QListView>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
-
 #include "kit/Systeme.h"
+
+void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
+void PrintTo(Genre g, std::ostream* os) { *os << TitreDe(g).toStdString(); }
 
 QStringList Textes(const QListView* l) {
   QStringList t;
   const QAbstractItemModel* m = l->model();
   for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, 0).data().toString();
   return t;
-}
-
-std::vector<unsigned char> Octets(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-}
-
-void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
-                  const std::vector<FibRec>& fiches) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  auto ecrit = [&](const FibRec& r) {
-    auto o = r.EnOctets();
-    f.write(reinterpret_cast<const char*>(o.data()), o.size());
-  };
-  ecrit(entete);
-  for (const FibRec& r : fiches) ecrit(r);
-}
-
-void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r) {
-  const auto fin = static_cast<std::uintmax_t>(n + 1) * FibRec::Taille192;
-  if (std::filesystem::file_size(p) < fin) std::filesystem::resize_file(p, fin);
-  std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
-  f.seekp(n * static_cast<long>(FibRec::Taille192));
-  const auto o = r.EnOctets();
-  f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
-}
-
-FibRec Emplacement(const std::vector<unsigned char>& octets, long n) {
-  return FibRec::DeOctets(octets.data() + n * FibRec::Taille192);
-}
-
-FibRec EnteteCentre(uint16_t centre, uint16_t nb, uint8_t structure, uint16_t regDep) {
-  FibRec h = Initial();
-  h.NumCentre = centre;
-  h.NumFib = nb;
-  h.StructSoins = structure;
-  h.RegDep = regDep;
-  for (float FibRec::*s : SlotsUnites) h.*s = 3.0f;
-  return h;
-}
-
-FibRec FicheNumero(uint16_t i, uint8_t etat) {
-  FibRec r = Initial();
-  r.NumCentre = Centre42;
-  r.NumFib = i;
-  r.AnNais = static_cast<int16_t>(1900 + i);
-  r.EtatFib = etat;
-  std::memcpy(r.DateFib, "05/03/2026", 10);
-  return r;
-}
-
-std::vector<FibRec> FichesNumeros(uint16_t n, uint8_t etat) {
-  std::vector<FibRec> v;
-  for (uint16_t i = 1; i <= n; ++i) v.push_back(FicheNumero(i, etat));
-  return v;
-}
-
-FibRec FicheSansRemarque(uint16_t i, uint8_t etat) {
-  FibRec r = FicheNumero(i, etat);
-  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
-  r.AnDiab = 1990; r.AnCompr = 1995;
-  r.ModeSoin = 1; r.Motif = 1;
-  r.Tabac = 2; r.Alcool = 2;
-  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
-  r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
-  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
-  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
-  r.TASyst = 130; r.TADiast = 80;
-  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
-  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
-  r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
-  return r;
-}
-
-FibRec AvecExamens(FibRec r) {
-  r.ExamYeux = 1;
-  r.ExamPieds = 1;
-  return r;
 }
 
 BancFichier::BancFichier() {

@@ -3,6 +3,7 @@
 // the scripted answerer for message boxes and the modal hook.
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,24 +16,23 @@
 #include <string_view>
 #include <vector>
 
+#include "Fiches.h"
 #include "app/Ecrans.h"
 #include "kit/Boites.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"
 
-// Bytes of a whole file.
-std::vector<unsigned char> Octets(const std::filesystem::path& p);
-void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
+// Readable failures.
+void PrintTo(const QColor& c, std::ostream* os);
+void PrintTo(Genre g, std::ostream* os);
+
+// The questions asked before creating and before saving a record.
+inline const QString QIdent = QStringLiteral("Identification correcte ?");
+inline const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
+
 class QListView;
 // The texts of a list's items, in order.
 QStringList Textes(const QListView* l);
-// Writes a data file: header then records.
-void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
-                  const std::vector<FibRec>& fiches);
-// Writes r into slot n of a data file, which grows (sparse) to hold it.
-void EcritEmplacement(const std::filesystem::path& p, long n, const FibRec& r);
-// Record n of a data file's bytes (0: the header).
-FibRec Emplacement(const std::vector<unsigned char>& octets, long n);
 
 // A control of a screen by its designer name; a missing one ends the test.
 template <class T = QAbstractButton>
@@ -54,25 +54,6 @@ template <class T>
 T* Trouve(const QObject* ecran, NomDe<T> n) {
   return Trouve<T>(ecran, n.nom);
 }
-
-// The centre of the stored records.
-constexpr uint16_t Centre42 = 42;
-// The questions asked before creating and before saving a record.
-inline const QString QIdent = QStringLiteral("Identification correcte ?");
-inline const QString QSauve = QStringLiteral("Sauvegarde de la Fiche ?");
-
-// Header of `centre` counting `nb` records, unit slots at code 3; structure of
-// care and region/department (256 * region + department) as the identification set them.
-FibRec EnteteCentre(uint16_t centre, uint16_t nb, uint8_t structure = 0, uint16_t regDep = 0);
-// Record i of Centre42 dated 05/03/2026, stored in state `etat`; born in 1900 + i,
-// so its birth year tells which slot it came from.
-FibRec FicheNumero(uint16_t i, uint8_t etat);
-// FicheNumero(1, etat) to FicheNumero(n, etat).
-std::vector<FibRec> FichesNumeros(uint16_t n, uint8_t etat);
-// FicheNumero(i, etat) with nothing to report on page 1.
-FibRec FicheSansRemarque(uint16_t i, uint8_t etat);
-// r with eyes and feet examined: nothing to report on page 2 either.
-FibRec AvecExamens(FibRec r);
 
 // Only the store and a temporary directory.
 class BancFichier : public ::testing::Test {

@@ -1,9 +1,16 @@
 #include "app/Nctr.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 
+#include "kit/Boites.h"
 #include "kit/Reaction.h"
+#include "kit/Systeme.h"
 #include "regles/Conversions.h"
 #include "regles/Regions.h"
 #include "store/Etat.h"
@@ -18,6 +25,74 @@ namespace {
 template <class F>
 void SurChoix(QComboBox* liste, F&& reaction) {
   Relie(liste, &QComboBox::activated, std::forward<F>(reaction));
+}
+
+// A drop-down list that opens as a plain list in the list's own colour, with as
+// many lines as the form gives it (the default look opens a menu of every item).
+class StyleListe : public QProxyStyle {
+ public:
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                QStyleHintReturn* r) const override {
+    if (h == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+  // Closed, the list is a flat box of its colour with its arrow.
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+    if (cc != CC_ComboBox || !liste) return QProxyStyle::drawComplexControl(cc, o, p, w);
+    p->save();
+    p->fillRect(o->rect, o->palette.color(QPalette::Button));
+    p->setPen(o->palette.color(QPalette::Dark));
+    p->drawRect(o->rect.adjusted(0, 0, -1, -1));
+    QStyleOption fleche(*o);
+    fleche.rect = subControlRect(cc, liste, SC_ComboBoxArrow, w);
+    drawPrimitive(PE_IndicatorArrowDown, &fleche, p, w);
+    if (o->state & State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(*o);
+      focus.rect = subControlRect(cc, liste, SC_ComboBoxEditField, w);
+      drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+    }
+    p->restore();
+  }
+};
+
+// An open list too tall for the room below or above its box is cut short by Qt;
+// it keeps its lines, moved up as far as it takes to stand on the screen.
+class HauteurListe : public QObject {
+ public:
+  explicit HauteurListe(QComboBox* liste) : QObject(liste), liste_(liste) {
+    liste->view()->window()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    auto* cadre = static_cast<QWidget*>(o);
+    QAbstractItemView* vue = liste_->view();
+    const int lignes = std::min(liste_->count(), liste_->maxVisibleItems());
+    const int voulu = cadre->height() - vue->viewport()->height() + lignes * vue->sizeHintForRow(0);
+    if (lignes > 0 && cadre->height() < voulu) {
+      QRect g = cadre->geometry();
+      g.setHeight(voulu);
+      g.moveTopLeft(DansEcran(g.topLeft(), g.size(), EcranEn(g.topLeft())));
+      cadre->setGeometry(g);
+    }
+    return false;
+  }
+
+ private:
+  QComboBox* liste_;
+};
+
+// Gives a dialog's list that look; the style, created after the controls, is
+// destroyed after them.
+void Deroulante(QDialog* dialogue, QComboBox* liste) {
+  auto* style = new StyleListe;
+  style->setParent(dialogue);
+  liste->setStyle(style);
+  new HauteurListe(liste);
 }
 
 // Fills a list with the texts of a table's rows, none chosen.
@@ -47,6 +122,7 @@ QString TNctrDlg::Numero() const { return ui_->NEdit->text(); }
 
 TNRegDlg::TNRegDlg(Etat& etat, Ecrans&, QWidget* parent) : Formulaire(parent, {}), etat_(etat) {
   FaitDialogue(ui_->OKBtn, ui_->CancelBtn);
+  Deroulante(this, ui_->CReg);
   Remplit(ui_->CReg, Regions, &RegionDef::nom);
   SurChoix(ui_->CReg, [this] { CRegChange(); });
 }
@@ -61,6 +137,7 @@ void TNRegDlg::Vide() { ui_->CReg->setCurrentIndex(-1); }
 
 TNDepDlg::TNDepDlg(Etat& etat, Ecrans&, QWidget* parent) : Formulaire(parent, {}), etat_(etat) {
   FaitDialogue(ui_->OKBtn, ui_->CancelBtn);
+  Deroulante(this, ui_->CDep);
   SurChoix(ui_->CDep, [this] { CDepChange(); });
 }
 
@@ -78,6 +155,7 @@ void TNDepDlg::Propose(const QStringList& departements) {
 
 TNSpeDlg::TNSpeDlg(Etat& etat, Ecrans&, QWidget* parent) : Formulaire(parent, {}), etat_(etat) {
   FaitDialogue(ui_->OKBtn, ui_->CancelBtn);
+  Deroulante(this, ui_->CSpe);
   Remplit(ui_->CSpe, Structures, &StructureDef::texte);
   SurChoix(ui_->CSpe, [this] { CSpeChange(); });
 }

@@ -45,7 +45,8 @@ template class Info<Ui::TTTexte7>;
 // ---- news menu
 
 TFNews::TFNews(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Formulaire(parent, {.bordure = Bordure::Minimise, .degrade = &etat.FondDegrade, .place = true}),
+    : Formulaire(parent,
+                 {.bordure = Bordure::Minimise, .degrade = &etat.FondDegrade, .place = true}),
       ecrans_(ecrans) {
   Peint(this, Surbrillance());
   ui_->BFin->setIcon(IconeGlyphe(Glyphe::Retour));

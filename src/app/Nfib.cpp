@@ -46,8 +46,9 @@ bool TNfibDlg::eventFilter(QObject* o, QEvent* e) {
   if (o == ui_->ScrollBar1 && e->type() == QEvent::KeyPress) {
     const int touche = static_cast<QKeyEvent*>(e)->key();
     if (touche == Qt::Key_Right || touche == Qt::Key_Left) {
-      ui_->ScrollBar1->triggerAction(touche == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
-                                                             : QAbstractSlider::SliderSingleStepSub);
+      ui_->ScrollBar1->triggerAction(touche == Qt::Key_Right
+                                         ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderSingleStepSub);
       return true;
     }
   }

@@ -103,12 +103,15 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
 
   // Every box keeps its typing limit without cutting a stored value; the
   // initial's box takes one letter, always in upper case.
-  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e, e == ui_->Edit3 ? CarInitiale : CarTexte);
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    Limite::Pose(e, e == ui_->Edit3 ? CarInitiale : CarTexte);
   ui_->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
   EmpileGlyphe(ui_->BitBtn11, true);
   EmpileGlyphe(ui_->BitBtn1, false);
 
+  for (const BoiteTexte<Textes1>& b : BoitesPage1())
+    boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
   Familles::Branche(*this);
 }
 

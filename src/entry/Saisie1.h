@@ -7,14 +7,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "kit/Ecran.h"
+#include "regles/Affichage.h"
 
 namespace Ui { class TFIB1; }
 struct Etat;
 struct Ecrans;
 struct FibRec;
+struct Constats;
 class QCheckBox;
 class QColor;
 class QLineEdit;
@@ -59,8 +62,14 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "Menu"
 
  private:
+  // The texts of the page's boxes, as the checks read them.
+  Textes1 Textes() const;
+  // A check's findings on its band.
+  void Signale(Panneau* bande, const Constats& c);
+
   Etat& etat_;
   Ecrans& ecrans_;
+  std::vector<std::pair<QLineEdit*, QString Textes1::*>> boites_;  // the text boxes
 };
 
 // The families of choice controls, listed once: the same rows bind the click
@@ -132,4 +141,6 @@ struct TFIB1::Familles {
   static void MontreSeule(TFIB1& page, const Seule& s, uint8_t valeur);
   static void MontrePaire(TFIB1& page, const Paire& p, uint8_t valeur);
   static void MontreRangee(TFIB1& page, const Rangee& r, uint8_t valeur, bool combinable);
+  // Display of the question of a field that a check answered (a pair or a radio group).
+  static void MontreChamp(TFIB1& page, Champ champ);
 };

@@ -109,6 +109,13 @@ class StylePage : public QProxyStyle {
     if (m == PM_CheckBoxLabelSpacing || m == PM_RadioButtonLabelSpacing) return 3;
     return QProxyStyle::pixelMetric(m, o, w);
   }
+  // A box without caption takes a click anywhere on its painted area, as a box
+  // with one does on its caption.
+  QRect subElementRect(SubElement e, const QStyleOption* o, const QWidget* w) const override {
+    const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+    if (e == SE_CheckBoxClickRect && b && b->text.isEmpty()) return o->rect;
+    return QProxyStyle::subElementRect(e, o, w);
+  }
   void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
                    const QWidget* w) const override {
     const auto* b = qstyleoption_cast<const QStyleOptionToolButton*>(o);
@@ -126,7 +133,9 @@ class StylePage : public QProxyStyle {
 }  // namespace
 
 TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
-    : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}), etat_(etat), ecrans_(ecrans) {
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}),
+      etat_(etat),
+      ecrans_(ecrans) {
   setWindowIcon(IconeProgramme());
   // Created after the controls, so destroyed after them.
   auto* style = new StylePage;
@@ -137,6 +146,8 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   // The number boxes' lengths limit typing only: a stored value is shown whole.
   for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e);
+  for (const BoiteTexte<Textes2>& b : BoitesPage2())
+    boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
   LieReactions();
 }
 
@@ -195,7 +206,8 @@ void TFIB2::PaireClick(const Paire& p, bool clicPremier) {
   QCheckBox* b = (*ui_).*(clicPremier ? p.premier : p.second);
   if (p.regle == OuiNon) Marque((*ui_).*(clicPremier ? p.second : p.premier), false);
   Peint(b, b->isChecked() ? Couleur::Aqua : Pale(b));
-  const int code = (((*ui_).*p.premier)->isChecked() ? 1 : 0) | (((*ui_).*p.second)->isChecked() ? 2 : 0);
+  const int code =
+      (((*ui_).*p.premier)->isChecked() ? 1 : 0) | (((*ui_).*p.second)->isChecked() ? 2 : 0);
   etat_.CurFib.*p.champ = code ? static_cast<uint8_t>(code) : 255;
 }
 

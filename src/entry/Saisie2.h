@@ -7,8 +7,11 @@
 #include <QColor>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "kit/Ecran.h"
+#include "regles/Affichage.h"
 #include "store/FibRec.h"
 
 namespace Ui { class TFIB2; }
@@ -17,7 +20,10 @@ struct Ecrans;
 class QAbstractButton;
 class QCheckBox;
 class QCloseEvent;
+class QLineEdit;
 class QRadioButton;
+class Panneau;
+struct Constats;
 
 // The close box of an entry page runs the page's leaving command ("Menu",
 // "DEBUT"): the page closes only when the command closed it. A hidden page has
@@ -82,7 +88,15 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
   static void Marque(QAbstractButton* b, bool choisi);
   static QColor Pale(const QWidget* w);
 
+  // The texts of the page's boxes, as the checks read them.
+  Textes2 Textes() const;
+  // A check's findings on its band.
+  void Signale(Panneau* bande, const Constats& c);
+  void MontreImplique(uint8_t FibRec::*champ);
+
   Etat& etat_;
   Ecrans& ecrans_;
-  bool radioDejaChoisi_ = false;  // state of the radio button being clicked, at its press
+  bool radioDejaChoisi_ = false;
+  std::vector<std::pair<QLineEdit*, QString Textes2::*>>
+      boites_;  // the text boxes  // state of the radio button being clicked, at its press
 };

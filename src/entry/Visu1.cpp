@@ -3,10 +3,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstring>
 
 #include "entry/Saisie1.h"
-#include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
 #include "store/Etat.h"
@@ -15,34 +13,6 @@
 namespace {
 using U = Ui::TFIB1;
 using R = FibRec;
-using Zone = QLineEdit* U::*;
-
-// Whole numbers: one-byte fields (255 empty) and 16-bit fields (-1 empty).
-const std::pair<Zone, uint8_t R::*> Octets[] = {
-    {&U::Edit4, &R::MoisNais},     {&U::Edit9, &R::GrossNormal}, {&U::Edit8, &R::GrossFC},
-    {&U::Edit7, &R::GrossMalf},    {&U::Edit6, &R::GrossMort},
-};
-const std::pair<Zone, int16_t R::*> Mots[] = {
-    {&U::Edit5, &R::AnNais},         {&U::MaskEdit1, &R::AnDiab},    {&U::Edit1, &R::AnCompr},
-    {&U::Edit2, &R::AnInsul},        {&U::Edit10, &R::NbCig},        {&U::Edit11, &R::AlcoolSem},
-    {&U::MaskEdit2, &R::GlycSem},    {&U::MaskEdit3, &R::UrineSem},  {&U::MaskEdit7, &R::Poids},
-    {&U::MaskEdit6, &R::Taille},     {&U::MaskEdit5, &R::TourTaille},
-    {&U::MaskEdit4, &R::TourHanches}, {&U::MaskEdit8, &R::TASyst},   {&U::MaskEdit9, &R::TADiast},
-};
-
-// Reals (-1.0 empty) with their number of decimals.
-struct Reel {
-  Zone boite;
-  float R::*champ;
-  int decimales;
-};
-const Reel Reels[] = {
-    {&U::MaskEdit13, &R::GlyJeun, 2},     {&U::MaskEdit14, &R::HbA1c, 2},
-    {&U::MaskEdit15, &R::Fructosamine, 2}, {&U::MaskEdit16, &R::Creatinine, 2},
-    {&U::MaskEdit17, &R::Microalb, 2},    {&U::MaskEdit18, &R::Proteinurie, 3},
-    {&U::MaskEdit11, &R::Cholesterol, 2}, {&U::MaskEdit12, &R::HDL, 2},
-    {&U::MaskEdit10, &R::Triglycerides, 2},
-};
 
 // Unit labels that show the alternative unit for code 4.
 struct Unite {
@@ -74,7 +44,8 @@ void F::MontreSeule(TFIB1& page, const Seule& s, uint8_t valeur) {
 
 void F::MontrePaire(TFIB1& page, const Paire& p, uint8_t valeur) {
   if (valeur != 1 && valeur != 2 && valeur != 255) return;
-  const std::pair<QCheckBox*, uint8_t> boites[] = {{(*page.ui_).*p.oui, 1}, {(*page.ui_).*p.non, 2}};
+  const std::pair<QCheckBox*, uint8_t> boites[] = {{(*page.ui_).*p.oui, 1},
+                                                   {(*page.ui_).*p.non, 2}};
   for (const auto& [b, code] : boites) {
     b->setChecked(valeur == code);
     Peint(b, valeur == code ? Couleur::Aqua : *p.pale);
@@ -94,21 +65,18 @@ void F::MontreRangee(TFIB1& page, const Rangee& r, uint8_t valeur, bool combinab
   }
 }
 
+void F::MontreChamp(TFIB1& page, Champ champ) {
+  const uint8_t valeur = page.etat_.CurFib.*champ;
+  for (const Paire& p : Paires)
+    if (p.champ == champ) return MontrePaire(page, p, valeur);
+  MontreRadio(page, champ, valeur);
+}
+
 void TFIB1::VisuFib1() {
   const FibRec& f = etat_.CurFib;
 
-  // Texts: the date's ten characters (up to a zero byte), the initial.
-  const char* fin = static_cast<const char*>(std::memchr(f.DateFib, 0, sizeof f.DateFib));
-  const int longueur = fin ? static_cast<int>(fin - f.DateFib) : static_cast<int>(sizeof f.DateFib);
-  ui_->MaskEdit19->setText(DeCp1252(f.DateFib, longueur));
-  ui_->Edit3->setText(f.InitNom == 0 ? QString() : QString(DeCarCp1252(f.InitNom)));
-
-  for (const auto& [b, champ] : Octets)
-    ((*ui_).*b)->setText(f.*champ == 255 ? QString() : QString::number(f.*champ));
-  for (const auto& [b, champ] : Mots)
-    ((*ui_).*b)->setText(f.*champ == -1 ? QString() : QString::number(f.*champ));
-  for (const Reel& r : Reels)
-    ((*ui_).*r.boite)->setText(f.*r.champ == -1.0f ? QString() : TexteReel(f.*r.champ, r.decimales));
+  const Textes1 textes = TextesPage1(f);
+  for (const auto& [boite, texte] : boites_) boite->setText(textes.*texte);
 
   // Choice controls, from the tables of the reactions.
   for (const F::LigneRadio& l : F::Radios) F::MontreRadio(*this, l.champ, f.*l.champ);

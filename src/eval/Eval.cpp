@@ -77,6 +77,7 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   Ferme(ui_->BitBtn1);
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
+  SurClic(ui_->BImp, [this] { BImpClick(); });
   Relie(ui_->LVar, &QListWidget::clicked, [this] { LVarClick(); });
   // Lines too long for the lists are cut at their edge, as on the printed page.
   ui_->LVar->setTextElideMode(Qt::ElideNone);

@@ -52,6 +52,7 @@ class TFEval : public Formulaire<Ui::TFEval> {
   void Button2Click();  // the overview of four histograms
   void Button3Click();  // the other half of the class lists
   void LPatClick(int k, int ligne);
+  void BImpClick();  // "Impression Synthèse": the list as shown (ImprimeEval.cpp)
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -16,6 +16,7 @@ void Peint(QWidget* w, const QColor& c) {
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
       qobject_cast<QComboBox*>(w))
     p.setColor(QPalette::Base, c);
+  if (qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, c);  // a closed drop-down list
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }

@@ -92,18 +92,46 @@ QIcon IconeGlyphe(Glyphe g) {
   return icone;
 }
 
-QIcon IconeProgramme() {
-  QPixmap pm(32, 32);
-  pm.fill(Couleur::Navy);
-  QPainter p(&pm);
+namespace {
+// The program's icon on a 32 x 32 grid: an aqua disc with a navy cross, on navy.
+constexpr double Grille = 32;
+constexpr double DisqueCentre = 16, DisqueRayon = 13;
+constexpr double CroixDe = 8, CroixA = 24, CroixTrait = 3;
+}  // namespace
+
+QImage ImageIcone(int cote) {
+  QImage img(cote, cote, QImage::Format_ARGB32);
+  img.fill(Couleur::Navy);
+  QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(cote / Grille, cote / Grille);
   p.setBrush(Couleur::Aqua);
   p.setPen(Qt::NoPen);
-  p.drawEllipse(3, 3, 26, 26);
-  p.setPen(QPen(Couleur::Navy, 3));
-  p.drawLine(16, 8, 16, 24);
-  p.drawLine(8, 16, 24, 16);
-  return QIcon(pm);
+  p.drawEllipse(QPointF(DisqueCentre, DisqueCentre), DisqueRayon, DisqueRayon);
+  p.setPen(QPen(Couleur::Navy, CroixTrait, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(DisqueCentre, CroixDe), QPointF(DisqueCentre, CroixA));
+  p.drawLine(QPointF(CroixDe, DisqueCentre), QPointF(CroixA, DisqueCentre));
+  return img;
+}
+
+QByteArray SvgIcone() {
+  const QString navy = QColor(Couleur::Navy).name(), aqua = QColor(Couleur::Aqua).name();
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+             "  <rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n"
+             "  <circle cx=\"%3\" cy=\"%3\" r=\"%4\" fill=\"%5\"/>\n"
+             "  <path d=\"M%3 %6V%7M%6 %3H%7\" stroke=\"%2\" stroke-width=\"%8\"/>\n"
+             "</svg>\n")
+      .arg(Grille).arg(navy).arg(DisqueCentre).arg(DisqueRayon).arg(aqua)
+      .arg(CroixDe).arg(CroixA).arg(CroixTrait)
+      .toUtf8();
+}
+
+QIcon IconeProgramme() {
+  QIcon icone;
+  for (int cote : {16, 32, 48, 64}) icone.addPixmap(QPixmap::fromImage(ImageIcone(cote)));
+  return icone;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 // The program's own pictures: the start-screen picture, button glyphs, the icon.
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 enum class Glyphe { Porte, Fleche, Retour, Aide, Ok, Annuler, Imprime };
@@ -9,6 +11,9 @@ enum class Glyphe { Porte, Fleche, Retour, Aide, Ok, Annuler, Imprime };
 QPixmap ImageAccueil(QSize taille);
 QIcon IconeGlyphe(Glyphe g);
 QIcon IconeProgramme();
+// The same icon drawn at cote x cote pixels, and as SVG: the files of the package.
+QImage ImageIcone(int cote);
+QByteArray SvgIcone();
 
 class QLabel;
 class QPushButton;

@@ -94,7 +94,8 @@ void Ecran::keyPressEvent(QKeyEvent* e) {
     else e->ignore();
     return;
   }
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      e->modifiers() == Qt::NoModifier) {
     // A focused button takes Enter as a click.
     if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled()) {
       b->click();

@@ -52,23 +52,25 @@ struct SurfaceImprimante::Appareil {
   double echelle = 1;  // device dots per unit, when the device is not at 300 dpi
   QString nom;  // the printer's, or the file's, for the error texts
 
+  // The printer's own printable area: the origin is its top-left corner.
   explicit Appareil(const QPrinterInfo& info) : printer(info, QPrinter::HighResolution) {
-    printer.setResolution(300);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    A4();
     printer.setFullPage(false);
-    printer.setDocName(QStringLiteral("VIGIGLUCO"));
     nom = info.printerName();
   }
+  // The whole sheet is printable.
   explicit Appareil(const std::filesystem::path& fichier) : printer(QPrinter::HighResolution) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     nom = NomComplet(fichier);
     printer.setOutputFileName(nom);
+    A4();
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setFullPage(true);
+  }
+  void A4() {
     printer.setResolution(300);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setFullPage(true);
     printer.setDocName(QStringLiteral("VIGIGLUCO"));
   }
   void Demarre(const QString& echec) {
@@ -141,7 +143,7 @@ void SurfacePdf::FinTravail() {}  // the page is complete; the file ends with th
 
 namespace {
 Enregistreur* enregistreur = nullptr;
-std::optional<bool> imprimanteFixee;
+int sansImprimante = 0;  // SansImprimante guards alive
 }  // namespace
 
 Enregistreur::Enregistreur() : precedent_(enregistreur) { enregistreur = this; }
@@ -175,12 +177,9 @@ void Enregistreur::LigneA(int x, int y) {
 
 // ---------------------------------------------------------------------------
 
-bool ImprimanteDisponible() {
-  if (imprimanteFixee) return *imprimanteFixee;
-  return !QPrinterInfo::defaultPrinter().isNull();
-}
-void FixeImprimanteDisponible(bool oui) { imprimanteFixee = oui; }
-void RetireImprimanteFixee() { imprimanteFixee.reset(); }
+bool ImprimanteDisponible() { return !sansImprimante && !QPrinterInfo::defaultPrinter().isNull(); }
+SansImprimante::SansImprimante() { ++sansImprimante; }
+SansImprimante::~SansImprimante() { --sansImprimante; }
 
 void Imprime(const Document& d, const std::filesystem::path& pdf) {
   try {

@@ -97,11 +97,18 @@ class Enregistreur : public Surface {
   Enregistreur* precedent_;
 };
 
-// Whether the system has a default printer; tests set the answer so that nothing
-// reaches a real printer.
+// Whether the system has a default printer.
 bool ImprimanteDisponible();
-void FixeImprimanteDisponible(bool oui);
-void RetireImprimanteFixee();  // asks the system again
+
+// For tests: while one exists the system looks printerless, so that nothing
+// reaches a real printer.
+class SansImprimante {
+ public:
+  SansImprimante();
+  ~SansImprimante();
+  SansImprimante(const SansImprimante&) = delete;
+  SansImprimante& operator=(const SansImprimante&) = delete;
+};
 
 // Prints `d` on the default printer, or writes it as the PDF file `pdf` when the
 // system has none and tells its full name in an "Information" box. A device that

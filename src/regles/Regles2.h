@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-// Raises a quality state to v; never lowers it (255, cancelled, survives).
-inline void Eleve(uint8_t& etatFib, uint8_t v) {
-  if (etatFib < v) etatFib = v;
-}
+#include "regles/Constats.h"  // Eleve
 
 // True when at least one of the answers is given (not 255).
 inline bool UnRepondu(std::initializer_list<uint8_t> reponses) {

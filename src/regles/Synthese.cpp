@@ -450,13 +450,20 @@ void CompteBloc(const FibRec& r, const ParamSynthese& p, uint32_t* comptes) {
   if constexpr (b.condition != nullptr) hors = !b.condition(r, p);
   uint32_t* c = comptes + Premiers[B];
   if constexpr (b.exclusif) {
-    // The census counts the whole block or none of it.
-    constexpr bool recense = [] {
-      for (const Classe& k : b.classes)
-        if ((k.compte || k.champ) && !Recensee(b, k)) return false;
-      return true;
+    // The census counts the whole block or none of it: its classes could not
+    // exclude each other otherwise.
+    constexpr int recensees = [] {
+      int r = 0;
+      for (const Classe& k : b.classes) r += Recensee(b, k);
+      return r;
     }();
-    if constexpr (!recense) {
+    constexpr int comptees = [] {
+      int r = 0;
+      for (const Classe& k : b.classes) r += k.compte || k.champ;
+      return r;
+    }();
+    static_assert(recensees == 0 || recensees == comptees);
+    if constexpr (recensees == 0) {
       // The first class that holds, found from the last one back; n: none.
       std::size_t premiere = n;
       [&]<std::size_t... K>(std::index_sequence<K...>) {

@@ -31,7 +31,8 @@ void Choisit(QComboBox* l, const QString& texte) {
 }
 
 void ClicCellule(QTableWidget* g, int c, int r) {
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, c)).center());
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                    g->visualRect(g->model()->index(r, c)).center());
 }
 }  // namespace
 

@@ -2,7 +2,9 @@
 // identity shown on the record management screen.
 
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,13 +18,16 @@
 #include "app/Menu2.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
+#include "regles/Regions.h"
 #include "app/Unite.h"
 #include "kit/Couleurs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-uint16_t U16(const std::vector<unsigned char>& o, int at) { return uint16_t(o[at] | o[at + 1] << 8); }
+uint16_t U16(const std::vector<unsigned char>& o, int at) {
+  return uint16_t(o[at] | o[at + 1] << 8);
+}
 
 // Picks an item the way a user does: arrow keys on the closed list.
 void Choisit(QComboBox* l, const QString& texte) {
@@ -111,7 +116,8 @@ class Identif : public Banc {
   // structure.
   QStringList Identite() const {
     const auto* m = ecrans.TMenu3;
-    return {Trouve<QLineEdit>(m, "EReg")->text(), Trouve<QLineEdit>(m, "EDep")->text(), Trouve<QLineEdit>(m, "Ectr")->text(), Trouve<QLineEdit>(m, "Efib")->text(),
+    return {Trouve<QLineEdit>(m, "EReg")->text(), Trouve<QLineEdit>(m, "EDep")->text(),
+            Trouve<QLineEdit>(m, "Ectr")->text(), Trouve<QLineEdit>(m, "Efib")->text(),
             Trouve<QLineEdit>(m, "ESpe")->text()};
   }
 
@@ -194,16 +200,15 @@ TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IdentifDep,
-    ::testing::Values(CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
-                      CasDep{"Réunion", 26, "974", "974", 99},
-                      CasDep{"Gouadeloupe", 24, "971", "971", 96},
-                      CasDep{"Martinique", 25, "972", "972", 97},
-                      CasDep{"Guyane", 23, "973", "973", 98},
-                      CasDep{"Alsace", 1, "67 68", "67", 67},
-                      CasDep{"Rhône - Alpes", 22, "01 07 26 38 42 69 73 74", "01", 1},
-                      CasDep{"Ile de France", 10, "75 77 78 91 92 93 94 95", "95", 95},
-                      CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
-                      CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
+    ::testing::Values(
+        CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
+        CasDep{"Réunion", 26, "974", "974", 99}, CasDep{"Gouadeloupe", 24, "971", "971", 96},
+        CasDep{"Martinique", 25, "972", "972", 97}, CasDep{"Guyane", 23, "973", "973", 98},
+        CasDep{"Alsace", 1, "67 68", "67", 67},
+        CasDep{"Rhône - Alpes", 22, "01 07 26 38 42 69 73 74", "01", 1},
+        CasDep{"Ile de France", 10, "75 77 78 91 92 93 94 95", "95", 95},
+        CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
+        CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
 
 TEST_F(Identif, CorseAndTwoBStore2150) {
   Centre();
@@ -364,6 +369,41 @@ INSTANTIATE_TEST_SUITE_P(ReponseN, IdentifPanne, ::testing::Values(1, 2, 3, 4));
 
 // ---- The dialogs themselves ------------------------------------------------------
 
+// The drop-down lists are aqua closed and open; open, the region list shows 22
+// of its 26 lines.
+TEST_F(Identif, TheDropDownListsAreAquaClosedAndOpen) {
+  const struct {
+    QDialog* dialogue;
+    const char* liste;
+    int lignes;
+  } listes[] = {
+      {ecrans.NRegDlg, "CReg", 22},
+      {ecrans.NDepDlg, "CDep", 9},
+      {ecrans.NSpeDlg, "CSpe", 5},
+  };
+  ecrans.NDepDlg->Propose(DepartementsDe(10) + DepartementsDe(14));  // 16 departements
+  for (const auto& l : listes) {
+    SCOPED_TRACE(l.liste);
+    l.dialogue->show();
+    auto* c = Trouve<QComboBox>(l.dialogue, l.liste);
+    c->setCurrentIndex(-1);
+    const QImage ferme = c->grab().toImage();
+    for (const QPoint p : {QPoint(4, 4), QPoint(c->width() / 2, c->height() - 4)})
+      EXPECT_EQ(ferme.pixelColor(p), Couleur::Aqua) << "closed at " << p.x() << "," << p.y();
+
+    c->showPopup();
+    QAbstractItemView* v = c->view();
+    ASSERT_TRUE(v->isVisible());
+    const int haut = v->viewport()->height();
+    EXPECT_EQ(v->indexAt(QPoint(4, 2)).row(), 0);
+    EXPECT_EQ(v->indexAt(QPoint(4, haut - 2)).row(), l.lignes - 1);
+    const QImage ouvert = v->viewport()->grab().toImage();
+    EXPECT_EQ(ouvert.pixelColor(ouvert.width() - 3, haut - 2), Couleur::Aqua) << "open";
+    c->hidePopup();
+    l.dialogue->hide();
+  }
+}
+
 TEST_F(Identif, TheDialogsHaveTheirLayout) {
   struct Cas {
     QDialog* d;
@@ -384,16 +424,58 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
   auto* s = ecrans.NSpeDlg;
   auto* c = ecrans.NctrDlg;
   const Cas cas[] = {
-      {ecrans.NRegDlg, "Région", {267, 134}, Trouve<QLabel>(r, "Label1"), {8, 9}, "Choisir une Région :", Trouve<QComboBox>(r, "CReg"),
-       {16, 32, 233, 21}, 22, Trouve<QPushButton>(r, "OKBtn"), Trouve<QPushButton>(r, "CancelBtn"), {26, 99}, {160, 99}},
-      {ecrans.NDepDlg, "Département", {238, 139}, Trouve<QLabel>(d, "Label1"), {8, 17}, "Choisir un Département :",
-       Trouve<QComboBox>(d, "CDep"), {48, 40, 145, 21}, 9, Trouve<QPushButton>(d, "OKBtn"), Trouve<QPushButton>(d, "CancelBtn"), {26, 99}, {136, 99}},
-      {ecrans.NSpeDlg, "Structure de soins", {352, 136}, Trouve<QLabel>(s, "Label1"), {8, 17},
-       "Choisir une Structure :", Trouve<QComboBox>(s, "CSpe"), {8, 40, 337, 21}, 0, Trouve<QPushButton>(s, "OKBtn"), Trouve<QPushButton>(s, "CancelBtn"), {50, 99},
+      {ecrans.NRegDlg,
+       "Région",
+       {267, 134},
+       Trouve<QLabel>(r, "Label1"),
+       {8, 9},
+       "Choisir une Région :",
+       Trouve<QComboBox>(r, "CReg"),
+       {16, 32, 233, 21},
+       22,
+       Trouve<QPushButton>(r, "OKBtn"),
+       Trouve<QPushButton>(r, "CancelBtn"),
+       {26, 99},
+       {160, 99}},
+      {ecrans.NDepDlg,
+       "Département",
+       {238, 139},
+       Trouve<QLabel>(d, "Label1"),
+       {8, 17},
+       "Choisir un Département :",
+       Trouve<QComboBox>(d, "CDep"),
+       {48, 40, 145, 21},
+       9,
+       Trouve<QPushButton>(d, "OKBtn"),
+       Trouve<QPushButton>(d, "CancelBtn"),
+       {26, 99},
+       {136, 99}},
+      {ecrans.NSpeDlg,
+       "Structure de soins",
+       {352, 136},
+       Trouve<QLabel>(s, "Label1"),
+       {8, 17},
+       "Choisir une Structure :",
+       Trouve<QComboBox>(s, "CSpe"),
+       {8, 40, 337, 21},
+       0,
+       Trouve<QPushButton>(s, "OKBtn"),
+       Trouve<QPushButton>(s, "CancelBtn"),
+       {50, 99},
        {208, 99}},
-      {ecrans.NctrDlg, "Numéro de Centre", {238, 95}, Trouve<QLabel>(c, "Label1"), {8, 9},
-       "Indiquez votre numéro de centre :", Trouve<QLineEdit>(c, "NEdit"), {8, 27, 220, 20}, 0, Trouve<QPushButton>(c, "OKBtn"),
-       Trouve<QPushButton>(c, "CancelBtn"), {66, 59}, {152, 59}},
+      {ecrans.NctrDlg,
+       "Numéro de Centre",
+       {238, 95},
+       Trouve<QLabel>(c, "Label1"),
+       {8, 9},
+       "Indiquez votre numéro de centre :",
+       Trouve<QLineEdit>(c, "NEdit"),
+       {8, 27, 220, 20},
+       0,
+       Trouve<QPushButton>(c, "OKBtn"),
+       Trouve<QPushButton>(c, "CancelBtn"),
+       {66, 59},
+       {152, 59}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.titre);

@@ -78,7 +78,8 @@ TEST_F(GestionClavier, UnNumeroTapeALOuvertureRemplaceLe1) {
 TEST_F(GestionClavier, EntreeDansUneCaseDeLEcranNAppuieSurAucunBouton) {
   Prepare(5);
   m3()->show();
-  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "Ectr"), Trouve<QLineEdit>(m3(), "Efib"),
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"),
+                       Trouve<QLineEdit>(m3(), "Ectr"), Trouve<QLineEdit>(m3(), "Efib"),
                        Trouve<QLineEdit>(m3(), "ESpe")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     b->setFocus();

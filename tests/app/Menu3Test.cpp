@@ -99,7 +99,8 @@ TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentifica
 
 TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   Prepare({});
-  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"),
+                       Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
     b->setText("x");
   repondeur.Repond(Bouton::Non);
   Trouve<QPushButton>(m3(), "BCrea")->click();
@@ -111,7 +112,8 @@ TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   const auto octets = Octets(Fib());
   ASSERT_EQ(octets.size(), 192u);
   EXPECT_EQ(Emplacement(octets, 0), attendu);
-  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"), Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"),
+                       Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
     EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
   EXPECT_TRUE(modal.Ouverts().isEmpty());
   EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
@@ -313,7 +315,9 @@ TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
   });
   modal.Puis([&](QDialog*) {
     auto* u = page1();
-    for (QWidget* b : {Trouve<Panneau>(u, "Panel23"), Trouve<Panneau>(u, "Panel22"), Trouve<Panneau>(u, "Panel24"), Trouve<Panneau>(u, "Panel25"), Trouve<Panneau>(u, "Panel26"), Trouve<Panneau>(u, "Panel27"),
+    for (QWidget* b : {Trouve<Panneau>(u, "Panel23"), Trouve<Panneau>(u, "Panel22"),
+                       Trouve<Panneau>(u, "Panel24"), Trouve<Panneau>(u, "Panel25"),
+                       Trouve<Panneau>(u, "Panel26"), Trouve<Panneau>(u, "Panel27"),
                        Trouve<Panneau>(u, "Panel28"), Trouve<Panneau>(u, "Panel29")})
       bandes.push_back(Fond(b));
   });

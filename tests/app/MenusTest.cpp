@@ -119,6 +119,20 @@ TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
   EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
 }
 
+// On a display wider than 4:3 the box keeps its place in the one factor, as the screens.
+TEST_F(Menus, HealthCardQuestionFollowsTheScreensFactorOnWideDisplays) {
+  const struct {
+    QSize affichage;
+    QPoint place;
+  } cas[] = {{{1920, 1080}, {878, 585}}, {{1366, 768}, {624, 416}}, {{1280, 1024}, {780, 520}}};
+  for (const auto& c : cas) {
+    FixeTailleEcran(c.affichage);
+    Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
+  }
+  ASSERT_EQ(repondeur.Vues().size(), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(repondeur.Vues()[i].position, cas[i].place) << i;
+}
+
 TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
   FixeTailleEcran(QSize(800, 600));
   const QSize dialogue = ecrans.NctrDlg->size();
@@ -226,7 +240,9 @@ TEST_F(Menus, TrainingModeWithoutItsFileOpensSilentlyWithThePreviousCount) {
   etat.FibCour = 3;
   fs::remove(Dir() / "ESSAIFIB.DAT");
   bool evaluationPendant = true;
-  modal.Puis([&](QDialog*) { evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled(); });
+  modal.Puis([&](QDialog*) {
+    evaluationPendant = Trouve<QPushButton>(ecrans.TMenu2, "Button1")->isEnabled();
+  });
   Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();
   EXPECT_FALSE(evaluationPendant);
   EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "3");
@@ -276,7 +292,9 @@ TEST_F(Menus, StartAndMainMenuLayout) {
   auto* m1 = ecrans.TMenu1;
   auto* m2 = ecrans.TMenu2;
   const Cas cas[] = {
-      {Trouve<Panneau>(m1, "Panel1"), {0, 0, 632, 65}, "Implémentation de la Déclaration de St-Vincent"},
+      {Trouve<Panneau>(m1, "Panel1"),
+       {0, 0, 632, 65},
+       "Implémentation de la Déclaration de St-Vincent"},
       {Trouve<QLabel>(m1, "Label1"), {200, 344, 226, 22}, " GLUCONET / SANOPASS "},
       {Trouve<QPushButton>(m1, "Fin"), {24, 400, 81, 41}, "FERMER"},
       {Trouve<QPushButton>(m1, "Button2"), {136, 408, 89, 33}, "Préférences"},

@@ -107,7 +107,9 @@ TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
     EXPECT_EQ(Trouve<QLabel>(u, "Label1")->pos(), QPoint(80, 0));
     EXPECT_EQ(Trouve<QLabel>(u, "Label1")->height(), 14);
     EXPECT_GE(Trouve<QLabel>(u, "Label1")->width(), 329);
-    EXPECT_LE(Trouve<QLabel>(u, "Label1")->fontMetrics().horizontalAdvance(Trouve<QLabel>(u, "Label1")->text()),
+    EXPECT_LE(Trouve<QLabel>(u, "Label1")
+                  ->fontMetrics()
+                  .horizontalAdvance(Trouve<QLabel>(u, "Label1")->text()),
               Trouve<QLabel>(u, "Label1")->contentsRect().width());
     EXPECT_EQ(g->geometry(), QRect(16, 24, 465, 209));
     EXPECT_EQ(g->columnCount(), 7);

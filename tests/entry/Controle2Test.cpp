@@ -56,7 +56,9 @@ class Controle2 : public BancPage2 {
   }
 
   QList<QWidget*> Bandes() const {
-    return {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"), Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"), Trouve<Panneau>(page, "Panel18")};
+    return {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"),
+            Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"),
+            Trouve<Panneau>(page, "Panel18")};
   }
   // A record whose eyes and feet raise nothing: both examinations answered.
   void YeuxEtPiedsExamines() {
@@ -103,9 +105,10 @@ TEST_F(Controle2, AProliferativeRightEyeImpliesRetinopathyRetinaSeenAndEyesExami
   EXPECT_EQ(f().ODRetino, 1);
   EXPECT_EQ(f().ODRetineVue, 1);
   EXPECT_EQ(f().ExamYeux, 1);
-  for (QAbstractButton* oui : {static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox23")),
-                               static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox21")),
-                               static_cast<QAbstractButton*>(Trouve<QRadioButton>(page, "RadioButton1"))}) {
+  for (QAbstractButton* oui :
+       {static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox23")),
+        static_cast<QAbstractButton*>(Trouve<QCheckBox>(page, "CheckBox21")),
+        static_cast<QAbstractButton*>(Trouve<QRadioButton>(page, "RadioButton1"))}) {
     EXPECT_TRUE(oui->isChecked()) << oui->objectName().toStdString();
     EXPECT_EQ(Fond(oui), Couleur::Aqua) << oui->objectName().toStdString();
   }
@@ -205,8 +208,9 @@ TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
     uint8_t FibRec::*champ;
     const char* message;
   };
-  const Oeil yeux[] = {{Trouve<QLineEdit>(page, "Edit1"), &FibRec::ODAcuite, "Acuité droite > 10 ?"},
-                       {Trouve<QLineEdit>(page, "Edit2"), &FibRec::OGAcuite, "Acuité gauche > 10 ?"}};
+  const Oeil yeux[] = {
+      {Trouve<QLineEdit>(page, "Edit1"), &FibRec::ODAcuite, "Acuité droite > 10 ?"},
+      {Trouve<QLineEdit>(page, "Edit2"), &FibRec::OGAcuite, "Acuité gauche > 10 ?"}};
   for (const Oeil& o : yeux) {
     for (const Ligne& l : lignes) {
       SCOPED_TRACE(o.message);
@@ -271,7 +275,9 @@ TEST_F(Controle2, CountsAndInjectionsAreReadAndTestedAgainstTheirLimits) {
     SCOPED_TRACE(l.texte);
     etat.CurFib = Initial();
     f().AnInsul = 1990;  // no insulin warning here
-    for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"), Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"), Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8")})
+    for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"),
+                         Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"),
+                         Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8")})
       b->clear();
     C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
@@ -300,8 +306,14 @@ TEST_F(Controle2, InsulinWithoutItsStartYearIsOrangeAndLeavesTheStateAlone) {
       {"pen oui", 1, "", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
       {"pen non", 2, "", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
       {"injections typed", 255, "2", "", -1, {Err("Vérifiez l'insuline ?")}, Couleur::Orange, 0},
-      {"after a red count", 1, "", "31", -1,
-       {Err("Autant d'Hypoglycémies sévères ?"), Err("Vérifiez l'insuline ?")}, Couleur::Orange, 2},
+      {"after a red count",
+       1,
+       "",
+       "31",
+       -1,
+       {Err("Autant d'Hypoglycémies sévères ?"), Err("Vérifiez l'insuline ?")},
+       Couleur::Orange,
+       2},
       {"insulin year known", 1, "2", "", 1990, {}, Couleur::Navy, 0},
       {"nothing about insulin", 255, "", "", -1, {}, Couleur::Navy, 0},
   };
@@ -354,7 +366,9 @@ TEST_F(Controle2, TreatmentYearsAreComparedWithPageOneWithoutRaisingTheState) {
     f().AnCompr = l.anCompr;
     f().AnInsul = l.anInsul;
     f().InsNPH = l.insNPH;
-    for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QLineEdit>(page, "MaskEdit3"), Trouve<QLineEdit>(page, "Edit9")}) b->clear();
+    for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "MaskEdit2"),
+                         Trouve<QLineEdit>(page, "MaskEdit3"), Trouve<QLineEdit>(page, "Edit9")})
+      b->clear();
     C<QLineEdit>(l.boite)->setText(QString::fromUtf8(l.texte));
     repondeur.Efface();
 
@@ -468,9 +482,12 @@ TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
 // The switches.
 
 TEST_F(Controle2, WithReadingOffTheBoxesAreNotReadAndTheStoredValuesAreTested) {
-  for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit1"), Trouve<QLineEdit>(page, "Edit2"), Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"), Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"),
-                       Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8"), Trouve<QLineEdit>(page, "Edit9"), Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "MaskEdit2"),
-                       Trouve<QLineEdit>(page, "MaskEdit3")})
+  for (QLineEdit* b : {Trouve<QLineEdit>(page, "Edit1"), Trouve<QLineEdit>(page, "Edit2"),
+                       Trouve<QLineEdit>(page, "Edit3"), Trouve<QLineEdit>(page, "Edit4"),
+                       Trouve<QLineEdit>(page, "Edit5"), Trouve<QLineEdit>(page, "Edit6"),
+                       Trouve<QLineEdit>(page, "Edit7"), Trouve<QLineEdit>(page, "Edit8"),
+                       Trouve<QLineEdit>(page, "Edit9"), Trouve<QLineEdit>(page, "MaskEdit1"),
+                       Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QLineEdit>(page, "MaskEdit3")})
     b->setText("x");
   YeuxEtPiedsExamines();
   f().ODAcuite = 12;
@@ -490,7 +507,8 @@ TEST_F(Controle2, WithReadingOffTheBoxesAreNotReadAndTheStoredValuesAreTested) {
   EXPECT_EQ(f(), attendu);
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);  // acuity 12
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Rouge);  // 40 hypoglycaemias
-  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), Couleur::Rouge);  // sulfonylureas before the tablets
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")),
+            Couleur::Rouge);  // sulfonylureas before the tablets
   EXPECT_TRUE(Vues().empty());
   EXPECT_TRUE(etat.AfficheMsg);
   EXPECT_TRUE(etat.LitSaisie2);
@@ -578,6 +596,20 @@ TEST_F(Controle2, ABadCountStopsCtrlAndKeepsWhatWasRead) {
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel18")), Couleur::Aqua);
   EXPECT_TRUE(etat.AfficheMsg);
   EXPECT_TRUE(etat.LitSaisie2);
+}
+
+// A finding met before the bad box shows first; the conversion's box follows it.
+TEST_F(Controle2, AFindingBeforeABadCountShowsBeforeTheConversionBox) {
+  Trouve<QLineEdit>(page, "Edit3")->setText("31");
+  Trouve<QLineEdit>(page, "Edit4")->setText("12a");
+  Trouve<QLineEdit>(page, "Edit5")->setText("7");
+  Clique(Trouve<Panneau>(page, "Panel16"));
+  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Autant d'Hypoglycémies sévères ?"),
+                                      Err("'12a' n'est pas une valeur entière correcte")}));
+  EXPECT_EQ(f().NbHypo, 31);
+  EXPECT_EQ(f().JHosp, -1);
+  EXPECT_EQ(f().EtatFib, 2);
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), Couleur::Rouge);
 }
 
 TEST_F(Controle2, ABadYearStopsTheTreatmentCheckAtThatBox) {

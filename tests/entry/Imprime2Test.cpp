@@ -135,11 +135,7 @@ TEST_F(Imprime2, UnitCaptionsFollowTheCentresUnits) {
 
 class Imprime2SansImprimante : public Imprime2 {
  protected:
-  void SetUp() override {
-    Imprime2::SetUp();
-    FixeImprimanteDisponible(false);
-  }
-  void TearDown() override { RetireImprimanteFixee(); }
+  SansImprimante sans;
 };
 
 TEST_F(Imprime2SansImprimante, WritesThePdfInTheDataFolderAndNamesIt) {

@@ -16,10 +16,6 @@
 #include "entry/Saisie1.h"
 #include "kit/Couleurs.h"
 
-// Readable failures; defined in Controle1Test.cpp.
-void PrintTo(const QString& s, std::ostream* os);
-void PrintTo(const QColor& c, std::ostream* os);
-
 // The whole program with page 1 at hand and a blank CurFib.
 class Page1Banc : public Banc {
  protected:

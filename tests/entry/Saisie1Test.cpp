@@ -61,19 +61,28 @@ TEST_F(Saisie1, SideLabelsBandsAndHelpButtonsStandInTheirColumns) {
     const char* bulle;  // the band's hint
   };
   const Ligne lignes[] = {
-      {Trouve<QLabel>(page, "Panel1"), Trouve<QPushButton>(page, "BitBtn2"), Trouve<Panneau>(page, "Panel23"), 4, 69, 4, 17, 69, 4, 69, "Contrôle"},
-      {Trouve<QLabel>(page, "Panel3"), Trouve<QPushButton>(page, "BitBtn3"), Trouve<Panneau>(page, "Panel22"), 78, 50, 80, 17, 49, 80, 49, "Contrôle"},
-      {Trouve<QLabel>(page, "Panel6"), Trouve<QPushButton>(page, "BitBtn4"), Trouve<Panneau>(page, "Panel24"), 132, 33, 132, 17, 35, 133, 32, "Contrôle"},
-      {Trouve<QLabel>(page, "Panel7"), Trouve<QPushButton>(page, "BitBtn5"), Trouve<Panneau>(page, "Panel25"), 170, 41, 170, 18, 41, 170, 41, ""},
-      {Trouve<QLabel>(page, "Panel8"), Trouve<QPushButton>(page, "BitBtn6"), Trouve<Panneau>(page, "Panel26"), 216, 33, 216, 18, 34, 216, 33, ""},
-      {Trouve<QLabel>(page, "Panel9"), Trouve<QPushButton>(page, "BitBtn7"), Trouve<Panneau>(page, "Panel27"), 254, 57, 255, 18, 55, 254, 57, ""},
-      {Trouve<QLabel>(page, "Panel14"), Trouve<QPushButton>(page, "BitBtn8"), Trouve<Panneau>(page, "Panel28"), 316, 79, 316, 18, 79, 316, 79, ""},
-      {Trouve<QLabel>(page, "Panel15"), Trouve<QPushButton>(page, "BitBtn9"), Trouve<Panneau>(page, "Panel29"), 400, 52, 400, 18, 51, 400, 52, ""},
+      {Trouve<QLabel>(page, "Panel1"), Trouve<QPushButton>(page, "BitBtn2"),
+       Trouve<Panneau>(page, "Panel23"), 4, 69, 4, 17, 69, 4, 69, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel3"), Trouve<QPushButton>(page, "BitBtn3"),
+       Trouve<Panneau>(page, "Panel22"), 78, 50, 80, 17, 49, 80, 49, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel6"), Trouve<QPushButton>(page, "BitBtn4"),
+       Trouve<Panneau>(page, "Panel24"), 132, 33, 132, 17, 35, 133, 32, "Contrôle"},
+      {Trouve<QLabel>(page, "Panel7"), Trouve<QPushButton>(page, "BitBtn5"),
+       Trouve<Panneau>(page, "Panel25"), 170, 41, 170, 18, 41, 170, 41, ""},
+      {Trouve<QLabel>(page, "Panel8"), Trouve<QPushButton>(page, "BitBtn6"),
+       Trouve<Panneau>(page, "Panel26"), 216, 33, 216, 18, 34, 216, 33, ""},
+      {Trouve<QLabel>(page, "Panel9"), Trouve<QPushButton>(page, "BitBtn7"),
+       Trouve<Panneau>(page, "Panel27"), 254, 57, 255, 18, 55, 254, 57, ""},
+      {Trouve<QLabel>(page, "Panel14"), Trouve<QPushButton>(page, "BitBtn8"),
+       Trouve<Panneau>(page, "Panel28"), 316, 79, 316, 18, 79, 316, 79, ""},
+      {Trouve<QLabel>(page, "Panel15"), Trouve<QPushButton>(page, "BitBtn9"),
+       Trouve<Panneau>(page, "Panel29"), 400, 52, 400, 18, 51, 400, 52, ""},
   };
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.bande->objectName().toStdString());
     EXPECT_EQ(l.cote->geometry(), QRect(0, l.y, 59, l.h));
-    EXPECT_EQ(Fond(l.cote), l.cote == Trouve<QLabel>(page, "Panel15") ? Couleur::Rouge : Couleur::Bleu);
+    EXPECT_EQ(Fond(l.cote),
+              l.cote == Trouve<QLabel>(page, "Panel15") ? Couleur::Rouge : Couleur::Bleu);
     EXPECT_EQ(l.aide->geometry(), QRect(544, l.ya, 25, l.ha));
     EXPECT_TRUE(l.aide->text().isEmpty());
     EXPECT_FALSE(l.aide->icon().isNull());
@@ -88,26 +97,36 @@ TEST_F(Saisie1, SideLabelsBandsAndHelpButtonsStandInTheirColumns) {
 TEST_F(Saisie1, BandsAreDesignedLightAqua) {
   // A page never shown a record.
   TFIB1 neuve(etat, ecrans);
-  for (Panneau* b : {Trouve<Panneau>(&neuve, "Panel23"), Trouve<Panneau>(&neuve, "Panel22"), Trouve<Panneau>(&neuve, "Panel24"), Trouve<Panneau>(&neuve, "Panel25"),
-                     Trouve<Panneau>(&neuve, "Panel26"), Trouve<Panneau>(&neuve, "Panel27"), Trouve<Panneau>(&neuve, "Panel28"), Trouve<Panneau>(&neuve, "Panel29")})
+  for (Panneau* b : {Trouve<Panneau>(&neuve, "Panel23"), Trouve<Panneau>(&neuve, "Panel22"),
+                     Trouve<Panneau>(&neuve, "Panel24"), Trouve<Panneau>(&neuve, "Panel25"),
+                     Trouve<Panneau>(&neuve, "Panel26"), Trouve<Panneau>(&neuve, "Panel27"),
+                     Trouve<Panneau>(&neuve, "Panel28"), Trouve<Panneau>(&neuve, "Panel29")})
     EXPECT_EQ(Fond(b), Couleur::AquaClair) << b->objectName().toStdString();
   EXPECT_EQ(neuve.TexteDate(), "  /  /    ");
 }
 
 TEST_F(Saisie1, QuestionPanelsHaveTheirColours) {
   const std::pair<QWidget*, QColor> panneaux[] = {
-      {Trouve<QFrame>(page, "Panel2"), Couleur::AquaPale},     {Trouve<QFrame>(page, "Panel30"), Couleur::AquaPale},
-      {Trouve<QFrame>(page, "Panel5"), Couleur::Bleu},         {Trouve<QFrame>(page, "Panel4"), Couleur::AquaPale},
-      {Trouve<QGroupBox>(page, "RadioGroup2"), Couleur::AquaPale}, {Trouve<QFrame>(page, "Panel10"), Couleur::AquaGrossesse},
-      {Trouve<QFrame>(page, "Panel11"), Couleur::AquaPale},    {Trouve<QFrame>(page, "Panel12"), Couleur::AquaPale},
-      {Trouve<QFrame>(page, "Panel13"), Couleur::AquaPale},    {Trouve<QFrame>(page, "Panel16"), Couleur::JaunePale},
-      {Trouve<QFrame>(page, "Panel18"), Couleur::AquaClair},   {Trouve<QFrame>(page, "Panel20"), Couleur::JaunePale},
-      {Trouve<QFrame>(page, "Panel21"), Couleur::JaunePale},   {Trouve<QFrame>(page, "Panel19"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel2"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel30"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel5"), Couleur::Bleu},
+      {Trouve<QFrame>(page, "Panel4"), Couleur::AquaPale},
+      {Trouve<QGroupBox>(page, "RadioGroup2"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel10"), Couleur::AquaGrossesse},
+      {Trouve<QFrame>(page, "Panel11"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel12"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel13"), Couleur::AquaPale},
+      {Trouve<QFrame>(page, "Panel16"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel18"), Couleur::AquaClair},
+      {Trouve<QFrame>(page, "Panel20"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel21"), Couleur::JaunePale},
+      {Trouve<QFrame>(page, "Panel19"), Couleur::JaunePale},
       {Trouve<QFrame>(page, "Panel17"), Couleur::AquaPale},
   };
   for (const auto& [w, c] : panneaux) EXPECT_EQ(Fond(w), c) << w->objectName().toStdString();
   EXPECT_EQ(Trouve<QFrame>(page, "Panel5")->toolTip(), "Au moins une date");
-  for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "Edit1"), Trouve<QLineEdit>(page, "Edit2")})
+  for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QLineEdit>(page, "Edit1"),
+                       Trouve<QLineEdit>(page, "Edit2")})
     EXPECT_EQ(Fond(b), Couleur::AquaPale) << b->objectName().toStdString();
 }
 
@@ -121,49 +140,83 @@ TEST_F(Saisie1, AnswerControlsStandWhereTheSectionTablesPlaceThem) {
   };
   std::vector<Place> places = {
       // 1 base data
-      {Trouve<QLineEdit>(page, "Edit12"), Trouve<QFrame>(page, "Panel2"), 10, 4, 39, 22},     {Trouve<QLineEdit>(page, "Edit13"), Trouve<QFrame>(page, "Panel2"), 56, 4, 33, 22},
-      {Trouve<QLineEdit>(page, "MaskEdit19"), Trouve<QFrame>(page, "Panel2"), 96, 4},         {Trouve<QLineEdit>(page, "Edit3"), Trouve<QFrame>(page, "Panel2"), 180, 5, 20, 22},
-      {Trouve<QLineEdit>(page, "Edit4"), Trouve<QFrame>(page, "Panel2"), 272, 6, 25, 22},     {Trouve<QLineEdit>(page, "Edit5"), Trouve<QFrame>(page, "Panel2"), 320, 6, 33, 22},
-      {Trouve<QGroupBox>(page, "RadioGroup3"), Trouve<QFrame>(page, "Panel2"), 400, 1, 75, 30}, {Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QFrame>(page, "Panel2"), 401, 11},
-      {Trouve<QRadioButton>(page, "RadioButton11"), Trouve<QFrame>(page, "Panel2"), 440, 11},    {Trouve<QRadioButton>(page, "RadioButton12"), Trouve<QFrame>(page, "Panel30"), 8, 16},
-      {Trouve<QRadioButton>(page, "RadioButton13"), Trouve<QFrame>(page, "Panel30"), 72, 16},    {Trouve<QRadioButton>(page, "RadioButton14"), Trouve<QFrame>(page, "Panel30"), 136, 16},
-      {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QFrame>(page, "Panel5"), 48, 6, 33, 22},  {Trouve<QLineEdit>(page, "Edit1"), Trouve<QFrame>(page, "Panel5"), 144, 6},
+      {Trouve<QLineEdit>(page, "Edit12"), Trouve<QFrame>(page, "Panel2"), 10, 4, 39, 22},
+      {Trouve<QLineEdit>(page, "Edit13"), Trouve<QFrame>(page, "Panel2"), 56, 4, 33, 22},
+      {Trouve<QLineEdit>(page, "MaskEdit19"), Trouve<QFrame>(page, "Panel2"), 96, 4},
+      {Trouve<QLineEdit>(page, "Edit3"), Trouve<QFrame>(page, "Panel2"), 180, 5, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit4"), Trouve<QFrame>(page, "Panel2"), 272, 6, 25, 22},
+      {Trouve<QLineEdit>(page, "Edit5"), Trouve<QFrame>(page, "Panel2"), 320, 6, 33, 22},
+      {Trouve<QGroupBox>(page, "RadioGroup3"), Trouve<QFrame>(page, "Panel2"), 400, 1, 75, 30},
+      {Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QFrame>(page, "Panel2"), 401, 11},
+      {Trouve<QRadioButton>(page, "RadioButton11"), Trouve<QFrame>(page, "Panel2"), 440, 11},
+      {Trouve<QRadioButton>(page, "RadioButton12"), Trouve<QFrame>(page, "Panel30"), 8, 16},
+      {Trouve<QRadioButton>(page, "RadioButton13"), Trouve<QFrame>(page, "Panel30"), 72, 16},
+      {Trouve<QRadioButton>(page, "RadioButton14"), Trouve<QFrame>(page, "Panel30"), 136, 16},
+      {Trouve<QLineEdit>(page, "MaskEdit1"), Trouve<QFrame>(page, "Panel5"), 48, 6, 33, 22},
+      {Trouve<QLineEdit>(page, "Edit1"), Trouve<QFrame>(page, "Panel5"), 144, 6},
       {Trouve<QLineEdit>(page, "Edit2"), Trouve<QFrame>(page, "Panel5"), 224, 6},
       // 2 kind of care and reason
-      {Trouve<QGroupBox>(page, "RadioGroup1"), Trouve<QFrame>(page, "Panel4"), 0, 0, 95, 49}, {Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QFrame>(page, "Panel4"), 2, 8},
-      {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QFrame>(page, "Panel4"), 2, 24},       {Trouve<QRadioButton>(page, "RadioButton3"), page, 168, 88},
-      {Trouve<QRadioButton>(page, "RadioButton4"), page, 264, 88},           {Trouve<QRadioButton>(page, "RadioButton5"), page, 360, 88},
-      {Trouve<QRadioButton>(page, "RadioButton6"), page, 456, 88},           {Trouve<QRadioButton>(page, "RadioButton7"), page, 168, 104},
-      {Trouve<QRadioButton>(page, "RadioButton8"), page, 264, 104},          {Trouve<QRadioButton>(page, "RadioButton9"), page, 360, 104},
+      {Trouve<QGroupBox>(page, "RadioGroup1"), Trouve<QFrame>(page, "Panel4"), 0, 0, 95, 49},
+      {Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QFrame>(page, "Panel4"), 2, 8},
+      {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QFrame>(page, "Panel4"), 2, 24},
+      {Trouve<QRadioButton>(page, "RadioButton3"), page, 168, 88},
+      {Trouve<QRadioButton>(page, "RadioButton4"), page, 264, 88},
+      {Trouve<QRadioButton>(page, "RadioButton5"), page, 360, 88},
+      {Trouve<QRadioButton>(page, "RadioButton6"), page, 456, 88},
+      {Trouve<QRadioButton>(page, "RadioButton7"), page, 168, 104},
+      {Trouve<QRadioButton>(page, "RadioButton8"), page, 264, 104},
+      {Trouve<QRadioButton>(page, "RadioButton9"), page, 360, 104},
       // 3 pregnancies
-      {Trouve<QLineEdit>(page, "Edit9"), Trouve<QFrame>(page, "Panel10"), 160, 8, 20, 22},    {Trouve<QLineEdit>(page, "Edit8"), Trouve<QFrame>(page, "Panel10"), 224, 8, 20, 22},
-      {Trouve<QLineEdit>(page, "Edit7"), Trouve<QFrame>(page, "Panel10"), 328, 8, 20, 22},    {Trouve<QLineEdit>(page, "Edit6"), Trouve<QFrame>(page, "Panel10"), 440, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit9"), Trouve<QFrame>(page, "Panel10"), 160, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit8"), Trouve<QFrame>(page, "Panel10"), 224, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit7"), Trouve<QFrame>(page, "Panel10"), 328, 8, 20, 22},
+      {Trouve<QLineEdit>(page, "Edit6"), Trouve<QFrame>(page, "Panel10"), 440, 8, 20, 22},
       // 4 risk factors
-      {Trouve<QCheckBox>(page, "CheckBox1"), Trouve<QFrame>(page, "Panel11"), 0, 8},          {Trouve<QCheckBox>(page, "CheckBox2"), Trouve<QFrame>(page, "Panel11"), 190, 10},
-      {Trouve<QCheckBox>(page, "CheckBox4"), Trouve<QFrame>(page, "Panel11"), 224, 10},       {Trouve<QCheckBox>(page, "CheckBox3"), Trouve<QFrame>(page, "Panel11"), 190, 24},
-      {Trouve<QCheckBox>(page, "CheckBox5"), Trouve<QFrame>(page, "Panel11"), 224, 24},       {Trouve<QLineEdit>(page, "Edit10"), Trouve<QFrame>(page, "Panel11"), 304, 4},
+      {Trouve<QCheckBox>(page, "CheckBox1"), Trouve<QFrame>(page, "Panel11"), 0, 8},
+      {Trouve<QCheckBox>(page, "CheckBox2"), Trouve<QFrame>(page, "Panel11"), 190, 10},
+      {Trouve<QCheckBox>(page, "CheckBox4"), Trouve<QFrame>(page, "Panel11"), 224, 10},
+      {Trouve<QCheckBox>(page, "CheckBox3"), Trouve<QFrame>(page, "Panel11"), 190, 24},
+      {Trouve<QCheckBox>(page, "CheckBox5"), Trouve<QFrame>(page, "Panel11"), 224, 24},
+      {Trouve<QLineEdit>(page, "Edit10"), Trouve<QFrame>(page, "Panel11"), 304, 4},
       {Trouve<QLineEdit>(page, "Edit11"), Trouve<QFrame>(page, "Panel11"), 304, 24},
       // 5 self-monitoring
-      {Trouve<QGroupBox>(page, "RadioGroup5"), Trouve<QFrame>(page, "Panel12"), 8, -2, 90, 30}, {Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QFrame>(page, "Panel12"), 16, 6},
-      {Trouve<QRadioButton>(page, "RadioButton16"), Trouve<QFrame>(page, "Panel12"), 56, 6},     {Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QFrame>(page, "Panel12"), 168, 8, 33, 22},
+      {Trouve<QGroupBox>(page, "RadioGroup5"), Trouve<QFrame>(page, "Panel12"), 8, -2, 90, 30},
+      {Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QFrame>(page, "Panel12"), 16, 6},
+      {Trouve<QRadioButton>(page, "RadioButton16"), Trouve<QFrame>(page, "Panel12"), 56, 6},
+      {Trouve<QLineEdit>(page, "MaskEdit2"), Trouve<QFrame>(page, "Panel12"), 168, 8, 33, 22},
       {Trouve<QLineEdit>(page, "MaskEdit3"), Trouve<QFrame>(page, "Panel12"), 384, 8, 33, 22},
       // 6 education
-      {Trouve<QCheckBox>(page, "CheckBox6"), Trouve<QFrame>(page, "Panel13"), 96, 12},        {Trouve<QCheckBox>(page, "CheckBox8"), Trouve<QFrame>(page, "Panel13"), 136, 12},
-      {Trouve<QCheckBox>(page, "CheckBox7"), Trouve<QFrame>(page, "Panel13"), 96, 24},        {Trouve<QCheckBox>(page, "CheckBox9"), Trouve<QFrame>(page, "Panel13"), 136, 24},
-      {Trouve<QCheckBox>(page, "CheckBox10"), Trouve<QFrame>(page, "Panel13"), 248, 12},      {Trouve<QCheckBox>(page, "CheckBox11"), Trouve<QFrame>(page, "Panel13"), 288, 12},
-      {Trouve<QCheckBox>(page, "CheckBox12"), Trouve<QFrame>(page, "Panel13"), 248, 24},      {Trouve<QCheckBox>(page, "CheckBox13"), Trouve<QFrame>(page, "Panel13"), 288, 24},
-      {Trouve<QCheckBox>(page, "CheckBox14"), Trouve<QFrame>(page, "Panel13"), 400, 12},      {Trouve<QCheckBox>(page, "CheckBox16"), Trouve<QFrame>(page, "Panel13"), 440, 12},
-      {Trouve<QCheckBox>(page, "CheckBox15"), Trouve<QFrame>(page, "Panel13"), 400, 24},      {Trouve<QCheckBox>(page, "CheckBox17"), Trouve<QFrame>(page, "Panel13"), 440, 24},
-      {Trouve<QCheckBox>(page, "CheckBox18"), Trouve<QFrame>(page, "Panel13"), 248, 40},      {Trouve<QCheckBox>(page, "CheckBox19"), Trouve<QFrame>(page, "Panel13"), 288, 40},
+      {Trouve<QCheckBox>(page, "CheckBox6"), Trouve<QFrame>(page, "Panel13"), 96, 12},
+      {Trouve<QCheckBox>(page, "CheckBox8"), Trouve<QFrame>(page, "Panel13"), 136, 12},
+      {Trouve<QCheckBox>(page, "CheckBox7"), Trouve<QFrame>(page, "Panel13"), 96, 24},
+      {Trouve<QCheckBox>(page, "CheckBox9"), Trouve<QFrame>(page, "Panel13"), 136, 24},
+      {Trouve<QCheckBox>(page, "CheckBox10"), Trouve<QFrame>(page, "Panel13"), 248, 12},
+      {Trouve<QCheckBox>(page, "CheckBox11"), Trouve<QFrame>(page, "Panel13"), 288, 12},
+      {Trouve<QCheckBox>(page, "CheckBox12"), Trouve<QFrame>(page, "Panel13"), 248, 24},
+      {Trouve<QCheckBox>(page, "CheckBox13"), Trouve<QFrame>(page, "Panel13"), 288, 24},
+      {Trouve<QCheckBox>(page, "CheckBox14"), Trouve<QFrame>(page, "Panel13"), 400, 12},
+      {Trouve<QCheckBox>(page, "CheckBox16"), Trouve<QFrame>(page, "Panel13"), 440, 12},
+      {Trouve<QCheckBox>(page, "CheckBox15"), Trouve<QFrame>(page, "Panel13"), 400, 24},
+      {Trouve<QCheckBox>(page, "CheckBox17"), Trouve<QFrame>(page, "Panel13"), 440, 24},
+      {Trouve<QCheckBox>(page, "CheckBox18"), Trouve<QFrame>(page, "Panel13"), 248, 40},
+      {Trouve<QCheckBox>(page, "CheckBox19"), Trouve<QFrame>(page, "Panel13"), 288, 40},
       // 7 measurements
-      {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QFrame>(page, "Panel16"), 46, 4, 30, 18}, {Trouve<QLineEdit>(page, "MaskEdit6"), Trouve<QFrame>(page, "Panel16"), 46, 22, 30, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit5"), Trouve<QFrame>(page, "Panel16"), 46, 40, 30, 18}, {Trouve<QLineEdit>(page, "MaskEdit4"), Trouve<QFrame>(page, "Panel16"), 46, 58, 30, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit8"), Trouve<QFrame>(page, "Panel18"), 96, 4, 30, 16}, {Trouve<QLineEdit>(page, "MaskEdit9"), Trouve<QFrame>(page, "Panel18"), 144, 4, 30, 16},
-      {Trouve<QLineEdit>(page, "MaskEdit13"), Trouve<QFrame>(page, "Panel20"), 43, 0, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit14"), Trouve<QFrame>(page, "Panel20"), 43, 18, 40, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit15"), Trouve<QFrame>(page, "Panel20"), 43, 37, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit16"), Trouve<QFrame>(page, "Panel21"), 51, 0, 40, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit17"), Trouve<QFrame>(page, "Panel21"), 51, 18, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QFrame>(page, "Panel21"), 51, 37, 40, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit11"), Trouve<QFrame>(page, "Panel19"), 64, 4, 40, 18}, {Trouve<QLineEdit>(page, "MaskEdit12"), Trouve<QFrame>(page, "Panel19"), 64, 22, 40, 18},
-      {Trouve<QLineEdit>(page, "MaskEdit10"), Trouve<QFrame>(page, "Panel19"), 64, 40, 40, 18}, {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QFrame>(page, "Panel19"), 48, 58},
+      {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QFrame>(page, "Panel16"), 46, 4, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit6"), Trouve<QFrame>(page, "Panel16"), 46, 22, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit5"), Trouve<QFrame>(page, "Panel16"), 46, 40, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit4"), Trouve<QFrame>(page, "Panel16"), 46, 58, 30, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit8"), Trouve<QFrame>(page, "Panel18"), 96, 4, 30, 16},
+      {Trouve<QLineEdit>(page, "MaskEdit9"), Trouve<QFrame>(page, "Panel18"), 144, 4, 30, 16},
+      {Trouve<QLineEdit>(page, "MaskEdit13"), Trouve<QFrame>(page, "Panel20"), 43, 0, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit14"), Trouve<QFrame>(page, "Panel20"), 43, 18, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit15"), Trouve<QFrame>(page, "Panel20"), 43, 37, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit16"), Trouve<QFrame>(page, "Panel21"), 51, 0, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit17"), Trouve<QFrame>(page, "Panel21"), 51, 18, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QFrame>(page, "Panel21"), 51, 37, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit11"), Trouve<QFrame>(page, "Panel19"), 64, 4, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit12"), Trouve<QFrame>(page, "Panel19"), 64, 22, 40, 18},
+      {Trouve<QLineEdit>(page, "MaskEdit10"), Trouve<QFrame>(page, "Panel19"), 64, 40, 40, 18},
+      {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QFrame>(page, "Panel19"), 48, 58},
       {Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QFrame>(page, "Panel19"), 88, 58},
   };
   // 8 St-Vincent: two blocks of three columns, three rows.
@@ -171,7 +224,8 @@ TEST_F(Saisie1, AnswerControlsStandWhereTheSectionTablesPlaceThem) {
     const int i = static_cast<int>(&r - Rangees.data());
     const int x0 = i < 3 ? 0 : 264, y = 11 + 13 * (i % 3);
     const std::pair<Coche, int> colonnes[] = {{r.recent, 72}, {r.ancien, 128}, {r.non, 176}};
-    for (const auto& [c, x] : colonnes) places.push_back({Trouve(page, c), Trouve<QFrame>(page, "Panel17"), x0 + x, y});
+    for (const auto& [c, x] : colonnes)
+      places.push_back({Trouve(page, c), Trouve<QFrame>(page, "Panel17"), x0 + x, y});
   }
   for (const Place& p : places) {
     SCOPED_TRACE(p.w->objectName().toStdString());
@@ -194,7 +248,8 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
     if (l->objectName().startsWith("Panel")) continue;  // side labels and bands
     const QColor encre = l->palette().color(QPalette::WindowText);
     if (encre == Couleur::Rouge) vus << l->text();
-    else if (l->parentWidget() == Trouve<QFrame>(page, "Panel5")) EXPECT_EQ(encre, Couleur::Blanc) << l->text().toStdString();
+    else if (l->parentWidget() == Trouve<QFrame>(page, "Panel5"))
+      EXPECT_EQ(encre, Couleur::Blanc) << l->text().toStdString();
     else EXPECT_EQ(encre, Couleur::Bleu) << l->text().toStdString();
   }
   vus.sort();
@@ -202,7 +257,8 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
   attendus.sort();
   EXPECT_EQ(vus, attendus);
   EXPECT_EQ(Trouve<QGroupBox>(page, "RadioGroup4")->title(), "Type de diabète");
-  EXPECT_EQ(Trouve<QGroupBox>(page, "RadioGroup4")->palette().color(QPalette::WindowText), Couleur::Rouge);
+  EXPECT_EQ(Trouve<QGroupBox>(page, "RadioGroup4")->palette().color(QPalette::WindowText),
+            Couleur::Rouge);
   for (QLabel* l : DePage1<QLabel>())
     if (l->text() == "Sexe" || l->text() == "An") {
       EXPECT_EQ(l->toolTip(), "Saisie obligatoire");
@@ -212,10 +268,13 @@ TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
 
 TEST_F(Saisie1, TextBoxesHaveTheirLimits) {
   const std::pair<QLineEdit*, int> limites[] = {
-      {Trouve<QLineEdit>(page, "Edit4"), 2},     {Trouve<QLineEdit>(page, "Edit5"), 4},  {Trouve<QLineEdit>(page, "MaskEdit1"), 4},
-      {Trouve<QLineEdit>(page, "Edit1"), 4},     {Trouve<QLineEdit>(page, "Edit2"), 4},     {Trouve<QLineEdit>(page, "Edit9"), 1},  {Trouve<QLineEdit>(page, "Edit8"), 1},
-      {Trouve<QLineEdit>(page, "Edit7"), 1},     {Trouve<QLineEdit>(page, "Edit6"), 1},     {Trouve<QLineEdit>(page, "Edit10"), 2}, {Trouve<QLineEdit>(page, "Edit11"), 4},
-      {Trouve<QLineEdit>(page, "MaskEdit2"), 2}, {Trouve<QLineEdit>(page, "MaskEdit3"), 2},
+      {Trouve<QLineEdit>(page, "Edit4"), 2},     {Trouve<QLineEdit>(page, "Edit5"), 4},
+      {Trouve<QLineEdit>(page, "MaskEdit1"), 4}, {Trouve<QLineEdit>(page, "Edit1"), 4},
+      {Trouve<QLineEdit>(page, "Edit2"), 4},     {Trouve<QLineEdit>(page, "Edit9"), 1},
+      {Trouve<QLineEdit>(page, "Edit8"), 1},     {Trouve<QLineEdit>(page, "Edit7"), 1},
+      {Trouve<QLineEdit>(page, "Edit6"), 1},     {Trouve<QLineEdit>(page, "Edit10"), 2},
+      {Trouve<QLineEdit>(page, "Edit11"), 4},    {Trouve<QLineEdit>(page, "MaskEdit2"), 2},
+      {Trouve<QLineEdit>(page, "MaskEdit3"), 2},
   };
   for (const auto& [b, n] : limites) {
     b->clear();
@@ -224,7 +283,9 @@ TEST_F(Saisie1, TextBoxesHaveTheirLimits) {
     EXPECT_EQ(b->text().size(), n) << b->objectName().toStdString();
   }
   // Measurement boxes take any length.
-  for (QLineEdit* b : {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QLineEdit>(page, "MaskEdit13"), Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QLineEdit>(page, "MaskEdit10")}) {
+  for (QLineEdit* b :
+       {Trouve<QLineEdit>(page, "MaskEdit7"), Trouve<QLineEdit>(page, "MaskEdit13"),
+        Trouve<QLineEdit>(page, "MaskEdit18"), Trouve<QLineEdit>(page, "MaskEdit10")}) {
     b->clear();
     QTest::keyClicks(b, "123456789.123");
     EXPECT_EQ(b->text(), "123456789.123");
@@ -239,7 +300,8 @@ TEST_F(Saisie1, InitialIsOneUpperCaseLetter) {
   EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "D");
   Trouve<QLineEdit>(page, "Edit3")->clear();
   // A letter outside A-Z is refused: the field holds one of the 26.
-  QTest::sendKeyEvent(QTest::Click, Trouve<QLineEdit>(page, "Edit3"), Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Click, Trouve<QLineEdit>(page, "Edit3"), Qt::Key_Eacute,
+                      QStringLiteral("é"), Qt::NoModifier);
   EXPECT_EQ(Trouve<QLineEdit>(page, "Edit3")->text(), "");
 }
 
@@ -268,7 +330,8 @@ TEST_F(Saisie1, DateAndInitialBoxesRefuseWhatTheirFieldsCannotHold) {
   const struct {
     const char* entre;
     const char* montre;
-  } initiales[] = {{"\t", ""}, {"\xc3\x9f", ""}, {"\xc4\x80", ""}, {"\x01", ""}, {"q", "Q"}, {"\tz", "Z"}};
+  } initiales[] = {{"\t", ""},   {"\xc3\x9f", ""}, {"\xc4\x80", ""},
+                   {"\x01", ""}, {"q", "Q"},       {"\tz", "Z"}};
   for (const auto& c : initiales) {
     initiale->clear();
     colle(initiale, QString::fromUtf8(c.entre));
@@ -289,8 +352,9 @@ TEST_F(Saisie1, DateAndInitialBoxesRefuseWhatTheirFieldsCannotHold) {
 
   // Every text box of both pages refuses control characters and characters
   // outside Windows-1252.
-  for (QLineEdit* b : {page->findChild<QLineEdit*>("Edit5"), page->findChild<QLineEdit*>("MaskEdit7"),
-                       ecrans.FIB2->findChild<QLineEdit*>("Edit9")}) {
+  for (QLineEdit* b :
+       {page->findChild<QLineEdit*>("Edit5"), page->findChild<QLineEdit*>("MaskEdit7"),
+        ecrans.FIB2->findChild<QLineEdit*>("Edit9")}) {
     b->clear();
     colle(b, QString::fromUtf8("1\t9\xef\xbc\x99" "9"));
     EXPECT_EQ(b->text(), "199") << b->objectName().toStdString();
@@ -318,11 +382,14 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
   ASSERT_LE(page->width(), 640);
   ASSERT_LE(page->height(), 480);
   // Overlaps that the design makes on purpose.
-  const std::vector<std::pair<QString, QString>> voulus = {
-      {"Panel2", "Panel30"}, {"Panel2", "Panel5"}, {"Panel30", "Panel5"}, {"Panel4", "RadioGroup2"}};
+  const std::vector<std::pair<QString, QString>> voulus = {{"Panel2", "Panel30"},
+                                                           {"Panel2", "Panel5"},
+                                                           {"Panel30", "Panel5"},
+                                                           {"Panel4", "RadioGroup2"}};
   auto voulu = [&](QWidget* a, QWidget* b) {
     for (const auto& [x, y] : voulus)
-      if ((a->objectName() == x && b->objectName() == y) || (a->objectName() == y && b->objectName() == x))
+      if ((a->objectName() == x && b->objectName() == y) ||
+          (a->objectName() == y && b->objectName() == x))
         return true;
     return false;
   };
@@ -351,7 +418,8 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
       }
   }
   for (QLabel* l : DePage1<QLabel>()) {
-    if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || l->wordWrap()) continue;
+    if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || l->wordWrap())
+      continue;
     for (const QString& ligne : l->text().split('\n'))
       EXPECT_LE(l->fontMetrics().horizontalAdvance(ligne), l->contentsRect().width())
           << l->objectName().toStdString() << " " << ligne.toStdString();
@@ -436,8 +504,10 @@ TEST_F(Saisie1, RadioButtonsRunTheirChecksSilentlyFirst) {
     etat.AfficheMsg = false;  // on again afterwards, whatever it was
     Trouve(page, l.bouton)->click();
     for (NomDe<Panneau>b : bandes) {
-      const bool recolore = std::find(l.recolores.begin(), l.recolores.end(), b) != l.recolores.end();
-      EXPECT_EQ(Fond(Trouve(page, b)) != Couleur::Aqua, recolore) << Trouve(page, b)->objectName().toStdString();
+      const bool recolore =
+          std::find(l.recolores.begin(), l.recolores.end(), b) != l.recolores.end();
+      EXPECT_EQ(Fond(Trouve(page, b)) != Couleur::Aqua, recolore)
+          << Trouve(page, b)->objectName().toStdString();
     }
     EXPECT_TRUE(repondeur.Vues().empty());
     if (!l.recolores.empty()) {
@@ -464,7 +534,8 @@ TEST_F(Saisie1, MaleDisablesThePregnancyPanelAndTheCountsStay) {
   const QImage actif = Trouve<QFrame>(page, "Panel10")->grab().toImage();
   Trouve<QRadioButton>(page, "RadioButton10")->click();  // "M"
   EXPECT_FALSE(Trouve<QFrame>(page, "Panel10")->isEnabled());
-  EXPECT_NE(Trouve<QFrame>(page, "Panel10")->grab().toImage(), actif);  // the disabled panel looks it
+  EXPECT_NE(Trouve<QFrame>(page, "Panel10")->grab().toImage(),
+            actif);  // the disabled panel looks it
   EXPECT_FALSE(Trouve<QLineEdit>(page, "Edit9")->isEnabled());
   EXPECT_EQ(Trouve<QLineEdit>(page, "Edit9")->text(), "1");
   EXPECT_EQ(Trouve<QLineEdit>(page, "Edit6")->text(), "2");
@@ -533,10 +604,14 @@ TEST_F(Saisie1, TabacNonWhileOuiIsTicked) {
 }
 
 TEST_F(Saisie1, AJeunSwitchesBetweenAquaAndPaleYellowOnly) {
-  for (QCheckBox* b : {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox20")}) {
+  for (QCheckBox* b : {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21"),
+                       Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox20"),
+                       Trouve<QCheckBox>(page, "CheckBox20")}) {
     b->click();
-    for (QCheckBox* c : {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21")}) {
-      EXPECT_TRUE(Fond(c) == Couleur::Aqua || Fond(c) == Couleur::JaunePale) << Fond(c).name().toStdString();
+    for (QCheckBox* c :
+         {Trouve<QCheckBox>(page, "CheckBox20"), Trouve<QCheckBox>(page, "CheckBox21")}) {
+      EXPECT_TRUE(Fond(c) == Couleur::Aqua || Fond(c) == Couleur::JaunePale)
+          << Fond(c).name().toStdString();
       EXPECT_EQ(Fond(c) == Couleur::Aqua, c->isChecked());
     }
   }
@@ -676,7 +751,9 @@ TEST_F(Saisie1, PaintedAnswersShowTheirColourOnScreen) {
 
 TEST_F(Saisie1, BandsRunTheirCheckWithMessages) {
   page->show();
-  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"), Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
+  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"),
+                     Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"),
+                     Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
                      Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     Vierge();
@@ -737,11 +814,15 @@ TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
   page->VisuFib1();
   Vierge();
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-           Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QRadioButton>(page, "RadioButton15"), Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QCheckBox>(page, "CheckBox1"), Trouve<QCheckBox>(page, "CheckBox2"),
-           Trouve<QCheckBox>(page, "CheckBox21"), Trouve<QCheckBox>(page, "CheckBox22"), Trouve<QCheckBox>(page, "CheckBox23")})
+           Trouve<QRadioButton>(page, "RadioButton10"), Trouve<QRadioButton>(page, "RadioButton15"),
+           Trouve<QRadioButton>(page, "RadioButton1"), Trouve<QCheckBox>(page, "CheckBox1"),
+           Trouve<QCheckBox>(page, "CheckBox2"), Trouve<QCheckBox>(page, "CheckBox21"),
+           Trouve<QCheckBox>(page, "CheckBox22"), Trouve<QCheckBox>(page, "CheckBox23")})
     b->click();
   Trouve<QPushButton>(page, "Button2")->click();  // "CTRL"
-  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"), Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
+  for (Panneau* b : {Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel22"),
+                     Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"),
+                     Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
                      Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")})
     QTest::mouseClick(b, Qt::LeftButton);
 
@@ -749,7 +830,8 @@ TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
     EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_EQ(Fond(b), Couleur::Rouge) << b->objectName().toStdString();
   }
-  for (QRadioButton* b : radios2) EXPECT_EQ(Fond(b), Couleur::Rouge) << b->objectName().toStdString();
+  for (QRadioButton* b : radios2)
+    EXPECT_EQ(Fond(b), Couleur::Rouge) << b->objectName().toStdString();
   for (QLineEdit* e : textes2) EXPECT_EQ(e->text(), "7") << e->objectName().toStdString();
   for (Panneau* b : bandes2) EXPECT_EQ(Fond(b), Couleur::Orange) << b->objectName().toStdString();
   EXPECT_TRUE(page2->isEnabled());
@@ -760,9 +842,11 @@ TEST_F(Saisie1, PageTwoOpenOnTopIsLeftAlone) {
 
 TEST_F(Saisie1, CommandsAreBound) {
   EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->text(), "Menu");
-  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->palette().color(QPalette::ButtonText), Couleur::Rouge);
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->palette().color(QPalette::ButtonText),
+            Couleur::Rouge);
   EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->text(), "SUITE");
-  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->palette().color(QPalette::ButtonText), Couleur::Bleu);
+  EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn1")->palette().color(QPalette::ButtonText),
+            Couleur::Bleu);
   EXPECT_EQ(Trouve<QPushButton>(page, "Button2")->text(), "CTRL");
   EXPECT_EQ(Trouve<QPushButton>(page, "Button3")->text(), "Risques");
   EXPECT_EQ(Trouve<QPushButton>(page, "BitBtn11")->geometry(), QRect(592, 8, 40, 49));

@@ -185,7 +185,9 @@ TEST_F(Saisie2, NoOtherExaminationButtonRunsTheSymptomsCheck) {
   f().Sexe = 2;
   f().Anerection = 1;
   Peint(Trouve<Panneau>(page, "Panel13"), Couleur::Aqua);
-  for (QRadioButton* b : {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QRadioButton>(page, "RadioButton3"), Trouve<QRadioButton>(page, "RadioButton4")}) {
+  for (QRadioButton* b :
+       {Trouve<QRadioButton>(page, "RadioButton2"), Trouve<QRadioButton>(page, "RadioButton3"),
+        Trouve<QRadioButton>(page, "RadioButton4")}) {
     SCOPED_TRACE(b->objectName().toStdString());
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(f().Anerection, 1);
@@ -325,7 +327,9 @@ TEST_F(Saisie2, EnterInANumberBoxPressesNoButton) {
   }
   // No check read the boxes and no command ran.
   EXPECT_EQ(f(), Initial());
-  for (QWidget* bande : {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"), Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"), Trouve<Panneau>(page, "Panel18")})
+  for (QWidget* bande : {Trouve<Panneau>(page, "Panel13"), Trouve<Panneau>(page, "Panel15"),
+                         Trouve<Panneau>(page, "Panel16"), Trouve<Panneau>(page, "Panel17"),
+                         Trouve<Panneau>(page, "Panel18")})
     EXPECT_EQ(Fond(bande), Couleur::Aqua) << bande->objectName().toStdString();
   EXPECT_TRUE(page->isVisible());
   EXPECT_TRUE(Ouverts().isEmpty());
@@ -421,4 +425,33 @@ TEST_F(Saisie2, NothingOnThePageIsClippedOrOverlaps) {
       EXPECT_LE(fm.horizontalAdvance(QString(longueur, '8')), dedans.width() - 4) << nom;
     }
   }
+}
+
+// A box without caption answers a click anywhere on its painted area, not only on
+// its tick mark; the click then runs its rule as any click does.
+TEST_F(Saisie2, ACaptionlessBoxTakesAClickAnywhereOnItsArea) {
+  int vues = 0;
+  for (const auto& [noms, nomn, champ, pale, regle] : page2::OuiNon) {
+    SCOPED_TRACE(noms);
+    for (const char* nom : {noms, nomn}) {
+      auto* b = C<QCheckBox>(nom);
+      if (!b->text().isEmpty()) continue;
+      ++vues;
+      EXPECT_TRUE(b->width() == 25 || b->width() == 20) << b->width();
+      const QPoint coins[] = {{b->width() - 1, b->height() - 1}, {b->width() - 2, 1}};
+      for (const QPoint p : coins) {
+        const bool avant = b->isChecked();
+        QTest::mouseClick(b, Qt::LeftButton, {}, p);
+        EXPECT_NE(b->isChecked(), avant) << nom << " at " << p.x() << "," << p.y();
+      }
+    }
+    // The last click left the "non" box ticked; the field follows the boxes.
+    EXPECT_EQ(f().*champ, C<QCheckBox>(nomn)->isChecked() ? 2 : (C<QCheckBox>(noms)->isChecked() ? 1 : 255));
+  }
+  EXPECT_GE(vues, 60);
+  // Outside its area nothing happens.
+  auto* b = C<QCheckBox>("CheckBox1");
+  const bool avant = b->isChecked();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() + 2, 2));
+  EXPECT_EQ(b->isChecked(), avant);
 }

@@ -67,9 +67,13 @@ class Sauvegarde : public Banc {
     Trouve<QPushButton>(page1(), "BitBtn11")->click();
   }
   std::vector<QWidget*> Bandes() {
-    return {Trouve<Panneau>(page1(), "Panel23"), Trouve<Panneau>(page1(), "Panel22"), Trouve<Panneau>(page1(), "Panel24"), Trouve<Panneau>(page1(), "Panel25"), Trouve<Panneau>(page1(), "Panel26"),
-            Trouve<Panneau>(page1(), "Panel27"), Trouve<Panneau>(page1(), "Panel28"), Trouve<Panneau>(page1(), "Panel29"), Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"),
-            Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")};
+    return {Trouve<Panneau>(page1(), "Panel23"), Trouve<Panneau>(page1(), "Panel22"),
+            Trouve<Panneau>(page1(), "Panel24"), Trouve<Panneau>(page1(), "Panel25"),
+            Trouve<Panneau>(page1(), "Panel26"), Trouve<Panneau>(page1(), "Panel27"),
+            Trouve<Panneau>(page1(), "Panel28"), Trouve<Panneau>(page1(), "Panel29"),
+            Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"),
+            Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"),
+            Trouve<Panneau>(page2(), "Panel18")};
   }
   std::vector<QColor> Couleurs() {
     std::vector<QColor> c;
@@ -303,7 +307,9 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
   std::vector<QColor> avant;
   Ouvre(1, [&](QDialog*) {
     Trouve<QPushButton>(page1(), "BitBtn1")->click();  // the stored record colours page 2's bands
-    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"), Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")})
+    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"),
+                       Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"),
+                       Trouve<Panneau>(page2(), "Panel18")})
       avant.push_back(Fond(b));
     Trouve<QToolButton>(page2(), "BitBtn1")->click();
     Menu(Bouton::Non);
@@ -317,7 +323,9 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
     Trouve<QPushButton>(page1(), "BitBtn1")->click();
     visible = page2()->isVisible();
     enfant = page2()->parentWidget() == page1() && page2()->isWindow();
-    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"), Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"), Trouve<Panneau>(page2(), "Panel18")})
+    for (QWidget* b : {Trouve<Panneau>(page2(), "Panel13"), Trouve<Panneau>(page2(), "Panel15"),
+                       Trouve<Panneau>(page2(), "Panel16"), Trouve<Panneau>(page2(), "Panel17"),
+                       Trouve<Panneau>(page2(), "Panel18")})
       bandes.push_back(Fond(b));
     EXPECT_TRUE(page1()->isVisible());
     Trouve<QToolButton>(page2(), "BitBtn1")->click();
@@ -336,7 +344,8 @@ TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) 
   QColor bande16;
   Ouvre(1, [&](QDialog*) {
     apresAppel = etat.CurFib.EtatFib;
-    Trouve<QLineEdit>(page2(), "Edit3")->setText("50");  // not read: the check tests the stored value
+    Trouve<QLineEdit>(page2(), "Edit3")
+        ->setText("50");  // not read: the check tests the stored value
     Trouve<QPushButton>(page1(), "BitBtn1")->click();
     apresSuite = etat.CurFib.EtatFib;
     nbHypo = etat.CurFib.NbHypo;
@@ -391,7 +400,8 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
 INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
                          ::testing::Values(UneFermeture{"Oui", Bouton::Oui, false, 384},
                                            UneFermeture{"Non", Bouton::Non, false, 192},
-                                           UneFermeture{"Interrompre", Bouton::Interrompre, true, 192},
+                                           UneFermeture{"Interrompre", Bouton::Interrompre, true,
+                                                        192},
                                            UneFermeture{"BoiteFermee", Bouton::Aucun, true, 192}),
                          [](const auto& i) { return std::string(i.param.nom); });
 

@@ -83,7 +83,8 @@ TEST_F(Visu1, WholeNumbersShowTheirValueOrNothing) {
     FibRec r = Initial();
     l.met(r, l.valeur);
     Montre(r);
-    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte) << Trouve(page, l.boite)->objectName().toStdString();
+    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte)
+        << Trouve(page, l.boite)->objectName().toStdString();
   }
 }
 
@@ -118,7 +119,8 @@ TEST_F(Visu1, RealsShowTwoDecimalsAndThreeForProteinuria) {
     FibRec r = Initial();
     r.*l.champ = l.valeur;
     Montre(r);
-    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte) << Trouve(page, l.boite)->objectName().toStdString();
+    EXPECT_EQ(Trouve(page, l.boite)->text(), l.texte)
+        << Trouve(page, l.boite)->objectName().toStdString();
   }
 }
 
@@ -164,7 +166,8 @@ TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
       FibRec r = Initial();
       r.*g.champ = static_cast<uint8_t>(v);
       Montre(r);
-      const int montre = (v >= 1 && v <= static_cast<int>(n)) || v == 255 ? v : 2;  // else as before
+      const int montre =
+          (v >= 1 && v <= static_cast<int>(n)) || v == 255 ? v : 2;  // else as before
       for (size_t i = 0; i < n; ++i) {
         QRadioButton* b = Trouve(page, g.boutons[i]);
         const bool choisi = static_cast<int>(i) + 1 == montre;
@@ -213,7 +216,8 @@ TEST_F(Visu1, SingleBox) {
     r.DiabFamille = static_cast<uint8_t>(valeur);
     Montre(r);
     EXPECT_EQ(Trouve<QCheckBox>(page, "CheckBox1")->isChecked(), coche) << valeur;
-    EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox1")), coche ? Couleur::Aqua : Couleur::AquaPale) << valeur;
+    EXPECT_EQ(Fond(Trouve<QCheckBox>(page, "CheckBox1")), coche ? Couleur::Aqua : Couleur::AquaPale)
+        << valeur;
   }
 }
 
@@ -268,13 +272,17 @@ TEST_F(Visu1, ABlankRecordEmptiesAndUnticksEverything) {
   ASSERT_TRUE(Trouve<QCheckBox>(page, "CheckBox20")->isChecked());  // the full record did tick
   Montre(Initial());
   for (QLineEdit* b : DePage1<QLineEdit>()) {
-    if (b == Trouve<QLineEdit>(page, "Edit12") || b == Trouve<QLineEdit>(page, "Edit13")) continue;  // filled by the callers
+    if (b == Trouve<QLineEdit>(page, "Edit12") || b == Trouve<QLineEdit>(page, "Edit13"))
+      continue;  // filled by the callers
     if (b == Trouve<QLineEdit>(page, "MaskEdit19")) EXPECT_EQ(page->TexteDate(), "01/04/1998");
     else EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
   }
   for (QCheckBox* b : DePage1<QCheckBox>()) {
     EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-    const QColor pale = (b == Trouve<QCheckBox>(page, "CheckBox20") || b == Trouve<QCheckBox>(page, "CheckBox21")) ? Couleur::JaunePale : Couleur::AquaPale;
+    const QColor pale =
+        (b == Trouve<QCheckBox>(page, "CheckBox20") || b == Trouve<QCheckBox>(page, "CheckBox21"))
+            ? Couleur::JaunePale
+            : Couleur::AquaPale;
     EXPECT_EQ(Fond(b), pale) << b->objectName().toStdString();
     // The unchosen colour is the background of the panel the box stands on.
     EXPECT_EQ(Fond(b), Fond(b->parentWidget())) << b->objectName().toStdString();
@@ -299,7 +307,8 @@ TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
   };
   for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
   Montre(Initial());
-  for (const Ligne& l : lignes) EXPECT_EQ(Trouve(page, l.etiquette)->text(), QString::fromUtf8(l.code3));
+  for (const Ligne& l : lignes)
+    EXPECT_EQ(Trouve(page, l.etiquette)->text(), QString::fromUtf8(l.code3));
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(l.rangee);
     for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
@@ -321,8 +330,11 @@ TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
 }
 
 TEST_F(Visu1, BandsTurnAquaLast) {
-  const std::vector<Panneau*> bandes = {Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel23"), Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"),
-                                        Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"), Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")};
+  const std::vector<Panneau*> bandes = {
+      Trouve<Panneau>(page, "Panel22"), Trouve<Panneau>(page, "Panel23"),
+      Trouve<Panneau>(page, "Panel24"), Trouve<Panneau>(page, "Panel25"),
+      Trouve<Panneau>(page, "Panel26"), Trouve<Panneau>(page, "Panel27"),
+      Trouve<Panneau>(page, "Panel28"), Trouve<Panneau>(page, "Panel29")};
   const QColor avant[] = {Couleur::Rouge, Couleur::Orange, Couleur::Navy};
   for (size_t i = 0; i < bandes.size(); ++i) Peint(bandes[i], avant[i % 3]);
   Montre(Plein());

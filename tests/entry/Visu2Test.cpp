@@ -124,9 +124,11 @@ TEST_F(Visu2, ABlankRecordAfterAFilledOneClearsEveryControl) {
 }
 
 TEST_F(Visu2, TheBandsKeepTheirColoursAndNoCheckRuns) {
-  const std::pair<Panneau*, QColor> bandes[] = {
-      {Trouve<Panneau>(page, "Panel13"), Couleur::Rouge}, {Trouve<Panneau>(page, "Panel15"), Couleur::Orange}, {Trouve<Panneau>(page, "Panel16"), Couleur::Navy},
-      {Trouve<Panneau>(page, "Panel17"), Couleur::Aqua},  {Trouve<Panneau>(page, "Panel18"), Couleur::Rouge}};
+  const std::pair<Panneau*, QColor> bandes[] = {{Trouve<Panneau>(page, "Panel13"), Couleur::Rouge},
+                                                {Trouve<Panneau>(page, "Panel15"), Couleur::Orange},
+                                                {Trouve<Panneau>(page, "Panel16"), Couleur::Navy},
+                                                {Trouve<Panneau>(page, "Panel17"), Couleur::Aqua},
+                                                {Trouve<Panneau>(page, "Panel18"), Couleur::Rouge}};
   for (const auto& [bande, couleur] : bandes) Peint(bande, couleur);
   // A woman with "Anérection" answered and the eyes examined: the symptoms check
   // (run by the eyes' "oui" rule) would clear the answer.

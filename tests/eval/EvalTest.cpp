@@ -99,6 +99,19 @@ TEST_F(Eval, TheFirstShowingAfterASynthesisDrawsTheOverview) {
   EXPECT_EQ(vu.textes.back().place, QPoint(20, 480));
 }
 
+// 150 of 150: the percentage field begins a character early, and still reads 100.0.
+TEST_F(Eval, AClassOfAHundredAndFiftyOfAHundredAndFiftyDrawsAFullBar) {
+  std::vector<FibRec> v = FichesNumeros(150, 0);
+  for (FibRec& r : v) r.HbA1c = 5.0f;
+  Prepare(EnteteCentre(Centre42, 150), v);
+  TFEval::Trace vu;
+  Synthese([&] { vu = e()->Dessin(); });
+  ASSERT_FALSE(vu.barres.empty());
+  EXPECT_EQ(LVar()->item(3)->text(), "      150      100.0%      Hb <6.5");
+  EXPECT_EQ(vu.barres[0].cadre, QRect(5, 100, 45, 100));
+  EXPECT_EQ(vu.textes[1].texte, "100.0");
+}
+
 TEST_F(Eval, ATitleDrawsItsBlockHistogramAndHidesTheClassLists) {
   const struct {
     int titre;

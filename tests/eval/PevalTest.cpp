@@ -38,8 +38,14 @@ std::vector<FibRec> DeType(int n, uint8_t type) {
 TEST_F(Peval, TheGlobalEvaluationFillsTheListBoxesAndObjectivesThenShowsTheScreen) {
   Prepare(Bornes());
   QStringList vues;
-  modal.Puis([&](QDialog*) { vues = ecrans.FEval->Lignes(); });
+  bool ferme = false;
+  modal.Puis([&](QDialog* d) {
+    vues = ecrans.FEval->Lignes();
+    d->findChild<QPushButton*>("BitBtn1")->click();  // "Retour"
+    ferme = !d->isVisible();
+  });
   Clique("Button4");
+  EXPECT_TRUE(ferme);
   EXPECT_EQ(modal.Ouverts(), QStringList{"TFEval"});
   EXPECT_TRUE(repondeur.Vues().empty());
   EXPECT_EQ(etat.TypeEval, 0);

@@ -102,8 +102,7 @@ TEST(Imprimante, PrintingGoesToTheInstalledRecorderWithoutAnyBox) {
 
 class ImprimanteSansSysteme : public ::testing::Test {
  protected:
-  void SetUp() override { FixeImprimanteDisponible(false); }
-  void TearDown() override { RetireImprimanteFixee(); }
+  SansImprimante sans;
   QTemporaryDir dir;
   Repondeur r;
 };

@@ -9,10 +9,10 @@
 #include <memory>
 #include <ostream>
 
+#include "Fiches.h"
 #include "kit/Limite.h"
 
 // Readable failures.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 // A box designed with `longueur` characters at most (0: no limit), the limit

@@ -19,7 +19,9 @@ TEST_F(QualiteEchelle, LesLignesDesListesSuiventLEchelle) {
   const struct {
     QListView* liste;
     int hauteur;  // as designed
-  } listes[] = {{Trouve<QListView>(u, "LVal"), 14}, {Trouve<QListView>(u, "LSus"), 15}, {Trouve<QListView>(u, "LInc"), 15}};
+  } listes[] = {{Trouve<QListView>(u, "LVal"), 14},
+                {Trouve<QListView>(u, "LSus"), 15},
+                {Trouve<QListView>(u, "LInc"), 15}};
   for (double f : {1.0, 2.0}) {
     SCOPED_TRACE(f);
     if (f != 1.0) Echelle(ecrans.FQual, f);

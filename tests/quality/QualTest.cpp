@@ -31,14 +31,25 @@ class Qualite : public Banc {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
   }
 
+  // Page 1 opened from a list: its record number noted, then left with "Menu", "Non".
+  ScriptModal::Action NoteEtQuitte(QStringList& ouvertes) {
+    return [this, &ouvertes](QDialog*) {
+      ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
+      repondeur.Repond(Bouton::Non);
+      Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
+    };
+  }
+
   // What the screen showed when it was open.
   struct Vu {
     QStringList val, sus, inc;
     QString complet, incomplet, incorrect, total;
   };
   Vu Lit() {
-    return {Textes(Trouve<QListView>(q(), "LVal")), Textes(Trouve<QListView>(q(), "LSus")), Textes(Trouve<QListView>(q(), "LInc")), Trouve<QLineEdit>(q(), "Edit1")->text(),
-            Trouve<QLineEdit>(q(), "Edit3")->text(), Trouve<QLineEdit>(q(), "Edit2")->text(), Trouve<QLineEdit>(q(), "Edit5")->text()};
+    return {Textes(Trouve<QListView>(q(), "LVal")),  Textes(Trouve<QListView>(q(), "LSus")),
+            Textes(Trouve<QListView>(q(), "LInc")),  Trouve<QLineEdit>(q(), "Edit1")->text(),
+            Trouve<QLineEdit>(q(), "Edit3")->text(), Trouve<QLineEdit>(q(), "Edit2")->text(),
+            Trouve<QLineEdit>(q(), "Edit5")->text()};
   }
 };
 
@@ -53,10 +64,14 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
     bool gras;
     int px;
   } controles[] = {
-      {Trouve<QListView>(q(), "LVal"), Couleur::Aqua, false, -1},  {Trouve<QListView>(q(), "LSus"), Couleur::Orange, true, 12},
-      {Trouve<QListView>(q(), "LInc"), Couleur::Rouge, true, 12},  {Trouve<QLineEdit>(q(), "Edit5"), Couleur::Olive, false, 12},
-      {Trouve<QLineEdit>(q(), "Edit1"), Couleur::Aqua, true, 12},  {Trouve<QLineEdit>(q(), "Edit3"), Couleur::Orange, true, 12},
-      {Trouve<QLineEdit>(q(), "Edit2"), Couleur::Rouge, true, 12}, {Trouve<Panneau>(q(), "Panel1"), Couleur::Aqua, true, 21},
+      {Trouve<QListView>(q(), "LVal"), Couleur::Aqua, false, -1},
+      {Trouve<QListView>(q(), "LSus"), Couleur::Orange, true, 12},
+      {Trouve<QListView>(q(), "LInc"), Couleur::Rouge, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit5"), Couleur::Olive, false, 12},
+      {Trouve<QLineEdit>(q(), "Edit1"), Couleur::Aqua, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit3"), Couleur::Orange, true, 12},
+      {Trouve<QLineEdit>(q(), "Edit2"), Couleur::Rouge, true, 12},
+      {Trouve<Panneau>(q(), "Panel1"), Couleur::Aqua, true, 21},
   };
   for (const auto& c : controles) {
     SCOPED_TRACE(c.w->objectName().toStdString());
@@ -177,11 +192,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
 TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
-  auto page1 = [&](QDialog*) {
-    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-    repondeur.Repond(Bouton::Non);
-    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-  };
+  auto page1 = NoteEtQuitte(ouvertes);
   modal.Puis([&](QDialog*) {
     QListView* l = Trouve<QListView>(q(), "LSus");
     Clique(l, 0);
@@ -221,11 +232,7 @@ TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssa
 TEST_F(Qualite, AClickOnTheNumberAlreadySelectedOpensItAgain) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 1), FicheNumero(3, 0)});
   QStringList ouvertes;
-  auto page1 = [&](QDialog*) {
-    ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-    repondeur.Repond(Bouton::Non);
-    Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-  };
+  auto page1 = NoteEtQuitte(ouvertes);
   modal.Puis([&](QDialog*) {
     QListView* l = Trouve<QListView>(q(), "LSus");
     Clique(l, 1);
@@ -258,11 +265,7 @@ TEST_F(Qualite, NoListHasACurrentNumberUntilTheUserChoosesOne) {
     QTest::keyClick(Trouve<QListView>(q(), "LSus"), Qt::Key_Down);
   });
   for (int i = 0; i < 2; ++i)
-    modal.Puis([&](QDialog*) {
-      ouvertes << Trouve<QLineEdit>(ecrans.FIB1, "Edit13")->text();
-      repondeur.Repond(Bouton::Non);
-      Trouve<QPushButton>(ecrans.FIB1, "BitBtn11")->click();
-    });
+    modal.Puis(NoteEtQuitte(ouvertes));
   Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
   EXPECT_FALSE(courant);
   EXPECT_EQ(ouvertes, QStringList({"1", "3"}));

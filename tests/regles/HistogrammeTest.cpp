@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Fiches.h"
 #include "regles/Histogramme.h"
 #include "regles/Synthese.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 // Three records: two with blank answers, one with its HbA1c in the second class.

@@ -5,12 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "Fiches.h"
 #include "regles/Synthese.h"
 
 #include "Bornes.h"
 
 // Failures show the texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -154,7 +154,8 @@ TEST(Synthese, TheObjectivesCellsComeFromTheirLines) {
 
   // Every record with its microalbuminuria: 100, no spaces; none: 0, four.
   EXPECT_EQ(Compte(std::vector<FibRec>(3, v[5]), Global()).CellulesObjectifs().realite[7], "100 %");
-  const Decompte::Objectifs tous = Compte(std::vector<FibRec>(3, v[0]), Global()).CellulesObjectifs();
+  const Decompte::Objectifs tous =
+      Compte(std::vector<FibRec>(3, v[0]), Global()).CellulesObjectifs();
   EXPECT_EQ(tous.realite[7], "    0 %");
   EXPECT_EQ(tous.suivis, "Tous Diabètes");
 }

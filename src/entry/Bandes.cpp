@@ -1,0 +1,28 @@
+#include "entry/Bandes.h"
+
+#include <QWidget>
+
+#include "kit/Boites.h"
+#include "kit/Couleurs.h"
+#include "store/Etat.h"
+
+void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
+                      const std::function<void(uint8_t FibRec::*)>& coche) {
+  Peint(bande, Couleur::Navy);
+  for (const Constat& k : c.liste) {
+    switch (k.nature) {
+      case Nature::Implique: coche(k.champ); continue;
+      case Nature::Erreur: Peint(bande, Couleur::Rouge); break;
+      case Nature::Avertissement:
+        if (Fond(bande) != Couleur::Rouge) Peint(bande, Couleur::Orange);
+        break;
+      case Nature::Incomplet: Peint(bande, Couleur::Orange); break;
+    }
+    if (etat.AfficheMsg) {
+      if (k.nature == Nature::Avertissement) BoiteAvertissement(k.texte);
+      else BoiteErreur(k.texte, k.position);
+    }
+    Eleve(etat.CurFib.EtatFib, k.eleve);
+  }
+  if (c.echec) throw *c.echec;
+}

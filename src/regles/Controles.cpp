@@ -1,0 +1,401 @@
+#include "regles/Controles.h"
+
+#include "regles/Regles1.h"
+#include "regles/Regles2.h"
+
+namespace {
+using R = FibRec;
+using T1 = Textes1;
+
+QString M(const char* texte) { return QString::fromUtf8(texte); }
+
+// A whole number into a two-byte field, -1 when the box is empty.
+int16_t EntierOuMoinsUn(const QString& t) { return t.isEmpty() ? int16_t{-1} : Mot(EntierDe(t)); }
+
+// Adds a finding of page 1: an error (EtatFib to 2) or a warning (EtatFib to 1, or
+// left alone when `releve` is false).
+enum class Genre1 { Aucun, Erreur, Avertissement };
+void Ajoute(Constats& c, Genre1 g, const char* message, bool releve = true) {
+  if (g == Genre1::Erreur) c.Erreur(M(message));
+  else if (g == Genre1::Avertissement) c.Avertissement(M(message), releve);
+}
+
+// ----- Measurements: one row per box, in the order the check takes them, one
+// table per way of reading the box.
+
+// The findings of a row: their kind, and the messages of the empty box and of the
+// range test.
+struct Messages {
+  Genre1 genre;       // Aucun: copied only
+  bool videSansEtat;  // the empty box paints and tells, EtatFib unchanged
+  const char* vide;
+  const char* hors;
+};
+
+// Body measurements: decimals held as 4-byte reals, stored rounded.
+struct Corps {
+  QString T1::*boite;
+  int16_t R::*champ;
+  bool metres;  // below 2.0 taken as metres
+  Plage plage;
+  Messages messages;
+};
+
+// Blood pressures: whole numbers.
+struct Tension {
+  QString T1::*boite;
+  int16_t R::*champ;
+  Plage plage;
+};
+
+// Laboratory values: decimals held as 4-byte reals.
+struct Labo {
+  QString T1::*boite;
+  float R::*champ;
+  Bornes bornes;
+  Messages messages;
+  QString T1::*aussiVide = nullptr;  // the empty finding needs this box empty too
+};
+
+// One row: an empty box stores the field's empty marker and is a finding when
+// `videCompte`; otherwise `lit` gives the stored value, which is tested against `plage`.
+template <class T, class Lit>
+void Etape(Constats& c, FibRec& f, const QString& texte, T R::*champ, Lit lit, const Messages& m,
+           const std::optional<Plage>& plage, bool videCompte = true) {
+  if (texte.isEmpty()) {
+    f.*champ = T(-1);
+    if (videCompte) Ajoute(c, m.genre, m.vide, !m.videSansEtat);
+    return;
+  }
+  f.*champ = lit(texte);
+  if (plage && Hors(static_cast<float>(f.*champ), *plage)) Ajoute(c, m.genre, m.hors);
+}
+
+constexpr auto E = Genre1::Erreur, A = Genre1::Avertissement;
+constexpr bool Garde = true, Monte = false;  // the empty box leaves EtatFib / raises it
+
+// box, field, metres rule, range, findings
+const Corps CorpsMesures[] = {
+    {&T1::MaskEdit7, &R::Poids, false, {"10", "200"}, {E, Monte, "Poids non renseigné", "Poids hors limites"}},
+    {&T1::MaskEdit6, &R::Taille, true, {"70", "250"},
+     {E, Monte, "Taille non renseignée", "Taille hors limites"}},
+    {&T1::MaskEdit5, &R::TourTaille, true, {"40", "180"},
+     {A, Garde, "Tour de taille non renseigné", "Tour de taille hors limites"}},
+    {&T1::MaskEdit4, &R::TourHanches, true, {"60", "180"},
+     {A, Garde, "Tour de hanches non renseigné", "Tour de hanches hors limites"}},
+};
+// Both pressures have the same findings.
+const Messages TA{E, Monte, "TA non renseignée", "TA hors limites"};
+const Tension Tensions[] = {
+    {&T1::MaskEdit8, &R::TASyst, {"70", "300"}},
+    {&T1::MaskEdit9, &R::TADiast, {"20", "150"}},
+};
+// box, field, range (fixed, or by unit row: code 3, code 4), findings
+const Labo Laboratoire[] = {
+    {&T1::MaskEdit13, &R::GlyJeun, {1, {"4", "20"}, {"0.7", "3.6"}},
+     {A, Garde, "Glycémie non renseignée", "Glycémie : bonnes unités ?"}},
+    {&T1::MaskEdit14, &R::HbA1c, Plage{"2", "25"}, {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
+    {&T1::MaskEdit15, &R::Fructosamine, {}, {}},
+    {&T1::MaskEdit16, &R::Creatinine, {2, {"4", "1000"}, {"0.45", "113"}},
+     {A, Garde, "Créatinine non renseignée", "Créatinine : bonnes unités ?"}},
+    {&T1::MaskEdit17, &R::Microalb, Plage{"0", "600"},
+     {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"}, &T1::MaskEdit18},
+    {&T1::MaskEdit18, &R::Proteinurie, {}, {}},
+    {&T1::MaskEdit11, &R::Cholesterol, {5, {"2", "20"}, {"0.78", "7.8"}},
+     {E, Monte, "Cholestérol non renseigné", "Cholestérol hors limites"}},
+    {&T1::MaskEdit12, &R::HDL, {6, {"0.5", "7"}, {"0.2", "2.7"}},
+     {A, Garde, "HDL non renseigné", "HDL : bonnes unités ?"}},
+    {&T1::MaskEdit10, &R::Triglycerides, {7, {"0.5", "10"}, {"0.44", "8.8"}},
+     {E, Monte, "Triglycérides non renseignés", "Triglycérides hors limites"}},
+};
+}  // namespace
+
+// ----- 1 base data
+
+Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
+  return Collecte([&](Constats& c) {
+    if (!t.Edit3.isEmpty()) f.InitNom = CarCp1252(t.Edit3.front());
+    f.AnDiab = EntierOuMoinsUn(t.MaskEdit1);
+    f.AnCompr = EntierOuMoinsUn(t.Edit1);
+    f.AnInsul = EntierOuMoinsUn(t.Edit2);
+
+    if (t.Edit4.isEmpty()) {  // 1
+      f.MoisNais = 255;
+      c.Avertissement(M("Pas de mois de naissance"));
+    } else {  // 2
+      f.MoisNais = Octet(EntierDe(t.Edit4));
+      if (f.MoisNais < 1 || f.MoisNais > 12) c.Avertissement(M("Erreur sur le mois de naissance"));
+    }
+    if (t.Edit5.isEmpty()) {  // 3
+      f.AnNais = -1;
+      c.Erreur(M("Pas d'année de naissance"));
+    } else {  // 4
+      f.AnNais = Mot(EntierDe(t.Edit5));
+      if (f.AnNais < 1900 || f.AnNais > x.anCour) c.Erreur(M("Erreur sur l'année de naissance"));
+    }
+    if (f.Sexe == 255) c.Erreur(M("Pas de Sexe"));                 // 5
+    if (f.TypeDiab == 255) c.Erreur(M("Pas de Type de Diabète"));  // 6
+    if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)     // 7
+      c.Erreur(M("Les 3 dates laissées vierges"));
+    if (f.AnDiab > 0 && (f.AnDiab < 1900 || f.AnDiab > x.anCour))  // 8
+      c.Erreur(M("Erreur sur l'année de début du diabète"));
+    auto avantNaissance = [&](int16_t an) { return an > 0 && an < f.AnNais; };
+    if (avantNaissance(f.AnDiab) || avantNaissance(f.AnCompr) || avantNaissance(f.AnInsul))  // 9
+      c.Erreur(M("Pas né et déjà diabétique !"));
+
+    // Type 1 only; the differences are taken on the stored values, -1 included.
+    if (f.TypeDiab == 1) {
+      if (f.AnDiab - f.AnNais > 35) c.Avertissement(M("Type 1 après 35 ans ?"));                // 10
+      if (f.AnInsul == -1) c.Erreur(M("Type 1 sans Insuline !"));                               // 11
+      if (f.AnCompr > 0) c.Avertissement(M("Type 1 traité par comprimés ???"));                 // 12
+      if (f.AnInsul - f.AnDiab >= 2) c.Avertissement(M("Type 1 plus d'un an sans insuline ?"));  // 13
+    }
+  });
+}
+
+// ----- 2 kind of care and reason
+
+Constats Controle22(FibRec& f, const Contexte& x) {
+  Constats c;
+  if (f.ModeSoin == 255) c.Erreur(M("Type de soins non renseigné"));      // 1
+  if (f.Motif == 255) c.Erreur(M("Motif de soins non renseigné"));        // 2
+  if (f.Sexe == 1 && f.Motif == 6) c.Erreur(M("Grossesse masculine !"));  // 3
+  if (f.Motif == 5 && f.AnDiab < x.anCour - 1)                            // 4
+    c.Erreur(M("Est-ce bien un diagnostic récent ?"));
+  return c;
+}
+
+// ----- 3 pregnancies (the boxes are read even while the panel is disabled)
+
+Constats Controle24(FibRec& f, const Textes1& t) {
+  return Collecte([&](Constats& c) {
+    const std::pair<QString T1::*, uint8_t R::*> comptes[] = {
+        {&T1::Edit9, &R::GrossNormal},
+        {&T1::Edit8, &R::GrossFC},
+        {&T1::Edit7, &R::GrossMalf},
+        {&T1::Edit6, &R::GrossMort},
+    };
+    bool renseigne = false, invraisemblable = false;
+    for (auto [boite, champ] : comptes) {
+      const QString& texte = t.*boite;
+      f.*champ = texte.isEmpty() ? uint8_t{255} : Octet(EntierDe(texte));
+      renseigne |= f.*champ != 255;
+      invraisemblable |= f.*champ >= 6 && f.*champ <= 254;
+    }
+    if (renseigne && f.Sexe != 2) c.Erreur(M("Grossesse masculine !"));  // 1
+    if (invraisemblable) c.Erreur(M("Valeurs peu vraisemblables !"));    // 2
+  });
+}
+
+// ----- 4 current risk factors
+
+Constats Controle25(FibRec& f, const Textes1& t) {
+  return Collecte([&](Constats& c) {
+    f.NbCig = EntierOuMoinsUn(t.Edit10);
+    f.AlcoolSem = EntierOuMoinsUn(t.Edit11);
+    // A count implies "oui", silently.
+    if (f.Tabac != 1 && f.NbCig > 0) {
+      f.Tabac = 1;
+      c.Implique(&R::Tabac);
+    }
+    if (f.Alcool != 1 && f.AlcoolSem > 0) {
+      f.Alcool = 1;
+      c.Implique(&R::Alcool);
+    }
+    if (f.AlcoolSem > 2000) c.Avertissement(M("Autant d'alcool ?"));  // 1
+  });
+}
+
+// ----- 5 self-monitoring
+
+Constats Controle26(FibRec& f, const Textes1& t) {
+  return Collecte([&](Constats& c) {
+    f.GlycSem = EntierOuMoinsUn(t.MaskEdit2);
+    f.UrineSem = EntierOuMoinsUn(t.MaskEdit3);
+    // Tests counted imply "Oui", silently.
+    if ((f.GlycSem > 0 || f.UrineSem > 0) && f.AutoSurv != 1) {
+      f.AutoSurv = 1;
+      c.Implique(&R::AutoSurv);
+    }
+    if (f.GlycSem > 30 || f.UrineSem > 30) c.Avertissement(M("Autant de contrôles ?"));  // 1
+    if (f.AutoSurv == 255) c.Erreur(M("Autosurveillance non renseignée ?"));            // 2
+  });
+}
+
+// ----- 6 education
+
+Constats Controle27(const FibRec& f) {
+  Constats c;
+  if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(M("Patient insulino-traité ?"));  // 1
+  return c;
+}
+
+// ----- 7 measurements and laboratory values
+
+Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
+  return Collecte([&](Constats& c) {
+    for (const Corps& m : CorpsMesures)
+      Etape(c, f, t.*m.boite, m.champ, [&m](const QString& s) { return MesureCorps(ReelDe(s), m.metres); },
+            m.messages, m.plage);
+    for (const Tension& m : Tensions)
+      Etape(c, f, t.*m.boite, m.champ, [](const QString& s) { return Sature16(EntierDe(s)); }, TA, m.plage);
+    for (const Labo& m : Laboratoire) {
+      const int code = m.bornes.Ligne() ? x.unites[static_cast<std::size_t>(m.bornes.Ligne() - 1)] : 0;
+      Etape(c, f, t.*m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
+            m.bornes.Pour(code), !m.aussiVide || (t.*m.aussiVide).isEmpty());
+    }
+  });
+}
+
+// ----- 8 St-Vincent objectives
+
+Constats Controle29(const FibRec& f) {
+  Constats c;
+  const uint8_t R::*evenements[] = {&R::Cecite, &R::Infarctus, &R::AVC,
+                                    &R::InsufRenale, &R::AmputSup, &R::AmputInf};
+  const uint8_t R::*combinables[] = {&R::Infarctus, &R::AVC, &R::AmputSup, &R::AmputInf};
+  auto un = [&](const auto& champs, uint8_t code) {
+    for (auto ch : champs)
+      if (f.*ch == code) return true;
+    return false;
+  };
+  if (un(evenements, 255)) c.Erreur(M("St Vincent non complètement renseigné"));        // 1
+  if (un(combinables, 3)) c.Avertissement(M("Complications anciennes et récentes ?"));  // 2
+  return c;
+}
+
+// ----- page 2
+
+namespace {
+// Screen positions of the boxes about the eyes and about the feet.
+const QPoint Yeux{304, 120};
+const QPoint Pieds{75, 120};
+}  // namespace
+
+Constats Controle13(FibRec& f) {
+  Constats c;
+  // A woman has no erectile failure; the page keeps its tick.
+  if (f.Sexe == 2 && f.Anerection != 255) {
+    f.Anerection = 255;
+    c.Erreur(M("Vérifiez le sexe !"));
+  }
+  return c;
+}
+
+Constats Controle15(FibRec& f, const Textes2* t) {
+  Constats c;
+  // When cond holds, the answer is implied: unanswered it becomes "oui" (1) with its
+  // control ticked; answered "non" (2) it is a finding.
+  auto implique = [&](bool cond, uint8_t R::*reponse, const char* message, QPoint position) {
+    if (!cond) return;
+    if (f.*reponse == 255) {
+      f.*reponse = 1;
+      c.Implique(reponse);
+    } else if (f.*reponse == 2) {
+      c.Erreur(M(message), position);
+    }
+  };
+  // 2.
+  implique(f.ODNonProlif == 1 || f.ODPreProlif == 1 || f.ODProlif == 1, &R::ODRetino,
+           "Rétinopathie droite oui ou non ?", Yeux);
+  // 3.
+  implique(f.ODRetino == 1 || f.ODMaculo == 1, &R::ODRetineVue, "Rétine droite vue oui ou non ?", Yeux);
+  // 4.
+  implique(f.OGNonProlif == 1 || f.OGPreProlif == 1 || f.OGProlif == 1, &R::OGRetino,
+           "Rétinopathie gauche oui ou non ?", Yeux);
+  // 5.
+  implique(f.OGRetino == 1 || f.OGMaculo == 1, &R::OGRetineVue, "Rétine gauche vue oui ou non ?", Yeux);
+  // 6.
+  implique(UnRepondu({f.ODPhotocoag, f.ODVitrectomie, f.ODCataracte, f.ODRetineVue, f.OGPhotocoag,
+                      f.OGVitrectomie, f.OGCataracte, f.OGRetineVue}),
+           &R::ExamYeux, "Yeux examinés oui ou non ?", Yeux);
+  // 7.
+  if (f.ExamYeux == 255) c.Erreur(M("Pas d'examen récent des yeux ?"));
+  // 8. to 10.
+  if (t) f.ODAcuite = AcuiteDe(t->Edit1);
+  if (f.ODAcuite != 255 && f.ODAcuite > 10) c.Erreur(M("Acuité droite > 10 ?"), Yeux);
+  if (t) f.OGAcuite = AcuiteDe(t->Edit2);
+  if (f.OGAcuite != 255 && f.OGAcuite > 10) c.Erreur(M("Acuité gauche > 10 ?"), Yeux);
+  // 11.
+  implique(UnRepondu({f.PGVibra, f.PGDoul, f.PGPouls, f.PGUlcCicat, f.PGUlcAigu, f.PGPontage, f.PDVibra,
+                      f.PDDoul, f.PDPouls, f.PDUlcCicat, f.PDUlcAigu, f.PDPontage}),
+           &R::ExamPieds, "Pieds examinés oui ou non ?", Pieds);
+  // 12.
+  if (f.ExamPieds == 255) c.Erreur(M("Pas d'examen récent des pieds ?"));
+  return c;
+}
+
+Constats Controle16(FibRec& f, const Textes2* t) {
+  return Collecte([&](Constats& c) {
+    // 2. to 5. Signed counts: a negative one is never too many.
+    if (t) f.NbHypo = Entier16De(t->Edit3);
+    if (f.NbHypo > 30) c.Erreur(M("Autant d'Hypoglycémies sévères ?"));
+    if (t) f.NbHyper = Entier16De(t->Edit4);
+    if (f.NbHyper > 30) c.Erreur(M("Autant d'Hyperglycémies sévères ?"));
+    if (t) f.JHosp = Entier16De(t->Edit5);
+    if (f.JHosp > 100) c.Erreur(M("Jours hospitalisation : Est-ce exact ?"));
+    if (t) f.JHorsHosp = Entier16De(t->Edit6);
+    if (f.JHorsHosp > 100) c.Erreur(M("Jours Hors hosp.: Est-ce exact ?"));
+    // 6. and 7.
+    if (t) f.InjAvant = OctetDe(t->Edit7);
+    if (f.InjAvant != 255 && f.InjAvant > 10) c.Erreur(M("Injections avant: Est-ce exact ?"));
+    if (t) f.InjApres = OctetDe(t->Edit8);
+    if (f.InjApres != 255 && f.InjApres > 10) c.Erreur(M("Injections après: Est-ce exact ?"));
+    // 8. Insulin without its start year on page 1: orange, EtatFib left alone.
+    if (UnRepondu({f.Stylo, f.InjAvant, f.InjApres}) && f.AnInsul == -1)
+      c.Incomplet(M("Vérifiez l'insuline ?"));
+  });
+}
+
+Constats Controle17(FibRec& f, const Textes2* t) {
+  return Collecte([&](Constats& c) {
+    // Findings of this check leave EtatFib alone.
+    if (t) {
+      f.AnBiguan = Entier16De(t->MaskEdit1);
+      f.AnSulfam = Entier16De(t->MaskEdit2);
+      f.AnInibGluco = Entier16De(t->MaskEdit3);
+      f.AnThiazo = Entier16De(t->Edit9);
+    }
+    auto avantComprimes = [&](int16_t an) { return an > 0 && an < f.AnCompr; };
+    if (avantComprimes(f.AnBiguan) || avantComprimes(f.AnSulfam) || avantComprimes(f.AnInibGluco) ||
+        avantComprimes(f.AnThiazo))
+      c.Erreur(M("Date de début des comprimés ?"), {}, 0);
+    if (UnRepondu({f.InsAnalogue, f.InsRapide, f.InsNPH, f.InsMelange, f.InsLente, f.InsPompe}) &&
+        f.AnInsul == -1)
+      c.Erreur(M("Date de début d'insuline ?"), {}, 0);
+  });
+}
+
+// ----- a stored record, all thirteen
+
+uint8_t EtatApres(uint8_t etat, const Constats& c) {
+  for (const Constat& k : c.liste) Eleve(etat, k.eleve);
+  return etat;
+}
+
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x) {
+  FibRec f = fiche;
+  f.EtatFib = 0;
+  const Textes1 t1 = TextesPage1(f);
+  const Textes2 t2 = TextesPage2(f);
+  std::vector<ConstatsBande> r;
+  auto ajoute = [&](const char* bande, Constats c) {
+    const bool arret = c.echec.has_value();
+    r.push_back({bande, std::move(c)});
+    return !arret;  // a conversion failure stops the run, as it stops the command
+  };
+  ajoute("Panel23", Controle23(f, t1, x)) && ajoute("Panel22", Controle22(f, x)) &&
+      ajoute("Panel24", Controle24(f, t1)) && ajoute("Panel25", Controle25(f, t1)) &&
+      ajoute("Panel26", Controle26(f, t1)) && ajoute("Panel27", Controle27(f)) &&
+      ajoute("Panel28", Controle28(f, t1, x)) && ajoute("Panel29", Controle29(f)) &&
+      ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, &t2)) &&
+      ajoute("Panel16", Controle16(f, &t2)) && ajoute("Panel17", Controle17(f, &t2)) &&
+      ajoute("Panel18", Constats{});
+  return r;
+}
+
+uint8_t EtatFiche(const std::vector<ConstatsBande>& constats) {
+  uint8_t etat = 0;
+  for (const ConstatsBande& b : constats) etat = EtatApres(etat, b.constats);
+  return etat;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The thirteen section checks of the entry pages, apart from the pages: each reads
+// its section's box texts into the record (where the page reads them), fills in the
+// answers others imply, and returns its findings in order.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "regles/Affichage.h"
+#include "regles/Constats.h"
+#include "store/FibRec.h"
+
+// What the checks know beyond the record.
+struct Contexte {
+  int16_t anCour = 0;                  // the current year
+  std::array<uint16_t, 7> unites{};    // unit codes of rows 1..7
+};
+
+// Page 1, in section order: base data, kind of care, pregnancies, risk factors,
+// self-monitoring, education, measurements, St-Vincent objectives.
+Constats Controle23(FibRec& f, const Textes1& t, const Contexte& c);
+Constats Controle22(FibRec& f, const Contexte& c);
+Constats Controle24(FibRec& f, const Textes1& t);
+Constats Controle25(FibRec& f, const Textes1& t);
+Constats Controle26(FibRec& f, const Textes1& t);
+Constats Controle27(const FibRec& f);
+Constats Controle28(FibRec& f, const Textes1& t, const Contexte& c);
+Constats Controle29(const FibRec& f);
+
+// Page 2: symptoms, eyes and feet, quality of life, diabetes treatment; the
+// associated treatments have nothing to test. Without texts (the boxes not read)
+// the checks test the values the record holds.
+Constats Controle13(FibRec& f);
+Constats Controle15(FibRec& f, const Textes2* t);
+Constats Controle16(FibRec& f, const Textes2* t);
+Constats Controle17(FibRec& f, const Textes2* t);
+
+// The findings of one band.
+struct ConstatsBande {
+  const char* bande;  // Panel23, ..., Panel18
+  Constats constats;
+};
+
+// The findings of all thirteen checks of a stored record, as saving it would meet
+// them: its texts shown on both pages and read back, EtatFib from 0 (a cancelled
+// mark too). The record's quality state afterwards is EtatFiche(...).
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c);
+// The quality state those findings give.
+uint8_t EtatFiche(const std::vector<ConstatsBande>& constats);
