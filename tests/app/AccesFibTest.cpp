@@ -404,8 +404,9 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       if (fs::exists(Fib())) {
         const auto o = Octets(Fib());
         EXPECT_TRUE(Lisible(Fib(), Dir() / "copie"));
-        if (!c.enteteProgressif)
+        if (!c.enteteProgressif) {
           EXPECT_TRUE(Slot(o, 0) == Slot(avant, 0) || Slot(o, 0) == Slot(*reference, 0));
+        }
         for (long i = 1; Slot(avant, i).size(); ++i)
           EXPECT_TRUE(Slot(o, i) == Slot(avant, i) || Slot(o, i) == Slot(*reference, i)) << "record " << i;
       }
