@@ -322,6 +322,7 @@ TEST_F(Sauv, AFailureAtAnyFileOperationLeavesEveryFileAsBeforeOrComplete) {
   const Operation operations[] = {
       {"open", &FibFile::Panne::ouverture, nullptr},
       {"read", &FibFile::Panne::lecture, nullptr},
+      {"any step of a source, its close too", &FibFile::Panne::etape, nullptr},
       {"create", nullptr, &Copieur::Panne::creation},
       {"write", nullptr, &Copieur::Panne::ecriture},
       {"flush", nullptr, &Copieur::Panne::synchro},
