@@ -37,11 +37,6 @@ std::vector<unsigned char> Blanc() {
   return {o.begin(), o.end()};
 }
 
-void EcritOctets(const fs::path& p, std::size_t n) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << std::string(n, '\xAB');
-}
-
 class AccesFib : public Banc {
  protected:
   // "CENTRE" as the user presses it.
