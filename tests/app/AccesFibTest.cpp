@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,12 @@
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Menu3.h"
+#include "app/Sauv.h"
 #include "entry/Saisie1.h"
+#include "eval/Eval.h"
+#include "eval/Peval.h"
+#include "kit/Reaction.h"
+#include "regles/Synthese.h"
 
 namespace fs = std::filesystem;
 
@@ -303,6 +309,12 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       De(d, "OKBtn")->click();
     } else if (n == "TFIB1" && surPage1_) {
       surPage1_(d);
+    } else if (n == "TFEval" && listes_) {  // the class lists of the first result line
+      auto* l = d->findChild<QListWidget*>("LVar");
+      int ligne = 0;
+      while (RoleDe(ligne) != Role::Resultat) ++ligne;
+      l->setCurrentRow(ligne);
+      ecrans.FEval->LVarClick();
     }
   }
 
@@ -323,6 +335,15 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       if (appele_ || !apres()) return;
       if (avant) avant();
       De(ecran, bouton)->click();
+    };
+  }
+
+  // A command run as the program runs a reaction, made again after a failure.
+  std::function<void(const std::function<bool()>&)> Fait(std::function<void()> action) {
+    return [=, this](const std::function<bool()>& apres) {
+      Rapporte(action);
+      if (appele_ || !apres()) return;
+      Rapporte(action);
     };
   }
 
@@ -366,6 +387,16 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
            Clic(ecrans.TMenu3, "BModif")(apres);
          }},
         {"Qualite des fiches", identifies(identifie, 3), Clic(ecrans.TMenu3, "Button1")},
+        {"Synthese and its class lists", identifies(identifie, 3),
+         [this](const std::function<bool()>& apres) {
+           listes_ = true;
+           Clic(ecrans.FPeval, "Button4")(apres);
+         }},
+        {"Risques individuels", identifies(identifie, 3), Clic(ecrans.FPeval, "Button7")},
+        {"Sauvegarde disquette", [=, this] { identifies(identifie, 3)(); fs::create_directories(etat.LecteurA); },
+         Clic(ecrans.FSauv, "BEdy")},
+        {"Changement de centre, a new centre", identifies(identifie, 3),
+         Fait([this] { ecrans.FSauv->BLdyClick(); })},
     };
   }
 
@@ -380,6 +411,8 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
     rep_ = &r;
     appele_ = false;
     surPage1_ = {};
+    listes_ = false;
+    etat.LecteurA = Dir() / "A";
     etat.Fichier.FixePanne({});
     c.prepare();
     const auto avant = fs::exists(Fib()) ? Octets(Fib()) : std::vector<unsigned char>{};
@@ -404,8 +437,9 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       if (fs::exists(Fib())) {
         const auto o = Octets(Fib());
         EXPECT_TRUE(Lisible(Fib(), Dir() / "copie"));
-        if (!c.enteteProgressif)
+        if (!c.enteteProgressif) {
           EXPECT_TRUE(Slot(o, 0) == Slot(avant, 0) || Slot(o, 0) == Slot(*reference, 0));
+        }
         for (long i = 1; Slot(avant, i).size(); ++i)
           EXPECT_TRUE(Slot(o, i) == Slot(avant, i) || Slot(o, i) == Slot(*reference, i)) << "record " << i;
       }
@@ -429,6 +463,7 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
   Repondeur* rep_ = nullptr;
   bool appele_ = false;
   std::function<void(QDialog*)> surPage1_;
+  bool listes_ = false;  // the evaluation screen opens the class lists
   int casEchoues_ = 0;
 };
 
@@ -452,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values("CENTRE", "CENTRE, first start", "Entrainement Saisie", "SAISIE, a new centre and its units",
                       "SAISIE, an identified centre", "Identification correcte ? Non",
                       "Creation nouvelle fiche, saved", "Modification ancienne fiche, rewritten",
-                      "Qualite des fiches"),
+                      "Qualite des fiches", "Synthese and its class lists", "Risques individuels",
+                      "Sauvegarde disquette", "Changement de centre, a new centre"),
     [](const auto& i) {
       std::string n;
       for (char ch : std::string(i.param))

@@ -493,7 +493,9 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
     if (auto* l = qobject_cast<QComboBox*>(k.saisie)) {
       EXPECT_FALSE(l->isEditable());  // only its items
       EXPECT_EQ(Fond(l), Couleur::Aqua);
-      if (k.lignes) EXPECT_EQ(l->maxVisibleItems(), k.lignes);
+      if (k.lignes) {
+        EXPECT_EQ(l->maxVisibleItems(), k.lignes);
+      }
     } else {
       EXPECT_EQ(k.saisie->size(), k.geomSaisie.size());
     }

@@ -1,6 +1,5 @@
 // Page 1's commands: "Menu" and saving, "SUITE", the close box.
 
-#include "kit/Panneau.h"
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
+#include "kit/Panneau.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 3,
@@ -82,7 +82,7 @@ class Sauvegarde : public Banc {
   }
 };
 
-TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
+TEST_F(Sauvegarde, TheFirstRecordSavedIsWhatWasTypedOnBothPages) {
   Prepare({});
   const auto avant = Octets(Fib());
   std::vector<unsigned char> avantMenu;
@@ -149,7 +149,7 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
   EXPECT_EQ(q.position, QPoint(350, 100));
 }
 
-TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
+TEST_F(Sauvegarde, AStoredRecordIsRewrittenInItsOwnSlotOnly) {
   Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   Ouvre(3, [&](QDialog*) {
@@ -172,7 +172,7 @@ TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
   EXPECT_EQ(etat.FibSauve, 5);
 }
 
-TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
+TEST_F(Sauvegarde, NonLeavesTheFileAsItWasAndGivesTheCountBack) {
   Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   bool fermee = false;
@@ -188,7 +188,7 @@ TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
   EXPECT_EQ(etat.CurFib.ModeSoin, 1);  // the edit stays in memory only
 }
 
-TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
+TEST_F(Sauvegarde, InterrompreLeavesThePageOpenWithTheBandsOfTheChecks) {
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   std::vector<QColor> apresMenu, recontrole;
@@ -216,7 +216,7 @@ TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
   EXPECT_EQ(repondeur.Textes(), QStringList({QSauve, QSauve}));
 }
 
-TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
+TEST_F(Sauvegarde, AnUnreadableNumberStopsMenuWithoutQuestionOrWrite) {
   Prepare({});
   const auto avant = Octets(Fib());
   bool ouverte = false;
@@ -244,7 +244,7 @@ TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
 
 class OuvertureImpossible : public Sauvegarde, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
+TEST_P(OuvertureImpossible, Error103KeepsThePageAndFibCour) {
   const bool stockee = GetParam();
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
@@ -272,7 +272,7 @@ TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
 INSTANTIATE_TEST_SUITE_P(Page1, OuvertureImpossible, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "FicheStockee" : "FicheNouvelle"; });
 
-TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocker) {
+TEST_F(Sauvegarde, AWriteFailureInAjouteFibLosesNothingAndTheRecordStaysToStore) {
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   QStringList boites;
@@ -302,7 +302,7 @@ TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocke
   EXPECT_EQ(Trouve<QLineEdit>(m3(), "Efib")->text(), "3");
 }
 
-TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
+TEST_F(Sauvegarde, SuiteOnANewRecordShowsPageTwoWithAquaBands) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> avant;
   Ouvre(1, [&](QDialog*) {
@@ -336,7 +336,7 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
   EXPECT_EQ(bandes, std::vector<QColor>(5, Couleur::Aqua));
 }
 
-TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) {
+TEST_F(Sauvegarde, SuiteOnAStoredRecordChecksPageTwoAloneWithoutReadingItsBoxes) {
   // Page 1 incomplete (no sex), page 2 clean (eyes and feet examined).
   Prepare({AvecExamens(FicheNumero(1, 2))});
   uint8_t apresAppel = 0, apresSuite = 0;
@@ -372,7 +372,7 @@ struct UneFermeture {
 
 class CaseDeFermeture : public Sauvegarde, public ::testing::WithParamInterface<UneFermeture> {};
 
-TEST_P(CaseDeFermeture, AgitCommeMenu) {
+TEST_P(CaseDeFermeture, ActsAsMenu) {
   const UneFermeture& f = GetParam();
   Prepare({});
   bool ouverte = false, page2Visible = true;
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
                                            UneFermeture{"BoiteFermee", Bouton::Aucun, true, 192}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
-TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
+TEST_F(Sauvegarde, InTrainingTheRecordGoesToTheTrainingFile) {
   Prepare({FicheNumero(1, 2)});
   const auto fib = Octets(Fib());
   EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});

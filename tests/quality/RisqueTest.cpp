@@ -136,7 +136,9 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
       EXPECT_EQ(l->text(), c.texte);
       EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
     }
-    if (auto* b = qobject_cast<QPushButton*>(w)) EXPECT_EQ(b->text(), c.texte);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(b->text(), c.texte);
+    }
   }
   EXPECT_EQ(C<QLineEdit>(r(), "Edit1")->maxLength(), 3);
   EXPECT_EQ(Fond(C(r(), "Edit1")), Couleur::Aqua);

@@ -57,7 +57,7 @@ TEST(Conversions, FourByteRealsSitBesideTheirDecimal) {
   EXPECT_EQ(Reel32(3.0), 3.0f);
 }
 
-TEST(Conversions, TexteReel) {
+TEST(Conversions, RealsAreWrittenWithTheirDecimals) {
   EXPECT_EQ(TexteReel(Reel32(0.25), 3), "0.250");
   EXPECT_EQ(TexteReel(Reel32(7.5), 2), "7.50");
   EXPECT_EQ(TexteReel(Reel32(123.456), 2), "123.46");
