@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "BancPage1.h"
-#include "regles/Regles1.h"
+#include "regles/Plages.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"

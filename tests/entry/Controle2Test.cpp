@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "BancPage2.h"
-#include "regles/Regles2.h"
+#include "regles/Conversions.h"
 #include "entry/Saisie1.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"

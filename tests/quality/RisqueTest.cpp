@@ -37,10 +37,9 @@ class Risque : public Banc {
   TFRisque* r() { return ecrans.FRisque; }
   template <class T = QWidget>
   T* C(QWidget* ecran, const char* nom) {
-    T* w = ecran->findChild<T*>(nom);
-    EXPECT_TRUE(w) << nom;
-    return w;
+    return Trouve<T>(ecran, nom);
   }
+
   Vue Lit() {
     Vue v{C<QLineEdit>(r(), "Edit1")->text(), {}, C<Jauge>(r(), "Gauge1")->Valeur(),
           C<QPushButton>(r(), "BitBtn2")->isEnabled()};
