@@ -52,19 +52,24 @@ void Rapporte(std::string& s, long n, const FibRec& r, const FibRec& apres,
   s += '\n';
   for (const ConstatsBande& b : constats) {
     const char* section = NomSection(b.bande);
-    if (!section) section = b.bande;
+    auto ligne = [&](const char* nature, const std::string& texte) {
+      s.append("  ").append(section ? section : b.bande).append(" — ").append(nature);
+      s.append(" : ").append(texte).append("\n");
+    };
     for (const Constat& k : b.constats.liste) {
-      ((s += "  ") += section) += " — ";
-      (s += NomNature(k.nature)) += " : ";
       if (k.nature == Nature::Implique)
-        (s += NomChamp(k.champ)) += " = " + std::to_string(apres.*k.champ);
+        ligne(NomNature(k.nature), std::string(NomChamp(k.champ)) + " = " + std::to_string(apres.*k.champ));
       else
-        s += k.texte.toStdString();
-      s += '\n';
+        ligne(NomNature(k.nature), k.texte.toStdString());
     }
-    if (b.constats.echec)
-      (((s += "  ") += section) += " — erreur : ") += b.constats.echec->Message().toStdString() + '\n';
+    if (b.constats.echec) ligne("erreur", b.constats.echec->Message().toStdString());
   }
+}
+
+// Standard output in large blocks.
+void Ecrit(std::string& s) {
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  s.clear();
 }
 
 }  // namespace
@@ -96,6 +101,7 @@ int LanceControle(int argc, char** argv) {
   std::string sortie;
   // The records whose state changes, with that state: written once all are read.
   std::vector<std::pair<long, FibRec>> changees;
+  std::size_t ecrites = 0;
   try {
     for (long n = 1; n <= fichier.Nombre(); ++n) {
       const FibRec& r = fichier.Lit(n);
@@ -105,6 +111,7 @@ int LanceControle(int argc, char** argv) {
       // A box the checks cannot read stops the save too: nothing would be stored.
       const bool arrete = !constats.empty() && constats.back().constats.echec.has_value();
       Rapporte(sortie, n, r, apres, constats, etat, arrete);
+      if (sortie.size() >= std::size_t{1} << 20) Ecrit(sortie);
       if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
         FibRec m = r;
         m.EtatFib = etat;
@@ -112,15 +119,23 @@ int LanceControle(int argc, char** argv) {
       }
     }
     if (ecrire) {
-      for (const auto& [n, r] : changees) fichier.Ecrit(n, r);
+      for (const auto& [n, r] : changees) {
+        fichier.Ecrit(n, r);
+        ++ecrites;
+      }
       fichier.Termine();
       sortie += "États enregistrés : " + std::to_string(changees.size()) + " fiche" +
                 (changees.size() > 1 ? "s" : "") + " réécrite" + (changees.size() > 1 ? "s" : "") + '\n';
     }
   } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
+    // Each record is written whole: those before the failure hold their new state.
+    if (ecrites > 0)
+      std::fprintf(stderr, "fibtool : %s : %s (%zu états sur %zu écrits avant l'erreur)\n", chemin, e.what(),
+                   ecrites, changees.size());
+    else
+      std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
     return 2;
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
+  Ecrit(sortie);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
