@@ -5,7 +5,6 @@
 
 #include "regles/Entete.h"
 
-
 bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
   const std::string nom = chemin.string();
   std::error_code ec;
@@ -39,6 +38,16 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
 const FibRec& FichierFiches::Lit(long n) {
   fichier_.LitFib(n);
   return cur_;
+}
+
+void FichierFiches::Ecrit(long n, const FibRec& r) {
+  cur_ = r;
+  fichier_.EcritFib(n);
+}
+
+void FichierFiches::Termine() {
+  fichier_.Synchronise();
+  fichier_.FermeFib();
 }
 
 bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete) {

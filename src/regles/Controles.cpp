@@ -373,12 +373,33 @@ Constats Controle17(FibRec& f, const Textes2* t) {
 
 // ----- a stored record, all thirteen
 
+const char* NomSection(std::string_view bande) {
+  static constexpr std::pair<std::string_view, const char*> sections[] = {
+      {"Panel23", "Données de base"},
+      {"Panel22", "Consultation ou hospitalisation"},
+      {"Panel24", "Grossesse"},
+      {"Panel25", "Facteurs de risques actuels"},
+      {"Panel26", "Autosurveillance"},
+      {"Panel27", "Education, association"},
+      {"Panel28", "Données des 12 derniers mois"},
+      {"Panel29", "Objectifs de St-Vincent"},
+      {"Panel13", "Symptômes"},
+      {"Panel15", "Observation"},
+      {"Panel16", "Qualité de vie"},
+      {"Panel17", "Traitement du diabète"},
+      {"Panel18", "Traitements associés"},
+  };
+  for (const auto& [b, nom] : sections)
+    if (b == bande) return nom;
+  return nullptr;
+}
+
 uint8_t EtatApres(uint8_t etat, const Constats& c) {
   for (const Constat& k : c.liste) Eleve(etat, k.eleve);
   return etat;
 }
 
-std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x) {
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
   const Textes1 t1 = TextesPage1(f);
@@ -396,6 +417,7 @@ std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x)
       ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, &t2)) &&
       ajoute("Panel16", Controle16(f, &t2)) && ajoute("Panel17", Controle17(f, &t2)) &&
       ajoute("Panel18", Constats{});
+  if (apres) *apres = f;
   return r;
 }
 
