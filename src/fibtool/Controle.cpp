@@ -96,7 +96,7 @@ int LanceControle(int argc, char** argv) {
   if (!chemin) return MauvaisArguments("controle", "il manque le FICHIER");
 
   FichierFiches fichier;
-  if (!fichier.Ouvre(chemin)) return 2;
+  if (!fichier.Ouvre(chemin, ecrire)) return 2;
   contexte.unites = UnitesDe(fichier.Entete());
   std::string sortie;
   // The records whose state changes, with that state: written once all are read.

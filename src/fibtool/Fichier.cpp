@@ -5,7 +5,7 @@
 
 #include "regles/Entete.h"
 
-bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
+bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   const std::string nom = chemin.string();
   std::error_code ec;
   const auto taille = std::filesystem::file_size(chemin, ec);
@@ -19,7 +19,7 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
     return false;
   }
   try {
-    if (int code = fichier_.OuvreFib(chemin); code != 0) throw ErreurES(code);
+    if (int code = fichier_.OuvreFib(chemin, !ecriture); code != 0) throw ErreurES(code);
     fichier_.LitFib(0);
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), e.what());

@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Fiches.h"
 #include "Outil.h"
@@ -135,4 +137,33 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
       EXPECT_TRUE(QString::fromUtf8(s.err).contains(QString::fromUtf8(raison))) << s.err.toStdString();
     }
   EXPECT_EQ(Octets(court.toStdString()), avant);
+}
+
+TEST(Fibtool, AFileReceivedReadOnlyIsReadByEveryCommandThatDoesNotWrite) {
+  // As root every file opens for writing: the tool then runs as an ordinary user.
+  QStringList avant;
+  if (::geteuid() == 0) avant = {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(FIBTOOL)};
+  QTemporaryDir dir;
+  const QString f = dir.filePath("FIB42.DAT");
+  EcritFichier(f.toStdString(), EnteteCentre(Centre42, 2), FichesNumeros(2, 0));
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+  QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+  auto lance = [&](const QStringList& args) {
+    QProcess p;
+    if (avant.isEmpty())
+      p.start(QStringLiteral(FIBTOOL), args);
+    else
+      p.start(QStringLiteral("setpriv"), avant + args);
+    p.waitForFinished(60000);
+    return std::pair{p.exitCode(), p.readAllStandardError()};
+  };
+  const QStringList lectures[] = {{"export"}, {"risques"}, {"synthese"}, {"synthese", "--pool"}, {"controle"}};
+  for (const QStringList& c : lectures) {
+    const auto [code, err] = lance(QStringList(c) << f);
+    EXPECT_EQ(code, 0) << c.join(' ').toStdString() << ": " << err.toStdString();
+  }
+  const auto [code, err] = lance({"controle", "--ecrire", f});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Accès au fichier refusé"))) << err.toStdString();
 }
