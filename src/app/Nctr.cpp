@@ -1,5 +1,6 @@
 #include "app/Nctr.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QPainter>
@@ -7,7 +8,9 @@
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
 
+#include "kit/Boites.h"
 #include "kit/Reaction.h"
+#include "kit/Systeme.h"
 #include "regles/Conversions.h"
 #include "regles/Regions.h"
 #include "store/Etat.h"
@@ -55,12 +58,41 @@ class StyleListe : public QProxyStyle {
   }
 };
 
+// An open list too tall for the room below or above its box is cut short by Qt;
+// it keeps its lines, moved up as far as it takes to stand on the screen.
+class HauteurListe : public QObject {
+ public:
+  explicit HauteurListe(QComboBox* liste) : QObject(liste), liste_(liste) {
+    liste->view()->window()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    auto* cadre = static_cast<QWidget*>(o);
+    QAbstractItemView* vue = liste_->view();
+    const int lignes = std::min(liste_->count(), liste_->maxVisibleItems());
+    const int voulu = cadre->height() - vue->viewport()->height() + lignes * vue->sizeHintForRow(0);
+    if (lignes > 0 && cadre->height() < voulu) {
+      QRect g = cadre->geometry();
+      g.setHeight(voulu);
+      g.moveTopLeft(DansEcran(g.topLeft(), g.size(), EcranEn(g.topLeft())));
+      cadre->setGeometry(g);
+    }
+    return false;
+  }
+
+ private:
+  QComboBox* liste_;
+};
+
 // Gives a dialog's list that look; the style, created after the controls, is
 // destroyed after them.
 void Deroulante(QDialog* dialogue, QComboBox* liste) {
   auto* style = new StyleListe;
   style->setParent(dialogue);
   liste->setStyle(style);
+  new HauteurListe(liste);
 }
 
 // Fills a list with the texts of a table's rows, none chosen.

@@ -202,14 +202,14 @@ void TFEval::ListesClasses(int position) {
 
   std::array<std::vector<uint16_t>, 12> numeros;
   const ParamSynthese p{etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)};
-  FibFile& f = etat_.Fichier;
   auto publie = [&] {
     for (int k = 0; k < 12; ++k) listes_[k]->Publie(numeros[k]);
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    if (f.OuvreFib(etat_.Chemin("FIB.DAT")) == 0) {
-      f.LitFib(0);
+    AccesFib acces(etat_, "FIB.DAT");
+    if (acces.Ouvert()) {
+      etat_.Fichier.LitFib(0);
       etat_.CtrCour = etat_.CurFib.NumCentre;
       etat_.FibCour = etat_.CurFib.NumFib;
       // A record opened from a list comes back to this count.
@@ -220,9 +220,8 @@ void TFEval::ListesClasses(int position) {
           numeros[std::countr_zero(bits)].push_back(static_cast<uint16_t>(n));
       });
     }
-    f.FermeFib();
+    acces.Ferme();
   } catch (...) {
-    f.Abandonne();
     publie();  // what was found before the failure
     throw;
   }

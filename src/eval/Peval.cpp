@@ -39,19 +39,16 @@ void TFPeval::Synthese() {
   etat_.NbFibEval = 0;
 
   Decompte d({etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)});
-  FibFile& f = etat_.Fichier;
-  try {
+  {
     // Always the centre's file: the menu is not offered in training.
-    if (f.OuvreFib(etat_.Chemin("FIB.DAT")) == 0) {
-      f.LitFib(0);
+    AccesFib acces(etat_, "FIB.DAT");
+    if (acces.Ouvert()) {
+      etat_.Fichier.LitFib(0);
       etat_.CtrCour = etat_.CurFib.NumCentre;
       etat_.FibCour = etat_.CurFib.NumFib;
       ParcoursFib(etat_, etat_.FibCour, [&](long) { d.Ajoute(etat_.CurFib); });
     }
-    f.FermeFib();
-  } catch (...) {
-    f.Abandonne();
-    throw;
+    acces.Ferme();
   }
   etat_.NbFibEval = d.Nombre();
   if (d.Nombre() == 0) return;

@@ -16,15 +16,6 @@
 
 namespace {
 
-const char* const Aide =
-    "Usage : fibtool export FICHIER [--excel] [--xlsx SORTIE.xlsx]\n"
-    "Écrit une ligne par fiche enregistrée (colonne Fiche, puis un champ par colonne,\n"
-    "dans l'ordre du fichier) ; une valeur vide donne une cellule vide.\n"
-    "  (sans option)        CSV sur la sortie standard : virgule, point décimal, UTF-8\n"
-    "  --excel              CSV pour un tableur français : point-virgule, virgule\n"
-    "                       décimale, UTF-8 avec BOM\n"
-    "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées, ligne d'en-tête figée\n";
-
 int EcritTexte(FichierFiches& f, Dialecte d) {
   ExportTexte exp(d);
   std::string entete;
@@ -123,28 +114,19 @@ int LanceExport(int argc, char** argv) {
   const char* xlsx = nullptr;
   bool excel = false;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(Aide, stdout);
-      return 0;
-    } else if (std::strcmp(argv[i], "--excel") == 0) {
+    if (std::strcmp(argv[i], "--excel") == 0) {
       excel = true;
-    } else if (std::strcmp(argv[i], "--xlsx") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(argv[i], "--xlsx") == 0) {
+      if (i + 1 >= argc) return MauvaisArguments("export", "il manque le nom du classeur après --xlsx");
       xlsx = argv[++i];
     } else if (argv[i][0] == '-' || fichier) {
-      std::fprintf(stderr, "fibtool export : argument inattendu « %s » (fibtool export --help)\n", argv[i]);
-      return 2;
+      return MauvaisArguments("export", std::string("argument inattendu « ") + argv[i] + " »");
     } else {
       fichier = argv[i];
     }
   }
-  if (!fichier) {
-    std::fputs("fibtool export : il manque le FICHIER (fibtool export --help)\n", stderr);
-    return 2;
-  }
-  if (excel && xlsx) {
-    std::fputs("fibtool export : --excel et --xlsx ne vont pas ensemble\n", stderr);
-    return 2;
-  }
+  if (!fichier) return MauvaisArguments("export", "il manque le FICHIER");
+  if (excel && xlsx) return MauvaisArguments("export", "--excel et --xlsx ne vont pas ensemble");
   FichierFiches f;
   if (!f.Ouvre(fichier)) return 2;
   try {

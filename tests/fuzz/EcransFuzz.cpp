@@ -1,6 +1,8 @@
 // Any file as FIB.DAT, through the program's screens: "CENTRE", "SAISIE" with its
 // dialogs left unanswered, "Qualité des fiches", then record 1 opened, page 2
-// shown, and saved with "Menu" / "Oui", twice.
+// shown, and saved with "Menu" / "Oui", twice; then "EVALUATION": the three
+// syntheses (with the class lists of one line), the quality lists, the risk walk
+// and the objectives.
 // Promises: a file too short for its header is made blank, any other is left as
 // it is by every command but the save; the save changes only record 1's slot and
 // stores what the program holds; a second save of the same record changes
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QListWidget>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -19,10 +22,13 @@
 #include "app/Menu3.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
+#include "eval/Eval.h"
+#include "eval/Peval.h"
 
 namespace {
 void Clique(QWidget* ecran, const char* nom) {
   auto* b = ecran->findChild<QAbstractButton*>(QString::fromLatin1(nom));
+  if (!b) std::fprintf(stderr, "pas de bouton %s sur %s\n", nom, ecran->objectName().toUtf8().constData());
   PROMESSE(b != nullptr);
   b->click();
 }
@@ -64,28 +70,63 @@ bool MemeFiche(const std::string& a, const std::string& b) {
 }
 
 // "Modification ancienne fiche", record 1, then "SUITE", "DEBUT" and "Menu" / "Oui".
+// The screens' actions are this command's own: one left unused does not reach
+// the next command.
 void SauveFiche1(fuzz::Programme& p) {
-  p.modal.Puis([](QDialog* choix) { Clique(choix, "OKBtn"); });
-  p.modal.Puis([&p](QDialog* page1) {
+  ScriptModal modal;
+  modal.Puis([](QDialog* choix) { Clique(choix, "OKBtn"); });
+  modal.Puis([&p](QDialog* page1) {
     Clique(page1, "BitBtn1");
     Clique(p.ecrans.FIB2, "BitBtn1");
-    p.repondeur.Repond(Bouton::Oui);
+    p.repondeur_->Repond(Bouton::Oui);
     Clique(page1, "BitBtn11");
     if (page1->isVisible()) {  // a failure kept it open: leave it without saving
-      p.repondeur.Repond(Bouton::Non);
+      p.repondeur_->Repond(Bouton::Non);
       Clique(page1, "BitBtn11");
     }
   });
   Clique(p.ecrans.TMenu3, "BModif");
+}
+
+// "EVALUATION" and every command of its menu; the synthesis opens the class
+// lists of the line at `position`.
+void Evaluation(fuzz::Programme& p, int position) {
+  p.modal_->Puis([&p, position](QDialog* menu) {
+    for (const char* synthese : {"Button2", "Button3", "Button4"}) {
+      ScriptModal liste;  // dropped when no record is evaluated and the screen does not open
+      liste.Puis([&p, position](QDialog*) {
+        QListWidget* l = p.ecrans.FEval->findChild<QListWidget*>("LVar");
+        PROMESSE(l != nullptr);
+        if (position < l->count()) {
+          l->setCurrentRow(position);
+          p.ecrans.FEval->LVarClick();
+        }
+      });
+      Clique(menu, synthese);
+      fuzz::Programme::Evenements();
+    }
+    for (const char* commande : {"Button8", "Button7", "Button6"}) {
+      ScriptModal rien;
+      Clique(menu, commande);
+      fuzz::Programme::Evenements();
+    }
+  });
+  Clique(p.ecrans.TMenu2, "Button1");
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   if (n > 64 * 192) return 0;
   fuzz::Programme& p = fuzz::LeProgramme();
+  // Answers and screen actions of this input only.
+  Repondeur repondeur;
+  ScriptModal modal;
+  p.repondeur_ = &repondeur;
+  p.modal_ = &modal;
   Etat& e = p.etat;
+  fuzz::Programme::Evenements();
   fuzz::RemetEtat(e);
-  p.repondeur.Efface();
+  p.repondeur_->Efface();
   const auto fib = e.Chemin("FIB.DAT");
   fuzz::Ecrit(fib, d, n);
   std::filesystem::remove(e.Chemin("ESSAIFIB.DAT"));
@@ -98,14 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   Clique(p.ecrans.TMenu1, "MENU");
   PROMESSE(!e.Fichier.Ouvert());
   PROMESSE(fuzz::Lit(fib) == attendu);
-  PROMESSE(p.repondeur.Vues().empty());
+  PROMESSE(p.repondeur_->Vues().empty());
   Clique(p.ecrans.TMenu2, "Button2");  // "SAISIE"
   PROMESSE(!e.Fichier.Ouvert());
   PROMESSE(fuzz::Lit(fib) == attendu);
   Clique(p.ecrans.TMenu3, "Button1");  // "Qualité des fiches"
   PROMESSE(!e.Fichier.Ouvert());
   PROMESSE(fuzz::Lit(fib) == attendu);
-  BoitesConnues(p.repondeur);
+  BoitesConnues(*p.repondeur_);
+  Evaluation(p, n ? d[n - 1] : 0);
+  PROMESSE(!e.Fichier.Ouvert());
+  PROMESSE(fuzz::Lit(fib) == attendu);
+  BoitesConnues(*p.repondeur_);
+  fuzz::Programme::Evenements();
 
   // Outside the pages FibCour is the count again.
   e.FibCour = e.FibSauve = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(attendu.data())).NumFib;
@@ -113,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   for (int fois = 0; fois < 2; ++fois) {
     SauveFiche1(p);
     PROMESSE(!e.Fichier.Ouvert());
-    BoitesConnues(p.repondeur);
+    BoitesConnues(*p.repondeur_);
     const std::string apres = fuzz::Lit(fib);
     PROMESSE(apres.size() == attendu.size());
     PROMESSE(std::memcmp(apres.data(), attendu.data(), 192) == 0);
@@ -132,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     }
     if (apres != attendu) PROMESSE(stockee == e.CurFib);
     attendu = apres;
+    fuzz::Programme::Evenements();
   }
   return 0;
 }

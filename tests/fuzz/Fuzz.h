@@ -4,6 +4,7 @@
 // and a check that stops the run on a broken promise.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,10 +89,19 @@ struct Programme {
     RemetEtat(etat);
     ecrans.Cree(etat);
   }
+  // With no event loop, the events the screens post would pile up from one input
+  // to the next.
+  static void Evenements() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   Etat etat;
   Ecrans ecrans;
   Repondeur repondeur;
   ScriptModal modal;
+  // Those of the input being run, when it has its own.
+  Repondeur* repondeur_ = &repondeur;
+  ScriptModal* modal_ = &modal;
 };
 
 inline Programme& LeProgramme() {

@@ -1,6 +1,8 @@
 // Writes the seed corpus of the fuzz targets with the program's own code: small
 // data files made as "CENTRE" and the save make them, single records, box texts.
-//   fuzz_graines FOLDER  ->  FOLDER/fichiers/*, FOLDER/textes/*
+//   fuzz_graines FOLDER  ->  FOLDER/fichiers/* (data files), FOLDER/fiches/* (a record
+//   and seven unit codes), FOLDER/syntheses/* (four parameter bytes and records),
+//   FOLDER/textes/* (box texts)
 
 #include <cstring>
 #include <filesystem>
@@ -86,8 +88,9 @@ std::string Fichier(const fs::path& dossier, const FibRec& entete, const std::ve
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const fs::path racine = argv[1];
-  const fs::path fichiers = racine / "fichiers", textes = racine / "textes", travail = racine / "travail";
-  for (const fs::path& d : {fichiers, textes, travail}) fs::create_directories(d);
+  const fs::path fichiers = racine / "fichiers", textes = racine / "textes", travail = racine / "travail",
+                 unes = racine / "fiches", syntheses = racine / "syntheses";
+  for (const fs::path& d : {fichiers, textes, travail, unes, syntheses}) fs::create_directories(d);
 
   const FibRec centre = Identifie(42, 3, 11 * 256 + 34, 3.0f);
   const FibRec corse = Identifie(7, 5, 8 * 256 + 102, 4.0f);
@@ -104,6 +107,18 @@ int main(int argc, char** argv) {
   // A creation stopped before its header.
   Ecrit(fichiers / "court.dat", std::string(100, '\0'));
   fs::remove_all(travail);
+
+  std::string toutes;
+  int k = 0;
+  for (const FibRec& f : Fiches(centre)) {
+    const auto o = f.EnOctets();
+    const std::string octets(reinterpret_cast<const char*>(o.data()), o.size());
+    toutes += octets;
+    Ecrit(unes / ("f" + std::to_string(k++)), octets + std::string("\3\3\3\3\3\3\3", 7));
+    Ecrit(unes / ("f" + std::to_string(k++)), octets + std::string("\4\4\3\3\4\4\4", 7));
+  }
+  for (const char* p : {"\0\44\0\0", "\1\30\3\52", "\2\5\0\7"})
+    Ecrit(syntheses / ("s" + std::to_string(k++)), std::string(p, 4) + toutes);
 
   const char* boites[] = {"12", "  -5", "$FF", "$7fffffff", "-$80000000", "2147483648", "1.5e3",
                           "72.5", "12a", "", " ", "+", "-", "$", "1e400", "0.5", "\xC3\xA9",
