@@ -2,10 +2,36 @@
 
 #include <QListView>
 
+#include "kit/Couleurs.h"
 #include "kit/Systeme.h"
 
 void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 void PrintTo(Genre g, std::ostream* os) { *os << TitreDe(g).toStdString(); }
+
+void PrintTo(const VueBoite& v, std::ostream* os) {
+  *os << TitreDe(v.genre).toStdString() << " \"" << v.texte.toStdString() << '"';
+  if (v.position) *os << " at " << v.position->x() << ',' << v.position->y();
+}
+
+VueBoite Err(const char* texte, std::optional<QPoint> position) {
+  return {Genre::Erreur, QString::fromUtf8(texte), position};
+}
+
+VueBoite Avt(const char* texte) { return {Genre::Avertissement, QString::fromUtf8(texte), {}}; }
+
+std::vector<VueBoite> VuesDe(const Repondeur& r) {
+  std::vector<VueBoite> v;
+  for (const BoiteVue& b : r.Vues()) v.push_back({b.genre, b.texte, b.position});
+  return v;
+}
+
+void Decoche(QAbstractButton* b, const QColor& fond) {
+  const bool exclusif = b->autoExclusive();
+  b->setAutoExclusive(false);
+  b->setChecked(false);
+  b->setAutoExclusive(exclusif);
+  Peint(b, fond);
+}
 
 QStringList Textes(const QListView* l) {
   QStringList t;

@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <optional>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,6 +27,23 @@
 // Readable failures.
 void PrintTo(const QColor& c, std::ostream* os);
 void PrintTo(Genre g, std::ostream* os);
+
+// A message box as the tests compare it: kind, text, place (none: centred).
+struct VueBoite {
+  Genre genre;
+  QString texte;
+  std::optional<QPoint> position = std::nullopt;
+  bool operator==(const VueBoite&) const = default;
+};
+void PrintTo(const VueBoite& v, std::ostream* os);
+VueBoite Err(const char* texte, std::optional<QPoint> position = std::nullopt);
+VueBoite Avt(const char* texte);
+// The boxes an answerer recorded, in order.
+std::vector<VueBoite> VuesDe(const Repondeur& r);
+
+// Unticks a box or a radio button from code, a selected radio button too, and
+// paints it `fond`.
+void Decoche(QAbstractButton* b, const QColor& fond);
 
 // The questions asked before creating and before saving a record.
 inline const QString QIdent = QStringLiteral("Identification correcte ?");

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -14,6 +15,10 @@ std::vector<unsigned char> Octets(const std::filesystem::path& p) {
 void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets) {
   std::ofstream(p, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+void EcritOctets(const std::filesystem::path& p, std::size_t n) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(n, '\xAB');
 }
 
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,

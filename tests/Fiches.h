@@ -3,6 +3,7 @@
 // use them as well as the screens' tests.
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <filesystem>
@@ -16,6 +17,8 @@ void PrintTo(const QString& s, std::ostream* os);
 // Bytes of a whole file.
 std::vector<unsigned char> Octets(const std::filesystem::path& p);
 void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets);
+// A file of n bytes 0xAB: the length of no whole record.
+void EcritOctets(const std::filesystem::path& p, std::size_t n);
 // Writes a data file: header then records.
 void EcritFichier(const std::filesystem::path& p, const FibRec& entete,
                   const std::vector<FibRec>& fiches);

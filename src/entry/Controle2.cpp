@@ -10,11 +10,11 @@
 
 #include "app/Ecrans.h"
 #include "entry/Bandes.h"
-#include "regles/Controles.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"
+#include "regles/Controles.h"
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 

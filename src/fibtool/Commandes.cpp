@@ -1,25 +1,69 @@
 #include "fibtool/Commandes.h"
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 
+int LanceControle(int argc, char** argv);
 int LanceExport(int argc, char** argv);
 int LanceRisques(int argc, char** argv);
 int LanceSynthese(int argc, char** argv);
 
 namespace {
 
-int Version(int, char**) {
-  std::puts("fibtool 1.0");
-  return 0;
-}
-
 // One row per command, in the order --help lists them.
 const std::array<Commande, 4> liste{{
-    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX", LanceExport},
-    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »", LanceRisques},
-    {"synthese", "les 264 lignes de la synthèse ([--type 0|1|2] [--annee AAAA])", LanceSynthese},
-    {"version", "affiche la version de l'outil", Version},
+    {"controle", "les constats des contrôles des deux pages et l'état de chaque fiche",
+     "controle FICHIER [--ecrire] [--annee AAAA]",
+     "Passe les treize contrôles des deux pages de saisie sur chaque fiche enregistrée,\n"
+     "comme l'ouverture puis la sauvegarde de la fiche les passeraient, et écrit pour\n"
+     "chacune, dans l'ordre du fichier, « Fiche N : » et l'état qu'elle aurait\n"
+     "(0 complète, 1 incomplète, 2 à réviser ; une fiche annulée le reste), puis\n"
+     "chaque constat : « section — nature : message », la nature étant erreur,\n"
+     "avertissement, incomplet ou réponse implicite (le champ et son code).\n"
+     "Les unités sont celles de l'en-tête du fichier.\n"
+     "  --annee AAAA   l'année en cours des contrôles (par défaut l'année d'aujourd'hui)\n"
+     "  --ecrire       enregistre dans le fichier l'état recalculé de chaque fiche, et\n"
+     "                 lui seul ; les fiches annulées restent annulées ; seules les\n"
+     "                 fiches dont l'état change sont réécrites, puis le fichier est\n"
+     "                 mis sur le disque\n",
+     LanceControle},
+    {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
+     "export FICHIER [--excel | --xlsx SORTIE.xlsx]",
+     "Écrit une ligne par fiche enregistrée (colonne Fiche, puis un champ par colonne,\n"
+     "dans l'ordre du fichier) ; une valeur vide donne une cellule vide.\n"
+     "  (sans option)        CSV sur la sortie standard : virgule, point décimal, UTF-8\n"
+     "  --excel              CSV pour un tableur français : point-virgule, virgule\n"
+     "                       décimale, UTF-8 avec BOM\n"
+     "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées, ligne d'en-tête figée\n",
+     LanceExport},
+    {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »",
+     "risques FICHIER",
+     "Écrit une ligne par fiche enregistrée, dans l'ordre du fichier : le numéro de la\n"
+     "fiche, le nombre de facteurs de risques, puis le libellé de chacun, séparés par\n"
+     "des tabulations, comme les montre le parcours « RISQUES INDIVIDUELS ».\n",
+     LanceRisques},
+    {"synthese", "les 264 lignes de la synthèse, d'un centre ou de plusieurs ensemble",
+     "synthese [--pool [--csv]] [--type 0|1|2] [--annee AAAA] FICHIER...",
+     "Écrit les 264 lignes de la synthèse des fiches, celles de l'écran d'évaluation\n"
+     "(rien quand aucune fiche n'est retenue). Chaque fichier est classé dans les\n"
+     "unités de son en-tête.\n"
+     "  --type 0|1|2   les types de diabète : 0 tous (par défaut), 1 le type 1, 2 le type 2\n"
+     "  --annee AAAA   l'année des âges et des anciennetés (par défaut l'année d'aujourd'hui)\n"
+     "  --pool         la synthèse de plusieurs centres ensemble, un FICHIER par centre,\n"
+     "                 titrée « SYNTHESE des N FIB de K centres » ; sans --pool, un\n"
+     "                 seul FICHIER\n"
+     "  --csv          avec --pool : un tableau CSV de chaque ligne de résultat (bloc,\n"
+     "                 classe, nombre et pourcentage de l'ensemble, puis de chaque\n"
+     "                 centre, sous son numéro)\n",
+     LanceSynthese},
 }};
+
+const Commande* Trouve(const char* nom) {
+  for (const Commande& c : liste)
+    if (std::strcmp(c.nom, nom) == 0) return &c;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -31,5 +75,24 @@ void AfficheAide(std::FILE* sortie) {
              "Commandes :\n",
              sortie);
   for (const Commande& c : Commandes()) std::fprintf(sortie, "  %-12s %s\n", c.nom, c.resume);
-  std::fputs("\nfibtool --help : cette aide.\n", sortie);
+  std::fputs("\nfibtool COMMANDE --help : l'aide d'une commande ; fibtool --help : cette aide ;\n"
+             "fibtool --version : la version de l'outil.\n",
+             sortie);
+}
+
+void AfficheAide(const Commande& c, std::FILE* sortie) {
+  std::fprintf(sortie, "Usage : fibtool %s\n%s", c.usage, c.aide);
+}
+
+int MauvaisArguments(const char* nom, const std::string& raison) {
+  const Commande* c = Trouve(nom);
+  std::fprintf(stderr, "fibtool %s : %s. Usage : fibtool %s (fibtool %s --help)\n", nom, raison.c_str(),
+               c ? c->usage : nom, nom);
+  return 2;
+}
+
+bool Nombre(const char* texte, long min, long max, long& valeur) {
+  char* fin = nullptr;
+  valeur = std::strtol(texte, &fin, 10);
+  return *texte && *fin == '\0' && valeur >= min && valeur <= max;
 }

@@ -1,14 +1,26 @@
 #pragma once
-// The commands of fibtool: one file each, listed once in Commandes.cpp.
+// The commands of fibtool: one file each, listed once in Commandes.cpp with their
+// help, which main answers for all alike (fibtool COMMANDE --help).
 
 #include <cstdio>
 #include <span>
+#include <string>
 
 struct Commande {
   const char* nom;
-  const char* resume;  // one French line for --help
+  const char* resume;  // one French line for fibtool --help
+  const char* usage;   // the arguments, after "fibtool " and the name
+  const char* aide;    // what fibtool COMMANDE --help adds to the usage line
   int (*lance)(int argc, char** argv);  // the arguments after the command's name
 };
 
 std::span<const Commande> Commandes();
 void AfficheAide(std::FILE* sortie);
+void AfficheAide(const Commande& c, std::FILE* sortie);
+
+// Bad arguments of the command `nom`: one French line on standard error, the reason
+// then the usage; returns 2, the status of every bad argument list.
+int MauvaisArguments(const char* nom, const std::string& raison);
+
+// A whole number within [min, max], the whole text, or false.
+bool Nombre(const char* texte, long min, long max, long& valeur);

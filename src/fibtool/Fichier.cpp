@@ -5,8 +5,7 @@
 
 #include "regles/Entete.h"
 
-
-bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
+bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   const std::string nom = chemin.string();
   std::error_code ec;
   const auto taille = std::filesystem::file_size(chemin, ec);
@@ -20,7 +19,7 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
     return false;
   }
   try {
-    if (int code = fichier_.OuvreFib(chemin); code != 0) throw ErreurES(code);
+    if (int code = fichier_.OuvreFib(chemin, !ecriture); code != 0) throw ErreurES(code);
     fichier_.LitFib(0);
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), e.what());
@@ -39,6 +38,16 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin) {
 const FibRec& FichierFiches::Lit(long n) {
   fichier_.LitFib(n);
   return cur_;
+}
+
+void FichierFiches::Ecrit(long n, const FibRec& r) {
+  cur_ = r;
+  fichier_.EcritFib(n);
+}
+
+void FichierFiches::Termine() {
+  fichier_.Synchronise();
+  fichier_.FermeFib();
 }
 
 bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete) {

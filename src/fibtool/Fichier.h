@@ -13,12 +13,17 @@ class FichierFiches {
   FichierFiches() : fichier_(cur_) {}
   // Opens the file and reads its header. A missing file, one that is not a data file
   // (shorter than one slot, or not whole slots) or one shorter than its header count
-  // says: one French line on standard error, and false.
-  bool Ouvre(const std::filesystem::path& chemin);
+  // says: one French line on standard error, and false. Opened for reading only
+  // unless the command will write.
+  bool Ouvre(const std::filesystem::path& chemin, bool ecriture = false);
   const FibRec& Entete() const { return entete_; }
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.
   const FibRec& Lit(long n);
+  // Writes r into slot n. A write drops the read-ahead: read first, then write.
+  void Ecrit(long n, const FibRec& r);
+  // Puts what was written on the disk, then closes the file.
+  void Termine();
 
  private:
   FibRec cur_ = Initial();

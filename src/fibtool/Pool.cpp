@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,13 +14,7 @@
 
 namespace {
 
-int Usage(const char* raison) {
-  std::fprintf(stderr,
-               "fibtool synthese --pool : %s (usage : fibtool synthese --pool [--type 0|1|2] "
-               "[--annee AAAA] [--csv] FICHIER...)\n",
-               raison);
-  return 2;
-}
+int Usage(const std::string& raison) { return MauvaisArguments("synthese", "--pool : " + raison); }
 
 // A centre's counters: its file read once, then closed.
 struct Centre {
@@ -82,21 +75,19 @@ int LanceSynthesePool(int argc, char** argv) {
   bool csv = false;
   std::vector<const char*> chemins;
   for (int i = 0; i < argc; ++i) {
-    char* fin = nullptr;
+    long v = 0;
     if (std::strcmp(argv[i], "--pool") == 0) {
       continue;
     } else if (std::strcmp(argv[i], "--csv") == 0) {
       csv = true;
     } else if (std::strcmp(argv[i], "--type") == 0) {
-      const long v = i + 1 < argc ? std::strtol(argv[++i], &fin, 10) : -1;
-      if (!fin || *fin || v < 0 || v > 2) return Usage("le type est 0 (tous), 1 ou 2");
+      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v)) return Usage("le type est 0 (tous), 1 ou 2");
       p.typeEval = static_cast<int>(v);
     } else if (std::strcmp(argv[i], "--annee") == 0) {
-      const long v = i + 1 < argc ? std::strtol(argv[++i], &fin, 10) : -1;
-      if (!fin || *fin || v < 1 || v > 9999) return Usage("l'année s'écrit AAAA");
+      if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v)) return Usage("l'année s'écrit AAAA");
       p.anCour = static_cast<int16_t>(v);
     } else if (argv[i][0] == '-') {
-      return Usage("argument inattendu");
+      return Usage(std::string("argument inattendu « ") + argv[i] + " »");
     } else {
       chemins.push_back(argv[i]);
     }

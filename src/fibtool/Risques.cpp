@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
 #include "regles/Risques.h"
 
 int LanceRisques(int argc, char** argv) {
-  if (argc != 1) {
-    std::fputs("Usage : fibtool risques FICHIER\n", stderr);
-    return 2;
-  }
+  if (argc != 1 || argv[0][0] == '-')
+    return MauvaisArguments("risques", argc == 0 ? "il manque le FICHIER" : "un seul FICHIER, sans option");
   FichierFiches fichier;
   if (!fichier.Ouvre(argv[0])) return 2;
   std::string sortie;

@@ -2,30 +2,15 @@
 
 #include <QDate>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
 #include "regles/Synthese.h"
 
 namespace {
-
-// A whole number within [min, max], or false.
-bool Nombre(const char* texte, long min, long max, long& valeur) {
-  char* fin = nullptr;
-  valeur = std::strtol(texte, &fin, 10);
-  return *texte && *fin == '\0' && valeur >= min && valeur <= max;
-}
-
-int Usage(const char* raison) {
-  std::fprintf(stderr, "fibtool synthese : %s (usage : fibtool synthese [--type 0|1|2] [--annee AAAA] FICHIER)\n",
-               raison);
-  return 2;
-}
-
+int Usage(const std::string& raison) { return MauvaisArguments("synthese", raison); }
 }  // namespace
 
 int LanceSynthesePool(int argc, char** argv);
@@ -44,10 +29,12 @@ int LanceSynthese(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--annee") == 0) {
       if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v)) return Usage("l'année s'écrit AAAA");
       p.anCour = static_cast<int16_t>(v);
+    } else if (std::strcmp(argv[i], "--csv") == 0) {
+      return Usage("--csv ne va qu'avec --pool");
     } else if (!chemin && argv[i][0] != '-') {
       chemin = argv[i];
     } else {
-      return Usage("argument inattendu");
+      return Usage(std::string("argument inattendu « ") + argv[i] + " »");
     }
   }
   if (!chemin) return Usage("fichier manquant");

@@ -5,13 +5,32 @@
 
 #include "fibtool/Commandes.h"
 
+namespace {
+bool Est(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    AfficheAide(argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    AfficheAide(stderr);
+    return 2;
+  }
+  if (Est(argv[1], "--help") || Est(argv[1], "-h")) {
+    AfficheAide(stdout);
+    return 0;
+  }
+  if (Est(argv[1], "--version")) {
+    std::puts("fibtool 1.0");
+    return 0;
   }
   for (const Commande& c : Commandes()) {
-    if (std::strcmp(argv[1], c.nom) == 0) return c.lance(argc - 2, argv + 2);
+    if (!Est(argv[1], c.nom)) continue;
+    for (int i = 2; i < argc; ++i) {
+      if (Est(argv[i], "--help") || Est(argv[i], "-h")) {
+        AfficheAide(c, stdout);
+        return 0;
+      }
+    }
+    return c.lance(argc - 2, argv + 2);
   }
   std::fprintf(stderr, "fibtool : commande inconnue « %s » (fibtool --help donne la liste)\n", argv[1]);
   return 2;

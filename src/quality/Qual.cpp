@@ -10,6 +10,7 @@
 #include "app/Menu3.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "regles/Qualite.h"
 #include "store/Etat.h"
 #include "ui_TFQual.h"
 
@@ -114,44 +115,37 @@ bool TFQual::eventFilter(QObject* o, QEvent* e) {
 TFQual::~TFQual() = default;
 
 void TFQual::Listes() {
-  std::vector<uint16_t> completes, incompletes, aReviser;
+  ListesQualite listes;
   // The lists empty at once; the old numbers come back in the vectors, which
   // keep their room for the new ones.
-  val_->Remplace(completes);
-  sus_->Remplace(incompletes);
-  inc_->Remplace(aReviser);
-  completes.clear();
-  incompletes.clear();
-  aReviser.clear();
+  Echange(listes);
+  listes.Vide();
 
   AccesFib acces(etat_);
   if (acces.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
     etat_.Fichier.LitFib(0);
     etat_.FibCour = etat_.CurFib.NumFib;
-    ParcoursFib(etat_, etat_.FibCour, [&](long i) {
-      const auto n = static_cast<uint16_t>(i);
-      switch (etat_.CurFib.EtatFib) {
-        case 0: completes.push_back(n); break;
-        case 1: incompletes.push_back(n); break;
-        case 2: aReviser.push_back(n); break;
-        default: break;  // cancelled: counted in the total only
-      }
-    });
+    ParcoursFib(etat_, etat_.FibCour,
+                [&](long i) { listes.Ajoute(static_cast<uint16_t>(i), etat_.CurFib.EtatFib); });
   }
   acces.Ferme();
   // A record opened from the lists is left with FibCour := FibSauve.
   etat_.FibSauve = etat_.FibCour;
 
-  ui_->Edit1->setText(QString::number(completes.size()));
-  ui_->Edit2->setText(QString::number(aReviser.size()));
-  ui_->Edit3->setText(QString::number(incompletes.size()));
+  ui_->Edit1->setText(QString::number(listes.completes.size()));
+  ui_->Edit2->setText(QString::number(listes.aReviser.size()));
+  ui_->Edit3->setText(QString::number(listes.incompletes.size()));
   ui_->Edit5->setText(QString::number(etat_.FibCour));
-  val_->Remplace(completes);
-  sus_->Remplace(incompletes);
-  inc_->Remplace(aReviser);
+  Echange(listes);
   // The reset lists have no current number; none is taken when they get the focus.
   for (QListView* l : {ui_->LVal, ui_->LSus, ui_->LInc}) l->setCurrentIndex({});
+}
+
+void TFQual::Echange(ListesQualite& listes) {
+  val_->Remplace(listes.completes);
+  sus_->Remplace(listes.incompletes);
+  inc_->Remplace(listes.aReviser);
 }
 
 void TFQual::Remplit() {

@@ -7,6 +7,7 @@
 
 class QListView;
 class ListeNumeros;
+struct ListesQualite;
 namespace Ui { class TFQual; }
 struct Etat;
 struct Ecrans;
@@ -30,6 +31,8 @@ class TFQual : public Formulaire<Ui::TFQual> {
 
  private:
   void Listes();
+  // The lists take the numbers of `listes` and give back their old ones.
+  void Echange(ListesQualite& listes);
   void OuvreSelection(QListView* liste);
 
   Etat& etat_;

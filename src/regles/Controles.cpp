@@ -1,7 +1,8 @@
 #include "regles/Controles.h"
 
-#include "regles/Regles1.h"
-#include "regles/Regles2.h"
+#include <initializer_list>
+
+#include "regles/Plages.h"
 
 namespace {
 using R = FibRec;
@@ -9,8 +10,12 @@ using T1 = Textes1;
 
 QString M(const char* texte) { return QString::fromUtf8(texte); }
 
-// A whole number into a two-byte field, -1 when the box is empty.
-int16_t EntierOuMoinsUn(const QString& t) { return t.isEmpty() ? int16_t{-1} : Mot(EntierDe(t)); }
+// True when at least one of the answers is given (not 255).
+bool UnRepondu(std::initializer_list<uint8_t> reponses) {
+  for (uint8_t r : reponses)
+    if (r != 255) return true;
+  return false;
+}
 
 // Adds a finding of page 1: an error (EtatFib to 2) or a warning (EtatFib to 1, or
 // left alone when `releve` is false).
@@ -115,9 +120,9 @@ const Labo Laboratoire[] = {
 Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
   return Collecte([&](Constats& c) {
     if (!t.Edit3.isEmpty()) f.InitNom = CarCp1252(t.Edit3.front());
-    f.AnDiab = EntierOuMoinsUn(t.MaskEdit1);
-    f.AnCompr = EntierOuMoinsUn(t.Edit1);
-    f.AnInsul = EntierOuMoinsUn(t.Edit2);
+    f.AnDiab = Entier16De(t.MaskEdit1);
+    f.AnCompr = Entier16De(t.Edit1);
+    f.AnInsul = Entier16De(t.Edit2);
 
     if (t.Edit4.isEmpty()) {  // 1
       f.MoisNais = 255;
@@ -178,7 +183,7 @@ Constats Controle24(FibRec& f, const Textes1& t) {
     bool renseigne = false, invraisemblable = false;
     for (auto [boite, champ] : comptes) {
       const QString& texte = t.*boite;
-      f.*champ = texte.isEmpty() ? uint8_t{255} : Octet(EntierDe(texte));
+      f.*champ = OctetDe(texte);
       renseigne |= f.*champ != 255;
       invraisemblable |= f.*champ >= 6 && f.*champ <= 254;
     }
@@ -191,8 +196,8 @@ Constats Controle24(FibRec& f, const Textes1& t) {
 
 Constats Controle25(FibRec& f, const Textes1& t) {
   return Collecte([&](Constats& c) {
-    f.NbCig = EntierOuMoinsUn(t.Edit10);
-    f.AlcoolSem = EntierOuMoinsUn(t.Edit11);
+    f.NbCig = Entier16De(t.Edit10);
+    f.AlcoolSem = Entier16De(t.Edit11);
     // A count implies "oui", silently.
     if (f.Tabac != 1 && f.NbCig > 0) {
       f.Tabac = 1;
@@ -210,8 +215,8 @@ Constats Controle25(FibRec& f, const Textes1& t) {
 
 Constats Controle26(FibRec& f, const Textes1& t) {
   return Collecte([&](Constats& c) {
-    f.GlycSem = EntierOuMoinsUn(t.MaskEdit2);
-    f.UrineSem = EntierOuMoinsUn(t.MaskEdit3);
+    f.GlycSem = Entier16De(t.MaskEdit2);
+    f.UrineSem = Entier16De(t.MaskEdit3);
     // Tests counted imply "Oui", silently.
     if ((f.GlycSem > 0 || f.UrineSem > 0) && f.AutoSurv != 1) {
       f.AutoSurv = 1;
@@ -368,12 +373,33 @@ Constats Controle17(FibRec& f, const Textes2* t) {
 
 // ----- a stored record, all thirteen
 
+const char* NomSection(std::string_view bande) {
+  static constexpr std::pair<std::string_view, const char*> sections[] = {
+      {"Panel23", "Données de base"},
+      {"Panel22", "Consultation ou hospitalisation"},
+      {"Panel24", "Grossesse"},
+      {"Panel25", "Facteurs de risques actuels"},
+      {"Panel26", "Autosurveillance"},
+      {"Panel27", "Education, association"},
+      {"Panel28", "Données des 12 derniers mois"},
+      {"Panel29", "Objectifs de St-Vincent"},
+      {"Panel13", "Symptômes"},
+      {"Panel15", "Observation"},
+      {"Panel16", "Qualité de vie"},
+      {"Panel17", "Traitement du diabète"},
+      {"Panel18", "Traitements associés"},
+  };
+  for (const auto& [b, nom] : sections)
+    if (b == bande) return nom;
+  return nullptr;
+}
+
 uint8_t EtatApres(uint8_t etat, const Constats& c) {
   for (const Constat& k : c.liste) Eleve(etat, k.eleve);
   return etat;
 }
 
-std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x) {
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
   const Textes1 t1 = TextesPage1(f);
@@ -391,6 +417,7 @@ std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x)
       ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, &t2)) &&
       ajoute("Panel16", Controle16(f, &t2)) && ajoute("Panel17", Controle17(f, &t2)) &&
       ajoute("Panel18", Constats{});
+  if (apres) *apres = f;
   return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "regles/Affichage.h"
@@ -36,6 +37,10 @@ Constats Controle15(FibRec& f, const Textes2* t);
 Constats Controle16(FibRec& f, const Textes2* t);
 Constats Controle17(FibRec& f, const Textes2* t);
 
+// The French name of a band's section, as its side label gives it ("Données de
+// base", ..., "Traitement du diabète"); null for a name that is no band.
+const char* NomSection(std::string_view bande);
+
 // The findings of one band.
 struct ConstatsBande {
   const char* bande;  // Panel23, ..., Panel18
@@ -44,7 +49,8 @@ struct ConstatsBande {
 
 // The findings of all thirteen checks of a stored record, as saving it would meet
 // them: its texts shown on both pages and read back, EtatFib from 0 (a cancelled
-// mark too). The record's quality state afterwards is EtatFiche(...).
-std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c);
+// mark too). The record's quality state afterwards is EtatFiche(...); the record as
+// the checks leave it (texts read back, implied answers filled in) goes to `apres`.
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c, FibRec* apres = nullptr);
 // The quality state those findings give.
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats);

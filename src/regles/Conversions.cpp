@@ -137,3 +137,37 @@ QByteArray VersCp1252(const QString& texte) {
   for (QChar c : texte) b += CarCp1252(c);
   return b;
 }
+
+int16_t Sature16(int64_t v) {
+  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(v);
+}
+
+float Reel4(double x) {
+  constexpr double max = std::numeric_limits<float>::max();
+  if (x > max) return std::numeric_limits<float>::max();
+  if (x < -max) return -std::numeric_limits<float>::max();
+  return Reel32(x);
+}
+
+int16_t MesureCorps(double lu, bool metres) {
+  float v = Reel4(lu);
+  if (metres && v < 2.0f) v = Reel4(static_cast<double>(v) * 100.0);
+  return Sature16(ArrondiPair(v));
+}
+
+uint8_t AcuiteDe(const QString& texte) {
+  if (texte.isEmpty()) return 255;
+  return static_cast<uint8_t>(ArrondiPair(ReelDe(texte)) & 0xFF);
+}
+
+int16_t Entier16De(const QString& texte) {
+  if (texte.isEmpty()) return -1;
+  return static_cast<int16_t>(static_cast<uint16_t>(EntierDe(texte) & 0xFFFF));
+}
+
+uint8_t OctetDe(const QString& texte) {
+  if (texte.isEmpty()) return 255;
+  return static_cast<uint8_t>(EntierDe(texte) & 0xFF);
+}

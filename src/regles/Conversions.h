@@ -32,6 +32,34 @@ inline float Reel32(double x) { return static_cast<float>(x); }
 // Fixed-point text with the given number of decimals, point as separator.
 QString TexteReel(double x, int decimales);
 
+// How a whole number or a decimal is held in its field.
+// The low eight bits of a whole number, as a one-byte field keeps it.
+inline uint8_t Octet(int32_t v) { return static_cast<uint8_t>(v); }
+// The low sixteen bits, as a two-byte field keeps it.
+inline int16_t Mot(int32_t v) { return static_cast<int16_t>(v); }
+// Held at the nearest 16-bit limit (the measurement boxes have no length limit).
+int16_t Sature16(int64_t v);
+// A decimal held as a 4-byte real; beyond the float range, the largest float.
+float Reel4(double x);
+// A body measurement as stored: the value held as a 4-byte real, taken as metres
+// below 2.0 when `metres` (x100, the product held as a 4-byte real), then rounded
+// half to even.
+int16_t MesureCorps(double lu, bool metres);
+
+// The page-2 readings of a box's text; a box is empty only when it holds no
+// character at all (a space is read).
+// A visual acuity box: 255 when empty, else the decimal number (0 for a text that
+// is not one) rounded half to even, in the byte's low 8 bits. Never fails.
+uint8_t AcuiteDe(const QString& texte);
+
+// A count or a year: -1 when empty, else the whole number in 16 bits.
+// Throws ErreurConv for a text that is not a whole number.
+int16_t Entier16De(const QString& texte);
+
+// Injections per day: 255 when empty, else the whole number's low 8 bits.
+// Throws ErreurConv for a text that is not a whole number.
+uint8_t OctetDe(const QString& texte);
+
 QByteArray VersCp1252(const QString& texte);
 QString DeCp1252(const char* octets, int n);
 char CarCp1252(QChar c);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "regles/Regles1.h"
+#include "regles/Plages.h"
 
 namespace {
 using F = const FibRec&;

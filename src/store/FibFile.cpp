@@ -44,10 +44,10 @@ void FibFile::Note(Evenement::Genre g, long slot, const FibRec::Octets* o) {
   journal_->push_back(e);
 }
 
-int FibFile::OuvreFib(const std::filesystem::path& nom) {
+int FibFile::OuvreFib(const std::filesystem::path& nom, bool lectureSeule) {
   Ferme();
   if (Tombe(&Panne::ouverture, "ouverture")) return panne_.code;
-  int fd = ::open(nom.c_str(), O_RDWR | O_CLOEXEC);
+  int fd = ::open(nom.c_str(), (lectureSeule ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return CodeSysteme(errno);
   fd_ = fd;
   return 0;

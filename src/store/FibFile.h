@@ -17,8 +17,9 @@ class FibFile {
   FibFile& operator=(const FibFile&) = delete;
   ~FibFile();
 
-  // 0 when opened for reading and writing, else the system's error code.
-  int OuvreFib(const std::filesystem::path& nom);
+  // 0 when opened for reading and writing (for reading only when asked: a copy
+  // received read-only can still be read), else the system's error code.
+  int OuvreFib(const std::filesystem::path& nom, bool lectureSeule = false);
   // Creates the file (owner only: it holds health data), or empties it, and leaves it open.
   void CreeFib(const std::filesystem::path& nom);
   void LitFib(long n);   // slot n into CurFib

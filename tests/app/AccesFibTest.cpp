@@ -32,28 +32,15 @@ namespace fs = std::filesystem;
 namespace garde {
 namespace {
 
-// A control of a screen, found by its designer name.
-template <class T = QAbstractButton>
-T* De(QWidget* ecran, const char* nom) {
-  T* w = ecran->findChild<T*>(QString::fromLatin1(nom));
-  if (!w) ADD_FAILURE() << nom;
-  return w;
-}
-
 std::vector<unsigned char> Blanc() {
   const auto o = Initial().EnOctets();
   return {o.begin(), o.end()};
 }
 
-void EcritOctets(const fs::path& p, std::size_t n) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << std::string(n, '\xAB');
-}
-
 class AccesFib : public Banc {
  protected:
   // "CENTRE" as the user presses it.
-  void CliqueCentre() { De(ecrans.TMenu1, "MENU")->click(); }
+  void CliqueCentre() { Trouve(ecrans.TMenu1, "MENU")->click(); }
   QString Texte(int code) { return QString::fromStdString(ErreurES::Texte(code)); }
 };
 
@@ -151,13 +138,13 @@ TEST_F(AccesFib, ASaveWhoseReadBackFailsCountsTheStoredRecord) {
   TFIB1* page1 = ecrans.FIB1;
   bool pageQuittee = false;
   modal.Puis([&](QDialog*) {
-    De<QLineEdit>(page1, "Edit5")->setText("1950");
+    Trouve<QLineEdit>(page1, "Edit5")->setText("1950");
     etat.Fichier.FixePanne({.lecture = 2, .code = 5});  // AjouteFib's last read
     repondeur.Repond(Bouton::Oui);
-    De(page1, "BitBtn11")->click();
+    Trouve(page1, "BitBtn11")->click();
     pageQuittee = !page1->isVisible();
   });
-  De(ecrans.TMenu3, "BCrea")->click();
+  Trouve(ecrans.TMenu3, "BCrea")->click();
 
   EXPECT_EQ(repondeur.Textes(), (QStringList{QSauve, Texte(5)}));
   EXPECT_TRUE(pageQuittee);
@@ -169,16 +156,16 @@ TEST_F(AccesFib, ASaveWhoseReadBackFailsCountsTheStoredRecord) {
   EXPECT_EQ(etat.FibCour, 3);
   EXPECT_EQ(etat.FibSauve, 3);
   EXPECT_EQ(etat.CurFib, Emplacement(apres, 3));
-  EXPECT_EQ(De<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "3");
+  EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "Efib")->text(), "3");
   EXPECT_FALSE(etat.Fichier.Ouvert());
 
   // The next new record goes after it, not over it.
   modal.Puis([&](QDialog*) {
-    De<QLineEdit>(page1, "Edit5")->setText("1960");
+    Trouve<QLineEdit>(page1, "Edit5")->setText("1960");
     repondeur.Repond(Bouton::Oui);
-    De(page1, "BitBtn11")->click();
+    Trouve(page1, "BitBtn11")->click();
   });
-  De(ecrans.TMenu3, "BCrea")->click();
+  Trouve(ecrans.TMenu3, "BCrea")->click();
   const auto fin = Octets(Fib());
   ASSERT_EQ(fin.size(), 5u * 192);
   EXPECT_EQ(Emplacement(fin, 3).AnNais, 1950);
@@ -200,42 +187,42 @@ TEST_F(AccesFib, EveryCommandLeavesTheFileClosedAfterAFailure) {
       {"Entrainement Saisie", identifie, 2, {.lecture = 1, .code = 31},
        [&] {
          EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(7, 0), {});
-         De(ecrans.TMenu2, "Button6")->click();
+         Trouve(ecrans.TMenu2, "Button6")->click();
        }},
       {"SAISIE, header read", identifie, 2, {.lecture = 1, .code = 31},
-       [&] { De(ecrans.TMenu2, "Button2")->click(); }},
+       [&] { Trouve(ecrans.TMenu2, "Button2")->click(); }},
       {"SAISIE, region written", EnteteCentre(Centre42, 2), 2, {.ecriture = 1, .code = 101},
        [&] {
          modal.Puis([&](QDialog* d) {
-           QTest::keyClick(De<QComboBox>(d, "CReg"), Qt::Key_Down);  // picks "Alsace"
-           De(d, "OKBtn")->click();
+           QTest::keyClick(Trouve<QComboBox>(d, "CReg"), Qt::Key_Down);  // picks "Alsace"
+           Trouve(d, "OKBtn")->click();
          });
-         De(ecrans.TMenu2, "Button2")->click();
+         Trouve(ecrans.TMenu2, "Button2")->click();
        }},
       {"Creation nouvelle fiche", identifie, 2, {.lecture = 1, .code = 31},
-       [&] { De(ecrans.TMenu3, "BCrea")->click(); }},
+       [&] { Trouve(ecrans.TMenu3, "BCrea")->click(); }},
       {"Identification correcte ? Non", EnteteCentre(Centre42, 0, 3, 11 * 256 + 34), 0,
        {.lecture = 1, .code = 31},
        [&] {
          repondeur.Repond(Bouton::Non);
-         De(ecrans.TMenu3, "BCrea")->click();
+         Trouve(ecrans.TMenu3, "BCrea")->click();
        }},
       {"Modification ancienne fiche", identifie, 2, {.lecture = 1, .code = 31},
        [&] {
-         modal.Puis([&](QDialog* d) { De(d, "OKBtn")->click(); });
-         De(ecrans.TMenu3, "BModif")->click();
+         modal.Puis([&](QDialog* d) { Trouve(d, "OKBtn")->click(); });
+         Trouve(ecrans.TMenu3, "BModif")->click();
        }},
       {"Qualite des fiches", identifie, 2, {.lecture = 2, .code = 31},
-       [&] { De(ecrans.TMenu3, "Button1")->click(); }},
+       [&] { Trouve(ecrans.TMenu3, "Button1")->click(); }},
       {"Menu, Oui", identifie, 2, {.ecriture = 1, .code = 101},
        [&] {
          modal.Puis([&](QDialog* page1) {
            repondeur.Repond(Bouton::Oui);
-           De(page1, "BitBtn11")->click();
+           Trouve(page1, "BitBtn11")->click();
            repondeur.Repond(Bouton::Non);
-           De(page1, "BitBtn11")->click();
+           Trouve(page1, "BitBtn11")->click();
          });
-         De(ecrans.TMenu3, "BCrea")->click();
+         Trouve(ecrans.TMenu3, "BCrea")->click();
        }},
   };
   for (const Cas& c : cas) {
@@ -300,13 +287,13 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
     const QString n = d->objectName();
     if (n == "TNRegDlg" || n == "TNDepDlg" || n == "TNSpeDlg") {
       QTest::keyClick(d->findChild<QComboBox*>(), Qt::Key_Down);
-      De(d, "OKBtn")->click();
+      Trouve(d, "OKBtn")->click();
     } else if (n == "TNctrDlg") {
-      De<QLineEdit>(d, "NEdit")->setText("42");
-      De(d, "OKBtn")->click();
+      Trouve<QLineEdit>(d, "NEdit")->setText("42");
+      Trouve(d, "OKBtn")->click();
     } else if (n == "TNfibDlg") {
-      De<QLineEdit>(d, "NEdit")->setText("2");
-      De(d, "OKBtn")->click();
+      Trouve<QLineEdit>(d, "NEdit")->setText("2");
+      Trouve(d, "OKBtn")->click();
     } else if (n == "TFIB1" && surPage1_) {
       surPage1_(d);
     } else if (n == "TFEval" && listes_) {  // the class lists of the first result line
@@ -320,10 +307,10 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
 
   // Page 1's "Menu" / "Oui", made again after a failure that kept the page open.
   void Sauve(QDialog* page1, const std::function<bool()>& apres) {
-    De(page1, "BitBtn11")->click();
+    Trouve(page1, "BitBtn11")->click();
     if (appele_) return;
     const bool ouverte = page1->isVisible();
-    if (apres() && ouverte) De(page1, "BitBtn11")->click();
+    if (apres() && ouverte) Trouve(page1, "BitBtn11")->click();
   }
 
   // A click on a screen's button, made again after a failure.
@@ -331,10 +318,10 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
                                                          std::function<void()> avant = {}) {
     return [=, this](const std::function<bool()>& apres) {
       if (avant) avant();
-      De(ecran, bouton)->click();
+      Trouve(ecran, bouton)->click();
       if (appele_ || !apres()) return;
       if (avant) avant();
-      De(ecran, bouton)->click();
+      Trouve(ecran, bouton)->click();
     };
   }
 
@@ -373,7 +360,7 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
         {"Creation nouvelle fiche, saved", identifies(identifie, 3),
          [this](const std::function<bool()>& apres) {
            surPage1_ = [&](QDialog* p) {
-             De<QLineEdit>(p, "Edit5")->setText("1950");
+             Trouve<QLineEdit>(p, "Edit5")->setText("1950");
              Sauve(p, apres);
            };
            Clic(ecrans.TMenu3, "BCrea")(apres);
@@ -381,7 +368,7 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
         {"Modification ancienne fiche, rewritten", identifies(identifie, 3),
          [this](const std::function<bool()>& apres) {
            surPage1_ = [&](QDialog* p) {
-             De(p, "RadioButton1")->click();
+             Trouve(p, "RadioButton1")->click();
              Sauve(p, apres);
            };
            Clic(ecrans.TMenu3, "BModif")(apres);
@@ -437,8 +424,9 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       if (fs::exists(Fib())) {
         const auto o = Octets(Fib());
         EXPECT_TRUE(Lisible(Fib(), Dir() / "copie"));
-        if (!c.enteteProgressif)
+        if (!c.enteteProgressif) {
           EXPECT_TRUE(Slot(o, 0) == Slot(avant, 0) || Slot(o, 0) == Slot(*reference, 0));
+        }
         for (long i = 1; Slot(avant, i).size(); ++i)
           EXPECT_TRUE(Slot(o, i) == Slot(avant, i) || Slot(o, i) == Slot(*reference, i)) << "record " << i;
       }

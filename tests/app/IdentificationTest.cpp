@@ -48,7 +48,7 @@ const QStringList OrdreComplet{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "
                                "TTMenu3"};
 }  // namespace
 
-class Identif : public Banc {
+class IdentificationTest : public Banc {
  protected:
   void Saisie() { Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click(); }
   std::vector<unsigned char> Entete() {
@@ -124,7 +124,7 @@ class Identif : public Banc {
   QStringList offerts;  // the departement list as it opened
 };
 
-TEST_F(Identif, ANewFileAsksRegionDepartementStructureCentreThenUnits) {
+TEST_F(IdentificationTest, ANewFileAsksRegionDepartementStructureCentreThenUnits) {
   Centre();
   Region("Alsace");
   Departement("68");
@@ -160,7 +160,7 @@ TEST_F(Identif, ANewFileAsksRegionDepartementStructureCentreThenUnits) {
   EXPECT_EQ(Identite()[2], "1234");
 }
 
-TEST_F(Identif, AKnownCentreShowsItsIdentityAndCount) {
+TEST_F(IdentificationTest, AKnownCentreShowsItsIdentityAndCount) {
   EcritEntete(22 * 256 + 101, 4, 321, 17);
   Centre();
   Saisie();
@@ -181,9 +181,9 @@ struct CasDep {
 };
 void PrintTo(const CasDep& c, std::ostream* os) { *os << c.region << " " << c.choisi; }
 
-class IdentifDep : public Identif, public ::testing::WithParamInterface<CasDep> {};
+class IdentificationDep : public IdentificationTest, public ::testing::WithParamInterface<CasDep> {};
 
-TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
+TEST_P(IdentificationDep, TheDepartementListAndCodeFollowTheRegion) {
   const CasDep& c = GetParam();
   EcritEntete(0, 1, 0);
   Centre();
@@ -199,7 +199,7 @@ TEST_P(IdentifDep, TheDepartementListAndCodeFollowTheRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, IdentifDep,
+    Table, IdentificationDep,
     ::testing::Values(
         CasDep{"Corse", 8, "2A 2B", "2B", 102}, CasDep{"Corse", 8, "2A 2B", "2A", 101},
         CasDep{"Réunion", 26, "974", "974", 99}, CasDep{"Gouadeloupe", 24, "971", "971", 96},
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasDep{"Midi - Pyrénées", 14, "09 12 31 32 46 65 81 82", "09", 9},
         CasDep{"Provence - Alpes - Côte d'Azur", 21, "04 05 06 13 83 84", "84", 84}));
 
-TEST_F(Identif, CorseAndTwoBStore2150) {
+TEST_F(IdentificationTest, CorseAndTwoBStore2150) {
   Centre();
   Region("Corse");
   Departement("2B");
@@ -220,7 +220,7 @@ TEST_F(Identif, CorseAndTwoBStore2150) {
   EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "EDep")->text(), "102");
 }
 
-TEST_F(Identif, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
+TEST_F(IdentificationTest, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
   Centre();
   Trouve<QLineEdit>(ecrans.TMenu3, "EReg")->setText("Lorraine");
   Region("", false);
@@ -239,7 +239,7 @@ TEST_F(Identif, CancellingTheRegionLeavesItAtZeroAndOffersNoDepartement) {
   EXPECT_EQ(modal.Ouverts().mid(5, 1), QStringList{"TNRegDlg"});
 }
 
-TEST_F(Identif, AChoiceCountsWhicheverButtonCloses) {
+TEST_F(IdentificationTest, AChoiceCountsWhicheverButtonCloses) {
   Centre();
   Region("Bretagne", false);
   Departement("29", false);
@@ -251,7 +251,7 @@ TEST_F(Identif, AChoiceCountsWhicheverButtonCloses) {
   EXPECT_EQ(Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->text(), "Autre spécialiste libéral");
 }
 
-TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
+TEST_F(IdentificationTest, EachStructureStoresItsCodeAndShowsItsShortName) {
   const char* courts[] = {"Généraliste", "Endocrinologue libéral", "Autre spécialiste libéral",
                           "Service spécialisé diabète", "Service non spécialisé diabète"};
   Centre();
@@ -265,7 +265,7 @@ TEST_F(Identif, EachStructureStoresItsCodeAndShowsItsShortName) {
   EXPECT_EQ(modal.Ouverts().count("TNSpeDlg"), 5);
 }
 
-TEST_F(Identif, AStructureOutsideOneToFiveLeavesTheNameAsItWas) {
+TEST_F(IdentificationTest, AStructureOutsideOneToFiveLeavesTheNameAsItWas) {
   EcritEntete(1 * 256 + 67, 9, 10);
   Centre();
   Trouve<QLineEdit>(ecrans.TMenu3, "ESpe")->setText("avant");
@@ -287,9 +287,9 @@ void PrintTo(const CasNumero& c, std::ostream* os) {
   *os << '"' << c.tape << '"' << (c.ok ? " OK" : " Annuler");
 }
 
-class IdentifNumero : public Identif, public ::testing::WithParamInterface<CasNumero> {};
+class IdentificationNumero : public IdentificationTest, public ::testing::WithParamInterface<CasNumero> {};
 
-TEST_P(IdentifNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
+TEST_P(IdentificationNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
   const CasNumero& c = GetParam();
   EcritEntete(1 * 256 + 67, 1, 0);
   Centre();
@@ -315,7 +315,7 @@ TEST_P(IdentifNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IdentifNumero,
+INSTANTIATE_TEST_SUITE_P(Table, IdentificationNumero,
                          ::testing::Values(CasNumero{"12345", true, 1234},
                                            CasNumero{"12a", true, 0},
                                            CasNumero{" 42", true, 42},
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IdentifNumero,
 
 // ---- Failures ----------------------------------------------------------------------
 
-TEST_F(Identif, AHeaderThatCannotBeOpenedReports103AndShowsNoScreen) {
+TEST_F(IdentificationTest, AHeaderThatCannotBeOpenedReports103AndShowsNoScreen) {
   Centre();
   fs::remove(Dir() / "FIB.DAT");
   Saisie();
@@ -338,11 +338,11 @@ TEST_F(Identif, AHeaderThatCannotBeOpenedReports103AndShowsNoScreen) {
   EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
 }
 
-class IdentifPanne : public Identif, public ::testing::WithParamInterface<int> {};
+class IdentificationPanne : public IdentificationTest, public ::testing::WithParamInterface<int> {};
 
 // The Nth answer's write fails: the answers before it stay in the header, nothing
 // after it is asked, and the next "SAISIE" asks from the failed answer on.
-TEST_P(IdentifPanne, AWriteFailureKeepsTheAnswersWrittenBefore) {
+TEST_P(IdentificationPanne, AWriteFailureKeepsTheAnswersWrittenBefore) {
   const int n = GetParam();
   Centre();
   etat.Fichier.FixePanne({.ecriture = n});
@@ -365,13 +365,13 @@ TEST_P(IdentifPanne, AWriteFailureKeepsTheAnswersWrittenBefore) {
   EXPECT_EQ(encore.Ouverts().value(0), OrdreComplet[n - 1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReponseN, IdentifPanne, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(ReponseN, IdentificationPanne, ::testing::Values(1, 2, 3, 4));
 
 // ---- The dialogs themselves ------------------------------------------------------
 
 // The drop-down lists are aqua closed and open; open, the region list shows 22
 // of its 26 lines.
-TEST_F(Identif, TheDropDownListsAreAquaClosedAndOpen) {
+TEST_F(IdentificationTest, TheDropDownListsAreAquaClosedAndOpen) {
   const struct {
     QDialog* dialogue;
     const char* liste;
@@ -404,7 +404,7 @@ TEST_F(Identif, TheDropDownListsAreAquaClosedAndOpen) {
   }
 }
 
-TEST_F(Identif, TheDialogsHaveTheirLayout) {
+TEST_F(IdentificationTest, TheDialogsHaveTheirLayout) {
   struct Cas {
     QDialog* d;
     const char* titre;
@@ -493,7 +493,9 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
     if (auto* l = qobject_cast<QComboBox*>(k.saisie)) {
       EXPECT_FALSE(l->isEditable());  // only its items
       EXPECT_EQ(Fond(l), Couleur::Aqua);
-      if (k.lignes) EXPECT_EQ(l->maxVisibleItems(), k.lignes);
+      if (k.lignes) {
+        EXPECT_EQ(l->maxVisibleItems(), k.lignes);
+      }
     } else {
       EXPECT_EQ(k.saisie->size(), k.geomSaisie.size());
     }
@@ -511,7 +513,7 @@ TEST_F(Identif, TheDialogsHaveTheirLayout) {
   }
 }
 
-TEST_F(Identif, TheListsHoldTheRegionsAndStructuresInOrder) {
+TEST_F(IdentificationTest, TheListsHoldTheRegionsAndStructuresInOrder) {
   const QStringList regions{"Alsace", "Aquitaine", "Auvergne", "Bourgogne", "Bretagne", "Centre",
                             "Champagne - Ardennes", "Corse", "Franche Comté", "Ile de France",
                             "Languedoc - Roussillon", "Limousin", "Lorraine", "Midi - Pyrénées",
@@ -535,7 +537,7 @@ TEST_F(Identif, TheListsHoldTheRegionsAndStructuresInOrder) {
   }
 }
 
-TEST_F(Identif, FillingTheListsFromTheProgramIsNoChoice) {
+TEST_F(IdentificationTest, FillingTheListsFromTheProgramIsNoChoice) {
   // Only the user's pick is a choice: emptying or refilling the lists runs nothing.
   Centre();
   modal.Puis([this](QDialog*) {
@@ -550,7 +552,7 @@ TEST_F(Identif, FillingTheListsFromTheProgramIsNoChoice) {
 
 // Escape is the Annuler of each dialog: it closes it, a choice already made counts,
 // the centre number typed does not.
-TEST_F(Identif, EscapeAnswersAnnulerInEachDialog) {
+TEST_F(IdentificationTest, EscapeAnswersAnnulerInEachDialog) {
   Centre();
   auto echap = [this](auto pick) {
     modal.Puis([=](QDialog* d) {

@@ -1,6 +1,5 @@
 // The record management screen: creating a record, the record chooser, AppelFib.
 
-#include "kit/Panneau.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,13 +17,14 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
+#include "kit/Panneau.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 2,
 // region 22, department 101.
 FibRec Entete(uint16_t centre, uint16_t nb) { return EnteteCentre(centre, nb, 2, 22 * 256 + 101); }
 
-class GestionFiches : public Banc {
+class Menu3 : public Banc {
  protected:
   TTMenu3* m3() { return ecrans.TMenu3; }
   TFIB1* page1() { return ecrans.FIB1; }
@@ -35,12 +35,28 @@ class GestionFiches : public Banc {
   void Prepare(const std::vector<FibRec>& fiches) {
     PrepareIdentifie(Entete(Centre42, static_cast<uint16_t>(fiches.size())), fiches);
   }
+  // FIB.DAT of centre 42 with n blank records, "CENTRE", the header in CurFib.
+  void PrepareVierges(uint16_t n) {
+    FibRec entete = Initial();
+    entete.NumCentre = 42;
+    entete.NumFib = n;
+    std::vector<FibRec> fiches;
+    for (uint16_t i = 1; i <= n; ++i) {
+      FibRec r = Initial();
+      r.NumCentre = 42;
+      r.NumFib = i;
+      fiches.push_back(r);
+    }
+    EcritFichier(Dir() / "FIB.DAT", entete, fiches);
+    Centre();
+    etat.CurFib = entete;
+  }
   int Questions(const QString& texte) const {
     return static_cast<int>(repondeur.Textes().count(texte));
   }
 };
 
-TEST_F(GestionFiches, PremiereFicheDemandeLIdentificationPuisMontreLaPage1SansRienEcrire) {
+TEST_F(Menu3, TheFirstRecordAsksForTheIdentityThenShowsPageOneWritingNothing) {
   Prepare({});
   const auto avant = Octets(Fib());
   repondeur.Repond(Bouton::Oui);
@@ -77,7 +93,7 @@ TEST_F(GestionFiches, PremiereFicheDemandeLIdentificationPuisMontreLaPage1SansRi
   EXPECT_EQ(etat.FibCour, 0);
 }
 
-TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentification) {
+TEST_F(Menu3, ANewRecordLeftUnsavedAsksForTheIdentityAgain) {
   Prepare({});
   const auto avant = Octets(Fib());
   auto quitteSansSauver = [&](QDialog*) {
@@ -97,7 +113,7 @@ TEST_F(GestionFiches, UneFicheNouvelleQuitteeSansSauvegarderRedemandeLIdentifica
   EXPECT_EQ(Octets(Fib()), avant);
 }
 
-TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
+TEST_F(Menu3, ARefusedIdentityResetsTheCentreAndCreatesNothing) {
   Prepare({});
   for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"),
                        Trouve<QLineEdit>(m3(), "ESpe"), Trouve<QLineEdit>(m3(), "Ectr")})
@@ -119,7 +135,7 @@ TEST_F(GestionFiches, IdentificationRefuseeRemetLeCentreAZeroEtNeCreeRien) {
   EXPECT_EQ(repondeur.Textes(), QStringList({QIdent}));
 }
 
-TEST_F(GestionFiches, IdentificationRefuseeSurUnFichierInaccessibleNeFaitNiNeDitRien) {
+TEST_F(Menu3, ARefusedIdentityOnAnUnreachableFileDoesAndSaysNothing) {
   Prepare({});
   const auto avant = Octets(Fib());
   Trouve<QLineEdit>(m3(), "Ectr")->setText("42");
@@ -134,7 +150,7 @@ TEST_F(GestionFiches, IdentificationRefuseeSurUnFichierInaccessibleNeFaitNiNeDit
   EXPECT_EQ(modal.Ouverts(), QStringList({"TFIB1"}));
 }
 
-TEST_F(GestionFiches, EntrainementSansCentreNeCreeAucuneFiche) {
+TEST_F(Menu3, TrainingWithoutACentreCreatesNoRecord) {
   Prepare({});
   EcritFichier(Dir() / "ESSAIFIB.DAT", Initial(), {});
   modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); });
@@ -145,14 +161,14 @@ TEST_F(GestionFiches, EntrainementSansCentreNeCreeAucuneFiche) {
   EXPECT_EQ(Octets(Dir() / "ESSAIFIB.DAT").size(), 192u);
 }
 
-TEST_F(GestionFiches, SansFicheStockeeModificationNeFaitRien) {
+TEST_F(Menu3, WithNoStoredRecordModificationDoesNothing) {
   Prepare({});
   Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_TRUE(modal.Ouverts().isEmpty());
   EXPECT_EQ(etat.FibCour, 0);
 }
 
-TEST_F(GestionFiches, LeChoixSOuvreSurLaPremiereFicheEtLeNombreDeFiches) {
+TEST_F(Menu3, TheChooserOpensOnTheFirstRecordAndTheCount) {
   Prepare(FichesNumeros(5, 2));
   Trouve<QLineEdit>(choix(), "NEdit")->setText("old");
   bool vu = false;
@@ -191,9 +207,9 @@ struct UnChoix {
   long ouvert;
 };
 
-class Choix : public GestionFiches, public ::testing::WithParamInterface<UnChoix> {};
+class Menu3Choix : public Menu3, public ::testing::WithParamInterface<UnChoix> {};
 
-TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
+TEST_P(Menu3Choix, OpensTheChosenRecordOrNoneAndGivesTheCountBack) {
   const UnChoix& c = GetParam();
   Prepare(FichesNumeros(5, 2));
   QString edit13;
@@ -252,7 +268,7 @@ TEST_P(Choix, OuvreLaFicheChoisieOuRienEtRendLeCompte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gestion, Choix,
+    Gestion, Menu3Choix,
     ::testing::Values(
         UnChoix{"Tape5", 0, false, "5", UnChoix::OK, 5},
         UnChoix{"Tape7AuDelaDuCompte", 0, false, "7", UnChoix::OK, 0},
@@ -270,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnChoix{"BarreA3PuisCaseDeFermeture", 2, false, std::nullopt, UnChoix::Fermer, 0}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
+TEST_F(Menu3, TheBarSetByTheProgramChoosesNothing) {
   Prepare(FichesNumeros(3, 2));
   etat.FibCour = 0;
   Trouve<QScrollBar>(choix(), "ScrollBar1")->setMaximum(3);
@@ -278,7 +294,7 @@ TEST_F(GestionFiches, LaBarreRegleeParLeProgrammeNeChoisitRien) {
   EXPECT_EQ(etat.FibCour, 0);
 }
 
-TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
+TEST_F(Menu3, ARecordMarkedCancelledOpensWithTheMessageAndKeepsTheMark) {
   Prepare({FicheSansRemarque(1, 2), FicheSansRemarque(2, 255)});
   uint8_t etatFib[2] = {};
   auto ouvre = [&](const char* n, uint8_t& lu) {
@@ -307,7 +323,7 @@ TEST_F(GestionFiches, UneFicheMarqueeAnnuleeSOuvreAvecLeMessageEtLeGarde) {
   EXPECT_EQ(etatFib[1], 255);
 }
 
-TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
+TEST_F(Menu3, AppelFibColoursPageOneBandsWithoutMessages) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> bandes;
   modal.Puis([&](QDialog*) {
@@ -331,7 +347,7 @@ TEST_F(GestionFiches, AppelFibColoreLesBandesDeLaPage1SansMessage) {
   EXPECT_TRUE(etat.AfficheMsg);
 }
 
-TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte) {
+TEST_F(Menu3, ARecordBeyondTheEndOfTheFileShowsTheErrorAndGivesTheCountBack) {
   Prepare(FichesNumeros(3, 2));
   EcritFichier(Fib(), Entete(Centre42, 5), FichesNumeros(3, 2));
   etat.FibCour = 5;
@@ -345,11 +361,82 @@ TEST_F(GestionFiches, UneFicheAuDelaDeLaFinDuFichierMontreLErreurEtRendLeCompte)
   EXPECT_EQ(etat.FibCour, 5);
 }
 
+// ---- at the keyboard
+
+// The standard "Annuler" button takes Escape: nothing is opened, the count comes back.
+TEST_F(Menu3, EscapeInTheChooserActsAsAnnuler) {
+  PrepareVierges(5);
+  bool fermeParEchap = false;
+  modal.Puis([&](QDialog*) {
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "3");
+    QTest::keyClick(Trouve<QLineEdit>(choix(), "NEdit"), Qt::Key_Escape);
+    fermeParEchap = !choix()->isVisible();
+  });
+  Trouve<QPushButton>(m3(), "BModif")->click();
+  EXPECT_TRUE(fermeParEchap);
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
+  EXPECT_EQ(etat.FibCour, 5);
+}
+
+// Enter in the number box is the OK button's, as before.
+TEST_F(Menu3, EnterInTheChooserActsAsOK) {
+  PrepareVierges(5);
+  modal.Puis([&](QDialog*) {
+    Trouve<QLineEdit>(choix(), "NEdit")->clear();
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "4");
+    QTest::keyClick(Trouve<QLineEdit>(choix(), "NEdit"), Qt::Key_Return);
+  });
+  modal.Puis([&](QDialog*) { EXPECT_EQ(etat.FibCour, 4); });
+  Trouve<QPushButton>(m3(), "BModif")->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
+}
+
+// The number box opens with its "1" selected: what the user types replaces it.
+TEST_F(Menu3, ANumberTypedOnOpeningReplacesTheOne) {
+  PrepareVierges(5);
+  modal.Puis([&](QDialog*) {
+    QTest::keyClicks(Trouve<QLineEdit>(choix(), "NEdit"), "5");
+    EXPECT_EQ(Trouve<QLineEdit>(choix(), "NEdit")->text(), "5");
+    Trouve<QPushButton>(choix(), "OKBtn")->click();
+  });
+  long ouverte = 0;
+  modal.Puis([&](QDialog*) { ouverte = etat.FibCour; });
+  Trouve<QPushButton>(m3(), "BModif")->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg", "TFIB1"}));
+  EXPECT_EQ(ouverte, 5);
+}
+
+// The identity boxes only show: Enter in them presses no button of the screen.
+TEST_F(Menu3, EnterInAnIdentityBoxPressesNoButton) {
+  PrepareVierges(5);
+  m3()->show();
+  for (QLineEdit* b : {Trouve<QLineEdit>(m3(), "EReg"), Trouve<QLineEdit>(m3(), "EDep"),
+                       Trouve<QLineEdit>(m3(), "Ectr"), Trouve<QLineEdit>(m3(), "Efib"),
+                       Trouve<QLineEdit>(m3(), "ESpe")}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Enter);
+  }
+  EXPECT_TRUE(modal.Ouverts().isEmpty());
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_TRUE(m3()->isVisible());
+  EXPECT_EQ(etat.FibCour, 5);
+}
+
+// A focused button still takes Enter.
+TEST_F(Menu3, AFocusedButtonTakesEnter) {
+  PrepareVierges(5);
+  m3()->show();
+  Trouve<QPushButton>(m3(), "BModif")->setFocus();
+  QTest::keyClick(Trouve<QPushButton>(m3(), "BModif"), Qt::Key_Return);
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
+}
 }  // namespace
 
 // Closed with its close box or Escape, the question keeps the identification: the
 // header is not touched and the new record opens as after "Oui".
-TEST_F(GestionFiches, TheIdentificationQuestionClosedOtherwiseKeepsTheIdentity) {
+TEST_F(Menu3, TheIdentificationQuestionClosedOtherwiseKeepsTheIdentity) {
   Prepare({});
   const auto avant = Octets(Fib());
   repondeur.Repond(Bouton::Aucun);

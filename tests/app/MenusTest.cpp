@@ -1,4 +1,3 @@
-#include "kit/Panneau.h"
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "quality/Qual.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
+#include "kit/Panneau.h"
 #include "kit/Systeme.h"
 #include "regles/Conversions.h"
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-class NewsTest : public Banc {
+class News : public Banc {
  protected:
   // The information screen of that name among the program's screens.
   Ecran* Nomme(const QString& nom) const {
@@ -48,7 +48,7 @@ QColor Encre(const QWidget* w) { return w->palette().color(QPalette::WindowText)
 
 // ---- the news menu
 
-TEST_F(NewsTest, MenuNewsSaFenetreEtSesBoutons) {
+TEST_F(News, TheNewsMenuHasItsWindowAndItsButtons) {
   TFNews* n = ecrans.FNews;
   EXPECT_EQ(n->windowTitle(), "VNEWS");
   EXPECT_EQ(n->pos(), QPoint(-6, -1));
@@ -106,7 +106,7 @@ const CasBouton Boutons[] = {
     {"Button3", "Button3", "TTTexte4"},
 };
 
-TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
+TEST_F(News, TheButtonsShowTheirScreensWithoutWaiting) {
   TFNews* n = ecrans.FNews;
   for (const CasBouton& c : Boutons) {
     SCOPED_TRACE(c.bouton);
@@ -122,7 +122,7 @@ TEST_F(NewsTest, LesBoutonsMontrentLeurEcranSansAttendre) {
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
 
-TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
+TEST_F(News, ASecondClickOnlyBringsTheScreenToTheFront) {
   TFNews* n = ecrans.FNews;
   for (const CasBouton& c : Boutons) QTest::mouseClick(Trouve(n, c.membre), Qt::LeftButton);
   for (const CasBouton& c : Boutons) {
@@ -139,7 +139,7 @@ TEST_F(NewsTest, UnSecondClicAmeneSeulementLEcranDevant) {
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
 
-TEST_F(NewsTest, RetourFermeLeMenuEtLaisseLesTextesOuverts) {
+TEST_F(News, RetourClosesTheMenuAndLeavesTheTextsOpen) {
   TFNews* n = ecrans.FNews;
   modal.Puis([&](QDialog*) {
     QTest::mouseClick(Trouve<QPushButton>(n, "Button4"), Qt::LeftButton);
@@ -156,7 +156,7 @@ TEST_F(NewsTest, RetourFermeLeMenuEtLaisseLesTextesOuverts) {
 }
 
 // With real modality: the main menu under the news menu, both modal.
-TEST_F(NewsTest, UnTexteOuvertPasseAuMenuPrincipalQuandLeMenuNewsSeFerme) {
+TEST_F(News, AnOpenTextPassesToTheMainMenuWhenTheNewsMenuCloses) {
   TTMenu2* m2 = ecrans.TMenu2;
   TFNews* n = ecrans.FNews;
   m2->setWindowModality(Qt::ApplicationModal);
@@ -177,7 +177,7 @@ TEST_F(NewsTest, UnTexteOuvertPasseAuMenuPrincipalQuandLeMenuNewsSeFerme) {
 
 // "HISTORIQUE" twice from the main menu, modal as "CENTRE" shows it, then the
 // history screen's own "Retour".
-TEST_F(NewsTest, HistoriqueDeuxFoisDepuisLeMenuModalPuisRetour) {
+TEST_F(News, HistoryTwiceFromTheModalMenuThenRetour) {
   TTMenu2* m2 = ecrans.TMenu2;
   TTTexte7* h = ecrans.TTexte7;
   Bloquage b(h);
@@ -204,7 +204,7 @@ TEST_F(NewsTest, HistoriqueDeuxFoisDepuisLeMenuModalPuisRetour) {
 }
 
 // Shown while a modal screen runs, an information screen attaches to it by itself.
-TEST_F(NewsTest, UnTexteMontreSousUnEcranModalSAttacheALui) {
+TEST_F(News, ATextShownUnderAModalScreenAttachesToIt) {
   TTMenu2* m2 = ecrans.TMenu2;
   m2->setWindowModality(Qt::ApplicationModal);
   for (const char* nom : {"TTTexte7", "TTTexte3"}) {
@@ -267,7 +267,7 @@ void BoiteDeTexte(const QPlainTextEdit* m, int px) {
   EXPECT_FALSE(m->isReadOnly());
 }
 
-TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
+TEST_F(News, EveryInformationScreenHasItsWindowAndItsTexts) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
     Ecran* e = Nomme(c.nom);
@@ -307,7 +307,7 @@ TEST_F(NewsTest, ChaqueEcranDInformationSaFenetreEtSesTextes) {
   }
 }
 
-TEST_F(NewsTest, RetourCacheLEcranDInformation) {
+TEST_F(News, RetourHidesTheInformationScreen) {
   for (const CasTexte& c : Textes()) {
     SCOPED_TRACE(c.nom);
     Ecran* e = Nomme(c.nom);
@@ -321,7 +321,7 @@ TEST_F(NewsTest, RetourCacheLEcranDInformation) {
 
 // ---- the shaded background
 
-TEST_F(NewsTest, FondUniSansDegradeEtDegradeAvec) {
+TEST_F(News, PlainBackgroundWithoutShadingAndShadedWithIt) {
   struct Cas {
     Ecran* ecran;
     QColor uni;

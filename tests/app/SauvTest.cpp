@@ -244,7 +244,9 @@ TEST_F(Sauv, NoTypedTextButDigitsReachesAFileName) {
     EXPECT_EQ(Lit(Dir()), avant) << c.texte;
     EXPECT_EQ(etat.CtrCour, c.ctr) << c.texte;
     EXPECT_EQ(repondeur.Textes().size(), c.erreur ? 4 : 3) << c.texte;
-    if (c.erreur) EXPECT_EQ(repondeur.Textes().back(), E103) << c.texte;
+    if (c.erreur) {
+      EXPECT_EQ(repondeur.Textes().back(), E103) << c.texte;
+    }
     EXPECT_FALSE(etat.Fichier.Ouvert());
   }
 }

@@ -40,7 +40,7 @@ const int Offsets[7] = {68, 80, 84, 88, 92, 96, 100};
 using Codes = std::array<uint16_t, 7>;
 }  // namespace
 
-class Unites : public Banc {
+class Unite : public Banc {
  protected:
   void SetUp() override {
     // A centre with its region, departement and structure, but no number yet.
@@ -89,7 +89,7 @@ class Unites : public Banc {
   QTableWidget* GrilleMenu3() { return Trouve<QTableWidget>(ecrans.TMenu3, "SUni"); }
 };
 
-TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
+TEST_F(Unite, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
   Numero("1234");
   modal.Puis([this](QDialog* d) {
     QTableWidget* g = Grille();
@@ -153,7 +153,7 @@ TEST_F(Unites, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
 
 // Every heading, row name and unit shows whole in its cell, also the largest centre
 // number; texts that do not fit are clipped, never shortened with an ellipsis.
-TEST_F(Unites, EveryTextOfTheGridShowsWhole) {
+TEST_F(Unite, EveryTextOfTheGridShowsWhole) {
   Numero("-5");  // centre 65531
   modal.Puis([this](QDialog*) {
     Choisit({3, 3, 3, 3, 4, 4, 4}, false);
@@ -176,7 +176,7 @@ TEST_F(Unites, EveryTextOfTheGridShowsWhole) {
   EXPECT_FALSE(GrilleMenu3()->wordWrap());
 }
 
-TEST_F(Unites, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
+TEST_F(Unite, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
   Numero("1234");
   modal.Puis([this](QDialog* d) {
     Choisit({3, 3, 3, 3, 4, 3, 4});
@@ -219,7 +219,7 @@ TEST_F(Unites, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
   EXPECT_FALSE(g->verticalHeader()->isVisible());
 }
 
-TEST_F(Unites, ClosingWithoutSavingStoresTheCodesHeldThen) {
+TEST_F(Unite, ClosingWithoutSavingStoresTheCodesHeldThen) {
   struct Cas {
     Codes avant;  // codes held in this run before the screen opens
     const char* unites[7];  // then shown on the record management screen
@@ -247,7 +247,7 @@ TEST_F(Unites, ClosingWithoutSavingStoresTheCodesHeldThen) {
   }
 }
 
-TEST_F(Unites, SauverWithTwoEmptyRowsSaysSoTwiceAndStaysOpen) {
+TEST_F(Unite, SauverWithTwoEmptyRowsSaysSoTwiceAndStaysOpen) {
   Numero("8");
   modal.Puis([this](QDialog* d) {
     Choisit({3, 4, 3, 0, 3, 0, 4});
@@ -269,7 +269,7 @@ TEST_F(Unites, SauverWithTwoEmptyRowsSaysSoTwiceAndStaysOpen) {
   EXPECT_EQ(SlotsFichier(), (std::array<float, 7>{3, 4, 3, 3, 3, 3, 4}));
 }
 
-TEST_F(Unites, TheEmptyAlternativeOfMicroalbuminurieGivesCodeFourWithoutAName) {
+TEST_F(Unite, TheEmptyAlternativeOfMicroalbuminurieGivesCodeFourWithoutAName) {
   Numero("8");
   modal.Puis([this](QDialog*) {
     Choisit({3, 3, 4, 3, 3, 3, 3});
@@ -283,7 +283,7 @@ TEST_F(Unites, TheEmptyAlternativeOfMicroalbuminurieGivesCodeFourWithoutAName) {
   EXPECT_EQ(Texte(GrilleMenu3(), 1, 2), " µmol/l");
 }
 
-TEST_F(Unites, ClicksOutsideTheUnitColumnsChangeNothingAndEmptyColumnsGiveTheirNumber) {
+TEST_F(Unite, ClicksOutsideTheUnitColumnsChangeNothingAndEmptyColumnsGiveTheirNumber) {
   Numero("8");
   modal.Puis([this](QDialog*) {
     QTableWidget* g = Grille();
@@ -304,7 +304,7 @@ TEST_F(Unites, ClicksOutsideTheUnitColumnsChangeNothingAndEmptyColumnsGiveTheirN
   Saisie();
 }
 
-TEST_F(Unites, TextTypedInTheCodeColumnThatIsNoNumberIsReported) {
+TEST_F(Unite, TextTypedInTheCodeColumnThatIsNoNumberIsReported) {
   Numero("8");
   modal.Puis([this](QDialog* d) {
     Choisit({3, 4, 3, 3, 4, 3, 4}, false);
@@ -324,7 +324,7 @@ TEST_F(Unites, TextTypedInTheCodeColumnThatIsNoNumberIsReported) {
   EXPECT_EQ(SlotsFichier(), (std::array<float, 7>{3, 4, 4, 3, 4, 3, 4}));
 }
 
-TEST_F(Unites, TheGridKeepsItsChoicesUntilTheNextShowing) {
+TEST_F(Unite, TheGridKeepsItsChoicesUntilTheNextShowing) {
   Numero("8");
   modal.Puis([this](QDialog*) { Choisit({3, 3, 3, 3, 4, 3, 4}); });
   Saisie();
@@ -346,7 +346,7 @@ TEST_F(Unites, TheGridKeepsItsChoicesUntilTheNextShowing) {
   EXPECT_EQ(SlotsFichier(), (std::array<float, 7>{3, 3, 3, 3, 4, 3, 4}));
 }
 
-TEST_F(Unites, AHeaderWithoutUnitsGivesTheReferenceUnitOnEveryRow) {
+TEST_F(Unite, AHeaderWithoutUnitsGivesTheReferenceUnitOnEveryRow) {
   Entete(77, {-1.0f, 4, 4, 4, 4, 4, 4}, true);
   Centre();
   const auto fichier = Octets(Dir() / "FIB.DAT");
@@ -360,7 +360,7 @@ TEST_F(Unites, AHeaderWithoutUnitsGivesTheReferenceUnitOnEveryRow) {
   EXPECT_EQ(Texte(GrilleMenu3(), 1, 3), " mg/j");
 }
 
-TEST_F(Unites, StoredCodesAreReadRoundedHalfToEven) {
+TEST_F(Unite, StoredCodesAreReadRoundedHalfToEven) {
   Entete(77, {3.0f, 4.0f, 3.5f, 2.5f, 4.4f, 0.0f, 4.6f}, true);
   Centre();
   Saisie();

@@ -17,28 +17,23 @@
 #include <utility>
 #include <vector>
 
-#include "Page1Banc.h"
-#include "regles/Regles1.h"
+#include "BancPage1.h"
+#include "regles/Plages.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Reaction.h"
-
-// Readable failures (declared in Page1Banc.h for the other tests of page 1).
 
 // ---------------------------------------------------------------- the page
 
 namespace {
 
-using Vue = std::pair<Genre, QString>;
-Vue Err(const char* t) { return {Genre::Erreur, QString::fromUtf8(t)}; }
-Vue Avt(const char* t) { return {Genre::Avertissement, QString::fromUtf8(t)}; }
 
 // One row of a check's table: what is typed and answered, what must follow.
 struct Cas {
   const char* nom;
   std::vector<std::pair<const char*, const char*>> textes;  // box, text typed
   std::function<void(FibRec&)> reponses;                    // choice answers in CurFib
-  std::vector<Vue> vues;                                    // boxes shown, in order
+  std::vector<VueBoite> vues;                                    // boxes shown, in order
   QColor bande;
   int etatFib;                                               // from EtatFib 0
   std::function<void(const FibRec&, TFIB1&)> verifie = nullptr;
@@ -82,11 +77,7 @@ class Controle1 : public Banc {
              Trouve<QCheckBox>(page, "CheckBox4"), Trouve<QCheckBox>(page, "CheckBox5"),
              Trouve<QRadioButton>(page, "RadioButton15"),
              Trouve<QRadioButton>(page, "RadioButton16")}) {
-      const bool exclusif = b->autoExclusive();
-      b->setAutoExclusive(false);
-      b->setChecked(false);
-      b->setAutoExclusive(exclusif);
-      Peint(b, Couleur::AquaPale);
+      Decoche(b, Couleur::AquaPale);
     }
     FibRec& f = etat.CurFib;
     f = Initial();
@@ -101,11 +92,7 @@ class Controle1 : public Banc {
     f.EtatFib = 0;
   }
 
-  std::vector<Vue> Vues() const {
-    std::vector<Vue> v;
-    for (const BoiteVue& b : repondeur.Vues()) v.emplace_back(b.genre, b.texte);
-    return v;
-  }
+  std::vector<VueBoite> Vues() const { return VuesDe(repondeur); }
 
   // Runs a row with messages, then again without: the same band, EtatFib and
   // fields, no box at all.
@@ -121,7 +108,7 @@ class Controle1 : public Banc {
         etat.AfficheMsg = messages;
         (page->*controle)();
         etat.AfficheMsg = true;
-        EXPECT_EQ(Vues(), messages ? c.vues : std::vector<Vue>{});
+        EXPECT_EQ(Vues(), messages ? c.vues : std::vector<VueBoite>{});
         EXPECT_EQ(Fond(bande), c.bande);
         EXPECT_EQ(etat.CurFib.EtatFib, c.etatFib);
         if (c.verifie) c.verifie(etat.CurFib, *page);
@@ -846,7 +833,7 @@ TEST_F(Controle1, MeasurementsByUnitCode) {
     uint16_t code;
     const char* boite;
     const char* texte;
-    std::vector<Vue> vues;
+    std::vector<VueBoite> vues;
     QColor bande;
     int etatFib;
   };
@@ -1111,7 +1098,7 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
     std::vector<std::pair<const char*, const char*>> textes;  // the last one fails
     int arret;                                                 // the check that stops, 0..7
     QColor couleurArret;                                       // its band at that moment
-    std::vector<Vue> avant;                                    // its findings before the failure
+    std::vector<VueBoite> avant;                                    // its findings before the failure
   };
   const Ligne lignes[] = {
       {{{"Edit5", "12a"}}, 0, Navy, {}},
@@ -1131,11 +1118,11 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
   for (const Ligne& l : lignes) {
     const auto [fautive, texte] = l.textes.back();
     SCOPED_TRACE(testing::Message() << fautive << " " << texte);
-    const Vue conversion{
+    const VueBoite conversion{
         Genre::Erreur,
         QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(QString::fromUtf8(texte))};
     int niveau = 0;
-    for (const Vue& v : l.avant) niveau = std::max(niveau, v.first == Genre::Erreur ? 2 : 1);
+    for (const VueBoite& v : l.avant) niveau = std::max(niveau, v.genre == Genre::Erreur ? 2 : 1);
     auto prepare = [&] {
       Complete();
       for (auto [nom, t] : l.textes) Tape(nom, t);
@@ -1148,7 +1135,7 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
     prepare();
     etat.CurFib.EtatFib = 2;
     Rapporte([&] { page->Button2Click(); });
-    EXPECT_EQ(Vues(), std::vector<Vue>{conversion});
+    EXPECT_EQ(Vues(), std::vector<VueBoite>{conversion});
     EXPECT_TRUE(etat.AfficheMsg);
     EXPECT_EQ(etat.CurFib.EtatFib, niveau);
     for (int i = 0; i < 8; ++i) {
@@ -1160,7 +1147,7 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
     prepare();
     etat.CurFib.EtatFib = 0;
     Rapporte([&] { (page->*controles[l.arret])(); });
-    std::vector<Vue> attendues = l.avant;
+    std::vector<VueBoite> attendues = l.avant;
     attendues.push_back(conversion);
     EXPECT_EQ(Vues(), attendues);
     EXPECT_EQ(Fond(Bandes()[l.arret]), l.couleurArret);
@@ -1195,7 +1182,7 @@ TEST_F(Controle1, ClickingABandRunsItsCheckWithMessages) {
   page->show();
   Tape("Edit5", "2027");
   QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
-  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Erreur sur l'année de naissance"),
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Erreur sur l'année de naissance"),
                                       Err("Pas né et déjà diabétique !")}));
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel23")), Rouge);
   EXPECT_EQ(etat.CurFib.EtatFib, 2);
@@ -1203,7 +1190,7 @@ TEST_F(Controle1, ClickingABandRunsItsCheckWithMessages) {
   repondeur.Efface();
   Tape("MaskEdit6", "1,75");
   QTest::mouseClick(Trouve<Panneau>(page, "Panel28"), Qt::LeftButton);
-  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Taille hors limites")}));
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Taille hors limites")}));
   EXPECT_EQ(etat.CurFib.Taille, 0);
 
   // A conversion failure under a band click is reported, not thrown.
@@ -1211,7 +1198,7 @@ TEST_F(Controle1, ClickingABandRunsItsCheckWithMessages) {
   Tape("Edit5", "12a");
   QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
   EXPECT_EQ(Vues(),
-            (std::vector<Vue>{
+            (std::vector<VueBoite>{
                 {Genre::Erreur, QStringLiteral("'12a' n'est pas une valeur entière correcte")}}));
 }
 
@@ -1221,7 +1208,7 @@ TEST_F(Controle1, CtrlButtonRunsTheChecks) {
   Tape("Edit5", "12a");
   Trouve<QPushButton>(page, "Button2")->click();
   EXPECT_EQ(Vues(),
-            (std::vector<Vue>{
+            (std::vector<VueBoite>{
                 {Genre::Erreur, QStringLiteral("'12a' n'est pas une valeur entière correcte")}}));
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel29")), Couleur::Aqua);
   EXPECT_TRUE(etat.AfficheMsg);
@@ -1240,7 +1227,7 @@ TEST_F(Controle1, PregnancyOfAManEvenWithThePanelDisabled) {
   EXPECT_EQ(etat.CurFib.Sexe, 1);
   EXPECT_FALSE(Trouve<QFrame>(page, "Panel10")->isEnabled());
   QTest::mouseClick(Trouve<Panneau>(page, "Panel24"), Qt::LeftButton);
-  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Grossesse masculine !")}));
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Grossesse masculine !")}));
   EXPECT_EQ(etat.CurFib.GrossNormal, 2);
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel24")), Rouge);
 }

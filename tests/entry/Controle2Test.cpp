@@ -10,8 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Page2Banc.h"
-#include "regles/Regles2.h"
+#include "BancPage2.h"
+#include "regles/Conversions.h"
 #include "entry/Saisie1.h"
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
@@ -21,21 +21,6 @@ namespace {
 const QPoint Yeux{304, 120};
 const QPoint Pieds{75, 120};
 
-// What a box showed, for comparisons with readable failures.
-struct Vue {
-  Genre genre;
-  QString texte;
-  std::optional<QPoint> position;
-  bool operator==(const Vue&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Vue& v) {
-  o << '"' << v.texte.toStdString() << '"';
-  if (v.position) o << " at " << v.position->x() << ',' << v.position->y();
-  return o;
-}
-Vue Err(const char* t, std::optional<QPoint> p = std::nullopt) {
-  return {Genre::Erreur, QString::fromUtf8(t), p};
-}
 }  // namespace
 
 struct Implication {
@@ -65,14 +50,7 @@ class Controle2 : public BancPage2 {
     f().ExamYeux = 1;
     f().ExamPieds = 1;
   }
-  // Back to unticked and pale, also for a selected radio button.
-  static void Decoche(QAbstractButton* b) {
-    const bool exclusif = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(exclusif);
-    Peint(b, Couleur::Blanc);
-  }
+
   void Clique(Panneau* bande) { QTest::mouseClick(bande, Qt::LeftButton); }
   // The record of a row with its trigger and the implied answer given, the implied
   // "oui" control unticked; then the observation band clicked.
@@ -82,16 +60,12 @@ class Controle2 : public BancPage2 {
     f().*r.implique = reponse;
     f().*r.declencheur = r.valeur;
     auto* oui = C(r.oui);
-    Decoche(oui);
+    Decoche(oui, Couleur::Blanc);
     repondeur.Efface();
     Clique(Trouve<Panneau>(page, "Panel15"));
     return oui;
   }
-  std::vector<Vue> Vues() const {
-    std::vector<Vue> v;
-    for (const BoiteVue& b : repondeur.Vues()) v.push_back({b.genre, b.texte, b.position});
-    return v;
-  }
+  std::vector<VueBoite> Vues() const { return VuesDe(repondeur); }
 };
 
 // ---------------------------------------------------------------------------
@@ -163,7 +137,7 @@ TEST_F(Controle2, AnImpliedAnswerGivenNonIsAnErrorAndStays) {
     QAbstractButton* oui = Observe(r, 2);
     EXPECT_EQ(f().*r.implique, 2);
     EXPECT_FALSE(oui->isChecked());
-    EXPECT_EQ(Vues(), std::vector<Vue>{Err(r.message, r.position)});
+    EXPECT_EQ(Vues(), std::vector<VueBoite>{Err(r.message, r.position)});
     EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
     EXPECT_EQ(f().EtatFib, 2);
   }
@@ -183,7 +157,7 @@ TEST_F(Controle2, ProliferativeWithRetinopathyNonIsReportedAtItsPosition) {
 
 TEST_F(Controle2, UnexaminedEyesAndFeetAreCentredErrors) {
   Clique(Trouve<Panneau>(page, "Panel15"));
-  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Pas d'examen récent des yeux ?"),
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Pas d'examen récent des yeux ?"),
                                       Err("Pas d'examen récent des pieds ?")}));
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
   EXPECT_EQ(f().EtatFib, 2);
@@ -225,7 +199,7 @@ TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
       Clique(Trouve<Panneau>(page, "Panel15"));
 
       EXPECT_EQ(f().*o.champ, l.stocke);
-      EXPECT_EQ(Vues(), l.constat ? std::vector<Vue>{Err(o.message, Yeux)} : std::vector<Vue>{});
+      EXPECT_EQ(Vues(), l.constat ? std::vector<VueBoite>{Err(o.message, Yeux)} : std::vector<VueBoite>{});
       EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), l.constat ? Couleur::Rouge : Couleur::Navy);
       EXPECT_EQ(f().EtatFib, l.constat ? 2 : 0);
     }
@@ -285,7 +259,7 @@ TEST_F(Controle2, CountsAndInjectionsAreReadAndTestedAgainstTheirLimits) {
     Clique(Trouve<Panneau>(page, "Panel16"));
 
     EXPECT_EQ(l.lit(f()), l.stocke);
-    EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
+    EXPECT_EQ(Vues(), l.message ? std::vector<VueBoite>{Err(l.message)} : std::vector<VueBoite>{});
     EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel16")), l.message ? Couleur::Rouge : Couleur::Navy);
     EXPECT_EQ(f().EtatFib, l.message ? 2 : 0);
   }
@@ -298,7 +272,7 @@ TEST_F(Controle2, InsulinWithoutItsStartYearIsOrangeAndLeavesTheStateAlone) {
     const char* avant;
     const char* hypo;
     int16_t anInsul;
-    std::vector<Vue> vues;
+    std::vector<VueBoite> vues;
     QColor bande;
     uint8_t etatFib;
   };
@@ -374,7 +348,7 @@ TEST_F(Controle2, TreatmentYearsAreComparedWithPageOneWithoutRaisingTheState) {
 
     Clique(Trouve<Panneau>(page, "Panel17"));
 
-    EXPECT_EQ(Vues(), l.message ? std::vector<Vue>{Err(l.message)} : std::vector<Vue>{});
+    EXPECT_EQ(Vues(), l.message ? std::vector<VueBoite>{Err(l.message)} : std::vector<VueBoite>{});
     EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel17")), l.message ? Couleur::Rouge : Couleur::Navy);
     EXPECT_EQ(f().EtatFib, 1);
   }
@@ -401,7 +375,7 @@ TEST_F(Controle2, AWomansErectileAnswerIsClearedOnceAndTheBoxKeepsItsTick) {
   Trouve<QCheckBox>(page, "CheckBox9")->setChecked(true);
   Clique(Trouve<Panneau>(page, "Panel13"));
   EXPECT_EQ(f().Anerection, 255);
-  EXPECT_EQ(Vues(), std::vector<Vue>{Err("Vérifiez le sexe !")});
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("Vérifiez le sexe !")});
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel13")), Couleur::Rouge);
   EXPECT_EQ(f().EtatFib, 2);
 
@@ -446,7 +420,7 @@ TEST_F(Controle2, ABandClickShowsEveryFindingInStepOrder) {
   Trouve<QLineEdit>(page, "Edit1")->setText("12");  // 9
   Trouve<QLineEdit>(page, "Edit2")->setText("11");  // 10
   Clique(Trouve<Panneau>(page, "Panel15"));
-  EXPECT_EQ(Vues(), (std::vector<Vue>{
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{
                         Err("Rétinopathie droite oui ou non ?", Yeux),
                         Err("Rétine gauche vue oui ou non ?", Yeux),
                         Err("Yeux examinés oui ou non ?", Yeux),
@@ -465,7 +439,7 @@ TEST_F(Controle2, EveryQualityOfLifeFindingInOrderEndsOrange) {
   Trouve<QLineEdit>(page, "Edit7")->setText("11");
   Trouve<QLineEdit>(page, "Edit8")->setText("12");
   Clique(Trouve<Panneau>(page, "Panel16"));
-  EXPECT_EQ(Vues(), (std::vector<Vue>{
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{
                         Err("Autant d'Hypoglycémies sévères ?"),
                         Err("Autant d'Hyperglycémies sévères ?"),
                         Err("Jours hospitalisation : Est-ce exact ?"),
@@ -583,7 +557,7 @@ TEST_F(Controle2, ABadCountStopsCtrlAndKeepsWhatWasRead) {
 
   Trouve<QPushButton>(page, "Button2")->click();
 
-  EXPECT_EQ(Vues(), std::vector<Vue>{Err("'12a' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("'12a' n'est pas une valeur entière correcte")});
   EXPECT_EQ(f().ODAcuite, 12);
   EXPECT_EQ(f().NbHypo, 5);
   EXPECT_EQ(f().NbHyper, 3);
@@ -604,7 +578,7 @@ TEST_F(Controle2, AFindingBeforeABadCountShowsBeforeTheConversionBox) {
   Trouve<QLineEdit>(page, "Edit4")->setText("12a");
   Trouve<QLineEdit>(page, "Edit5")->setText("7");
   Clique(Trouve<Panneau>(page, "Panel16"));
-  EXPECT_EQ(Vues(), (std::vector<Vue>{Err("Autant d'Hypoglycémies sévères ?"),
+  EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Autant d'Hypoglycémies sévères ?"),
                                       Err("'12a' n'est pas une valeur entière correcte")}));
   EXPECT_EQ(f().NbHypo, 31);
   EXPECT_EQ(f().JHosp, -1);
@@ -618,7 +592,7 @@ TEST_F(Controle2, ABadYearStopsTheTreatmentCheckAtThatBox) {
   Trouve<QLineEdit>(page, "MaskEdit2")->setText("19x5");
   Trouve<QLineEdit>(page, "MaskEdit3")->setText("1980");
   Clique(Trouve<Panneau>(page, "Panel17"));
-  EXPECT_EQ(Vues(), std::vector<Vue>{Err("'19x5' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("'19x5' n'est pas une valeur entière correcte")});
   EXPECT_EQ(f().AnBiguan, 1990);
   EXPECT_EQ(f().AnSulfam, -1);
   EXPECT_EQ(f().AnInibGluco, -1);
@@ -662,7 +636,7 @@ TEST_F(Controle2, TheCloseBoxActsAsDebut) {
 TEST_F(Controle2, APageOneConversionFailureStopsDebutAndTheCloseBoxAlike) {
   ecrans.FIB1->show();
   Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit1")->setText("19a0");
-  const std::vector<Vue> echec{Err("'19a0' n'est pas une valeur entière correcte")};
+  const std::vector<VueBoite> echec{Err("'19a0' n'est pas une valeur entière correcte")};
 
   Trouve<QToolButton>(page, "BitBtn1")->click();
   EXPECT_EQ(Vues(), echec);

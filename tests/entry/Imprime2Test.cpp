@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "Page2Banc.h"
+#include "BancPage2.h"
 #include "entry/Saisie1.h"
 #include "kit/Imprimante.h"
 #include "kit/Panneau.h"

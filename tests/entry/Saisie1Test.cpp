@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Page1Banc.h"
+#include "BancPage1.h"
 #include "app/Aide1.h"
 #include "entry/Saisie2.h"
 #include "kit/Panneau.h"
@@ -25,7 +25,7 @@
 namespace {
 using namespace Questions1;
 
-class Saisie1 : public Page1Banc {
+class Saisie1 : public BancPage1 {
  protected:
   Saisie1() {
     etat.AfficheMsg = true;

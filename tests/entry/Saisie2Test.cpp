@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Page2Banc.h"
+#include "BancPage2.h"
 #include "kit/Panneau.h"
 
 using page2::Aq;

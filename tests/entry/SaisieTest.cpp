@@ -42,13 +42,6 @@ const char* const BandesPage1[] = {"Panel23", "Panel22", "Panel24", "Panel25",
                                    "Panel26", "Panel27", "Panel28", "Panel29"};
 const char* const BandesPage2[] = {"Panel13", "Panel15", "Panel16", "Panel17", "Panel18"};
 
-template <class T = QAbstractButton>
-T* De(QWidget* ecran, const char* nom) {
-  T* w = ecran->findChild<T*>(QString::fromLatin1(nom));
-  if (!w) ADD_FAILURE() << nom;
-  return w;
-}
-
 // Typed key by key, accented and other non-ASCII characters included.
 void Tape(QWidget* boite, const QString& texte) {
   for (QChar c : texte) {
@@ -82,12 +75,12 @@ class Saisie : public Banc {
     QString pris;
     bool refusee = false;
     modal.Puis([](QDialog* choix) {
-      De<QLineEdit>(choix, "NEdit")->setText("1");
-      De(choix, "OKBtn")->click();
+      Trouve<QLineEdit>(choix, "NEdit")->setText("1");
+      Trouve(choix, "OKBtn")->click();
     });
     modal.Puis([&](QDialog*) {
       QWidget* page = page2 ? static_cast<QWidget*>(p2) : p1;
-      if (page2) De(p1, "BitBtn1")->click();  // "SUITE"
+      if (page2) Trouve(p1, "BitBtn1")->click();  // "SUITE"
       auto* boite = page->findChild<QLineEdit*>(nomBoite);
       ASSERT_NE(boite, nullptr);
       boite->setFocus();
@@ -102,25 +95,26 @@ class Saisie : public Banc {
       pris = boite->text();
       if (e.colle && !pris.isEmpty()) ++collesPris_;
       for (const char* b : page2 ? std::span<const char* const>(BandesPage2) : std::span<const char* const>(BandesPage1))
-        QTest::mouseClick(De<Panneau>(page, b), Qt::LeftButton);
+        QTest::mouseClick(Trouve<Panneau>(page, b), Qt::LeftButton);
       EXPECT_EQ(boite->text(), pris) << "the checks changed the box";
-      if (page2) De(p2, "BitBtn1")->click();  // "DEBUT"
+      if (page2) Trouve(p2, "BitBtn1")->click();  // "DEBUT"
       repondeur.Repond(Bouton::Oui);
-      De(p1, "BitBtn11")->click();  // "Menu"
+      Trouve(p1, "BitBtn11")->click();  // "Menu"
       refusee = p1->isVisible();
       if (refusee) {
         EXPECT_EQ(boite->text(), pris) << "what was typed left the page";
         boite->clear();  // corrected, the page can be left
         repondeur.Repond(Bouton::Non);
-        De(p1, "BitBtn11")->click();
+        Trouve(p1, "BitBtn11")->click();
       }
     });
-    De(ecrans.TMenu3, "BModif")->click();
+    Trouve(ecrans.TMenu3, "BModif")->click();
 
     for (const BoiteVue& v : repondeur.Vues()) {
       EXPECT_FALSE(v.texte.trimmed().isEmpty());
-      if (v.genre == Genre::Erreur && v.texte.endsWith("n'est pas une valeur entière correcte"))
+      if (v.genre == Genre::Erreur && v.texte.endsWith("n'est pas une valeur entière correcte")) {
         EXPECT_TRUE(refusee) << "a conversion failure that saved";
+      }
     }
     // The file: the same size, the header and the other record as before, and the
     // record saved as the program holds it.

@@ -8,14 +8,14 @@
 #include <cstring>
 #include <vector>
 
-#include "Page1Banc.h"
+#include "BancPage1.h"
 #include "kit/Panneau.h"
 
 namespace {
 using namespace Questions1;
 using Zone = NomDe<QLineEdit>;
 
-class Visu1 : public Page1Banc {
+class Visu1 : public BancPage1 {
  protected:
   void Montre(const FibRec& r) {
     f = r;

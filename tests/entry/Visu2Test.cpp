@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Page2Banc.h"
+#include "BancPage2.h"
 #include "kit/Panneau.h"
 
 // Each step: the value shown, then what the pair shows (a value outside the

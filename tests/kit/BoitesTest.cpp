@@ -7,8 +7,21 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QCheckBox>
 #include <functional>
 
+#include "regles/Conversions.h"
+#include "kit/Couleurs.h"
+#include "kit/Dessins.h"
+#include "kit/Ecran.h"
+#include "kit/Forme.h"
+#include "kit/Modal.h"
+#include "kit/Reaction.h"
+#include "kit/Style.h"
+#include "store/ErreurES.h"
 #include "kit/Boites.h"
 #include "kit/Systeme.h"
 
@@ -99,4 +112,32 @@ TEST(Boites, APlaceIsMovedUpAndLeftOnlyAsFarAsNeeded) {
   for (const auto& c : cas) EXPECT_EQ(DansEcran(c.voulu, c.taille, ecran), c.attendu);
   // A second screen to the right of the first.
   EXPECT_EQ(DansEcran({1500, 700}, {260, 110}, QRect(640, 0, 1024, 768)), QPoint(1404, 658));
+}
+
+TEST(Boites, AnswererRecordsEveryBoxAndAnswersFromItsQueue) {
+  Repondeur r;
+  r.Repond(Bouton::Non);
+  EXPECT_EQ(Boite(Genre::Confirmation, "Sauver ?", {Bouton::Oui, Bouton::Non, Bouton::Interrompre},
+                  QPoint(350, 100)),
+            Bouton::Non);
+  EXPECT_EQ(Boite(Genre::Confirmation, "Encore ?", {Bouton::Oui, Bouton::Non}), Bouton::Oui);
+  BoiteErreur("Erreur E/S 103");
+  ASSERT_EQ(r.Vues().size(), 3u);
+  EXPECT_EQ(r.Vues()[0].genre, Genre::Confirmation);
+  EXPECT_EQ(r.Vues()[0].boutons, (QList<Bouton>{Bouton::Oui, Bouton::Non, Bouton::Interrompre}));
+  EXPECT_EQ(r.Vues()[0].position, QPoint(350, 100));
+  EXPECT_FALSE(r.Vues()[1].position.has_value());
+  EXPECT_EQ(r.Vues()[2].genre, Genre::Erreur);
+  EXPECT_EQ(r.Textes(), (QStringList{"Sauver ?", "Encore ?", "Erreur E/S 103"}));
+}
+
+TEST(Boites, FrenchTitlesAndButtons) {
+  EXPECT_EQ(TitreDe(Genre::Erreur), "Erreur");
+  EXPECT_EQ(TitreDe(Genre::Avertissement), "Avertissement");
+  EXPECT_EQ(TitreDe(Genre::Confirmation), "Confirmation");
+  EXPECT_EQ(TitreDe(Genre::Information), "Information");
+  EXPECT_EQ(TexteDe(Bouton::Oui), "Oui");
+  EXPECT_EQ(TexteDe(Bouton::Non), "Non");
+  EXPECT_EQ(TexteDe(Bouton::Interrompre), "Interrompre");
+  EXPECT_EQ(TexteDe(Bouton::Annuler), "Annuler");
 }

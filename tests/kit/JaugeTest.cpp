@@ -38,8 +38,12 @@ TEST(Jauge, FillsFromTheBottomInItsShareOfTheRange) {
     EXPECT_EQ(j.Pourcentage(), l.texte);
     const QImage im = j.grab().toImage();
     EXPECT_EQ(HauteurRouge(im), 319 * l.tenue / 10);  // inside the one-pixel frame
-    if (l.tenue > 0) EXPECT_EQ(QColor(im.pixel(3, 318)), Couleur::Rouge);
-    if (l.tenue < 10) EXPECT_EQ(QColor(im.pixel(3, 2)), Couleur::Aqua);
+    if (l.tenue > 0) {
+      EXPECT_EQ(QColor(im.pixel(3, 318)), Couleur::Rouge);
+    }
+    if (l.tenue < 10) {
+      EXPECT_EQ(QColor(im.pixel(3, 2)), Couleur::Aqua);
+    }
   }
 }
 

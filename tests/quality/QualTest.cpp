@@ -1,6 +1,5 @@
 // The quality lists: filling from the file, opening a record from a list.
 
-#include "kit/Panneau.h"
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -10,15 +9,17 @@
 #include <QTest>
 
 #include "Banc.h"
+#include "kit/Forme.h"
 #include "app/Menu2.h"
 #include "app/Menu3.h"
 #include "entry/Saisie1.h"
 #include "kit/Couleurs.h"
+#include "kit/Panneau.h"
 #include "quality/Qual.h"
 
 namespace {
 
-class Qualite : public Banc {
+class Qual : public Banc {
  protected:
   TFQual* q() { return ecrans.FQual; }
 
@@ -53,7 +54,7 @@ class Qualite : public Banc {
   }
 };
 
-TEST_F(Qualite, LaFormeEtSesCouleurs) {
+TEST_F(Qual, TheFormAndItsColours) {
   EXPECT_EQ(q()->windowTitle(), "QUALITE");
   EXPECT_EQ(q()->size(), QSize(632, 457));
   EXPECT_EQ(q()->pos(), QPoint(-1, -1));
@@ -88,7 +89,7 @@ TEST_F(Qualite, LaFormeEtSesCouleurs) {
         << l->objectName().toStdString();
 }
 
-TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
+TEST_F(Qual, EachRecordGoesToTheListOfItsState) {
   Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2), FicheNumero(4, 255),
            FicheNumero(5, 0), FicheNumero(6, 2), FicheNumero(7, 7), FicheNumero(8, 1),
            FicheNumero(9, 0)});
@@ -109,7 +110,7 @@ TEST_F(Qualite, ChaqueFicheVaDansLaListeDeSonEtat) {
   EXPECT_TRUE(repondeur.Vues().empty());
 }
 
-TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
+TEST_F(Qual, AnEmptyFileGivesEmptyListsAndZeroEverywhere) {
   Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2)});
   etat.FibCour = 0;  // slot 0, the header, gives the count
   Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
@@ -131,7 +132,7 @@ TEST_F(Qualite, UnFichierVideDonneDesListesVidesEtZeroPartout) {
   EXPECT_EQ(etat.FibCour, 0);
 }
 
-TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
+TEST_F(Qual, AReadErrorPreventsTheScreen) {
   const struct {
     const char* nom;
     uint16_t nb;  // records really in the file; the header says 5
@@ -155,7 +156,7 @@ TEST_F(Qualite, UneErreurDeLectureEmpecheLEcran) {
   }
 }
 
-TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
+TEST_F(Qual, AClickOpensTheRecordAndTheListsAreNotRefreshed) {
   Prepare({FicheNumero(1, 2), AvecExamens(FicheSansRemarque(2, 2)), FicheNumero(3, 0)});
   QString edit13;
   Vu apres;
@@ -189,7 +190,7 @@ TEST_F(Qualite, UnClicOuvreLaFicheEtLesListesNeSontPasRafraichies) {
   EXPECT_EQ(ensuite.val, QStringList({"2", "3"}));
 }
 
-TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
+TEST_F(Qual, TheArrowsMoveTheSelectionAndOpenAtOnce) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
   auto page1 = NoteEtQuitte(ouvertes);
@@ -207,7 +208,7 @@ TEST_F(Qualite, LesFlechesDeplacentLaSelectionEtOuvrentAussitot) {
   EXPECT_EQ(etat.FibCour, 4);
 }
 
-TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssai) {
+TEST_F(Qual, InTrainingARecordOpenedFromTheListsGivesBackTheTrainingFileCount) {
   Prepare(FichesNumeros(5, 0));
   FibRec essai = EnteteCentre(Centre42, 2);
   EcritFichier(Dir() / "ESSAIFIB.DAT", essai, FichesNumeros(2, 1));
@@ -229,7 +230,7 @@ TEST_F(Qualite, EnEntrainementUneFicheOuverteDesListesRendLeCompteDuFichierDEssa
 
 // A click opens the number clicked every time, even the one already selected (the
 // record just closed, for instance).
-TEST_F(Qualite, AClickOnTheNumberAlreadySelectedOpensItAgain) {
+TEST_F(Qual, AClickOnTheNumberAlreadySelectedOpensItAgain) {
   Prepare({FicheNumero(1, 1), FicheNumero(2, 1), FicheNumero(3, 0)});
   QStringList ouvertes;
   auto page1 = NoteEtQuitte(ouvertes);
@@ -248,7 +249,7 @@ TEST_F(Qualite, AClickOnTheNumberAlreadySelectedOpensItAgain) {
 
 // The lists open with no current number, even once one has the focus: the first
 // Down arrow opens the first number of the list.
-TEST_F(Qualite, NoListHasACurrentNumberUntilTheUserChoosesOne) {
+TEST_F(Qual, NoListHasACurrentNumberUntilTheUserChoosesOne) {
   Prepare({FicheNumero(1, 0), FicheNumero(2, 0), FicheNumero(3, 1), FicheNumero(4, 1)});
   QStringList ouvertes;
   bool courant = true;
@@ -273,7 +274,7 @@ TEST_F(Qualite, NoListHasACurrentNumberUntilTheUserChoosesOne) {
 
 // After the training entry FibCour holds the training file's count; the lists of
 // the evaluation menu read the count of FIB.DAT from its own header.
-TEST_F(Qualite, ListsOpenedAfterTrainingCountTheRecordsOfTheFileTheyList) {
+TEST_F(Qual, ListsOpenedAfterTrainingCountTheRecordsOfTheFileTheyList) {
   for (uint16_t essais : {2, 9}) {
     Prepare(FichesNumeros(5, 0));
     EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(Centre42, essais), FichesNumeros(essais, 1));
@@ -289,6 +290,32 @@ TEST_F(Qualite, ListsOpenedAfterTrainingCountTheRecordsOfTheFileTheyList) {
     EXPECT_EQ(vu.total, "5");
     EXPECT_EQ(etat.FibCour, 5);
   }
+}
+
+// On a wider display the lists' rows grow with their fonts, as the rest of the screen.
+TEST_F(Qual, TheListRowsFollowTheScale) {
+  Prepare({FicheNumero(1, 0), FicheNumero(2, 1), FicheNumero(3, 2)});
+  auto* u = ecrans.FQual;
+  const struct {
+    QListView* liste;
+    int hauteur;  // as designed
+  } listes[] = {{Trouve<QListView>(u, "LVal"), 14},
+                {Trouve<QListView>(u, "LSus"), 15},
+                {Trouve<QListView>(u, "LInc"), 15}};
+  for (double f : {1.0, 2.0}) {
+    SCOPED_TRACE(f);
+    if (f != 1.0) Echelle(ecrans.FQual, f);
+    modal.Puis([&](QDialog*) {
+      for (const auto& l : listes) {
+        SCOPED_TRACE(l.liste->objectName().toStdString());
+        ASSERT_EQ(l.liste->model()->rowCount(), 1);
+        EXPECT_EQ(l.liste->visualRect(l.liste->model()->index(0, 0)).height(),
+                  static_cast<int>(l.hauteur * f));
+      }
+    });
+    Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();  // "Qualité des fiches"
+  }
+  EXPECT_EQ(modal.Ouverts(), (QStringList{"TFQual", "TFQual"}));
 }
 
 }  // namespace

@@ -37,10 +37,9 @@ class Risque : public Banc {
   TFRisque* r() { return ecrans.FRisque; }
   template <class T = QWidget>
   T* C(QWidget* ecran, const char* nom) {
-    T* w = ecran->findChild<T*>(nom);
-    EXPECT_TRUE(w) << nom;
-    return w;
+    return Trouve<T>(ecran, nom);
   }
+
   Vue Lit() {
     Vue v{C<QLineEdit>(r(), "Edit1")->text(), {}, C<Jauge>(r(), "Gauge1")->Valeur(),
           C<QPushButton>(r(), "BitBtn2")->isEnabled()};
@@ -136,7 +135,9 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
       EXPECT_EQ(l->text(), c.texte);
       EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
     }
-    if (auto* b = qobject_cast<QPushButton*>(w)) EXPECT_EQ(b->text(), c.texte);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(b->text(), c.texte);
+    }
   }
   EXPECT_EQ(C<QLineEdit>(r(), "Edit1")->maxLength(), 3);
   EXPECT_EQ(Fond(C(r(), "Edit1")), Couleur::Aqua);

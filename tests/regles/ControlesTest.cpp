@@ -149,3 +149,14 @@ TEST(Controles, AStoredRecordIsRecheckedWithNoPage) {
             (QStringList{"Glycémie : bonnes unités ?"}));
   EXPECT_EQ(EtatFiche(ConstatsFiche(Complete(), gramme)), 1);
 }
+
+TEST(Controles, RaisingTheStateNeverLowersIt) {
+  uint8_t e = 1;
+  Eleve(e, 2);
+  EXPECT_EQ(e, 2);
+  Eleve(e, 1);
+  EXPECT_EQ(e, 2);
+  e = 255;
+  Eleve(e, 2);
+  EXPECT_EQ(e, 255);
+}

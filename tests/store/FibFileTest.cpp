@@ -176,10 +176,7 @@ TEST_F(FibFileTest, AWriteIsSeenByTheNextRead) {
 
 TEST_F(FibFileTest, AnyFileLengthReadsWithoutACrash) {
   for (std::size_t taille : {0u, 1u, 100u, 191u, 193u, 400u}) {
-    {
-      std::ofstream f(Dir() / "FIB.DAT", std::ios::binary | std::ios::trunc);
-      f << std::string(taille, '\xAB');
-    }
+    EcritOctets(Dir() / "FIB.DAT", taille);
     ASSERT_EQ(etat.Fichier.OuvreFib(etat.CheminCourant()), 0);
     if (taille < 192) {
       EXPECT_THROW(etat.Fichier.LitFib(0), ErreurES) << taille;
@@ -272,10 +269,7 @@ std::string Incoherence(const fs::path& dir, const std::vector<unsigned char>& i
                         const std::vector<unsigned char>& avant,
                         const std::vector<unsigned char>& apres) {
   fs::create_directories(dir);
-  {
-    std::ofstream f(dir / "FIB.DAT", std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-  }
+  EcritOctets(dir / "FIB.DAT", image);
   Etat e;
   e.Repertoire = dir;
   e.NomFichier = "FIB.DAT";

@@ -114,9 +114,7 @@ class BancPage2 : public Banc {
   // A control of the page by its designer name.
   template <class T = QAbstractButton>
   T* C(const char* nom) {
-    T* c = page->findChild<T*>(QString::fromLatin1(nom));
-    EXPECT_NE(c, nullptr) << nom;
-    return c;
+    return Trouve<T>(page, nom);
   }
   FibRec& f() { return etat.CurFib; }
 

@@ -1,28 +1,4 @@
-#include "regles/Regles1.h"
-
-#include <cmath>
-#include <limits>
-
-#include "regles/Conversions.h"
-
-int16_t Sature16(int64_t v) {
-  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-  return static_cast<int16_t>(v);
-}
-
-float Reel4(double x) {
-  constexpr double max = std::numeric_limits<float>::max();
-  if (x > max) return std::numeric_limits<float>::max();
-  if (x < -max) return -std::numeric_limits<float>::max();
-  return Reel32(x);
-}
-
-int16_t MesureCorps(double lu, bool metres) {
-  float v = Reel4(lu);
-  if (metres && v < 2.0f) v = Reel4(static_cast<double>(v) * 100.0);
-  return Sature16(ArrondiPair(v));
-}
+#include "regles/Plages.h"
 
 namespace {
 constexpr double Puissance10(int n) {

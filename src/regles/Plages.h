@@ -1,22 +1,8 @@
 #pragma once
-// Pure rules of the page-1 checks: how a typed number is held in its field, and
-// how a stored value is compared with a decimal bound of the tables.
+// How a stored value is compared with a decimal bound of the check tables.
 
 #include <cstdint>
 #include <optional>
-
-// The low eight bits of a whole number, as a one-byte field keeps it.
-inline uint8_t Octet(int32_t v) { return static_cast<uint8_t>(v); }
-// The low sixteen bits, as a two-byte field keeps it.
-inline int16_t Mot(int32_t v) { return static_cast<int16_t>(v); }
-// Held at the nearest 16-bit limit (the measurement boxes have no length limit).
-int16_t Sature16(int64_t v);
-// A decimal held as a 4-byte real; beyond the float range, the largest float.
-float Reel4(double x);
-// A body measurement as stored: the value held as a 4-byte real, taken as metres
-// below 2.0 when `metres` (x100, the product held as a 4-byte real), then rounded
-// half to even.
-int16_t MesureCorps(double lu, bool metres);
 
 // A bound written as in the tables, Decimal("0.78"), held exactly as
 // mantisse / 10^decimales. Parsed at compile time.

@@ -1,6 +1,5 @@
 // Page 1's commands: "Menu" and saving, "SUITE", the close box.
 
-#include "kit/Panneau.h"
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
+#include "kit/Panneau.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 3,
@@ -33,7 +33,7 @@ void Tape(QLineEdit* b, const QString& texte) {
   QTest::keyClicks(b, texte);
 }
 
-class Sauvegarde : public Banc {
+class Commandes1 : public Banc {
  protected:
   TTMenu3* m3() { return ecrans.TMenu3; }
   TFIB1* page1() { return ecrans.FIB1; }
@@ -82,7 +82,7 @@ class Sauvegarde : public Banc {
   }
 };
 
-TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
+TEST_F(Commandes1, TheFirstRecordSavedIsWhatWasTypedOnBothPages) {
   Prepare({});
   const auto avant = Octets(Fib());
   std::vector<unsigned char> avantMenu;
@@ -149,7 +149,7 @@ TEST_F(Sauvegarde, LaPremiereFicheSauveeEstCeQuiAEteSaisiSurLesDeuxPages) {
   EXPECT_EQ(q.position, QPoint(350, 100));
 }
 
-TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
+TEST_F(Commandes1, AStoredRecordIsRewrittenInItsOwnSlotOnly) {
   Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   Ouvre(3, [&](QDialog*) {
@@ -172,7 +172,7 @@ TEST_F(Sauvegarde, UneFicheStockeeEstReecriteDansSonSeulEmplacement) {
   EXPECT_EQ(etat.FibSauve, 5);
 }
 
-TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
+TEST_F(Commandes1, NonLeavesTheFileAsItWasAndGivesTheCountBack) {
   Prepare(FichesNumeros(5, 2));
   const auto avant = Octets(Fib());
   bool fermee = false;
@@ -188,7 +188,7 @@ TEST_F(Sauvegarde, NonLaisseLeFichierIntactEtRendLeCompte) {
   EXPECT_EQ(etat.CurFib.ModeSoin, 1);  // the edit stays in memory only
 }
 
-TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
+TEST_F(Commandes1, InterrompreLeavesThePageOpenWithTheBandsOfTheChecks) {
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   std::vector<QColor> apresMenu, recontrole;
@@ -216,7 +216,7 @@ TEST_F(Sauvegarde, InterrompreLaisseLaPageOuverteAvecLesBandesDuControle) {
   EXPECT_EQ(repondeur.Textes(), QStringList({QSauve, QSauve}));
 }
 
-TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
+TEST_F(Commandes1, AnUnreadableNumberStopsMenuWithoutQuestionOrWrite) {
   Prepare({});
   const auto avant = Octets(Fib());
   bool ouverte = false;
@@ -242,9 +242,9 @@ TEST_F(Sauvegarde, UnNombreIllisibleArreteMenuSansQuestionNiEcriture) {
   EXPECT_EQ(Emplacement(octets, 1).AnNais, 1950);
 }
 
-class OuvertureImpossible : public Sauvegarde, public ::testing::WithParamInterface<bool> {};
+class Commandes1Ouverture : public Commandes1, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
+TEST_P(Commandes1Ouverture, Error103KeepsThePageAndFibCour) {
   const bool stockee = GetParam();
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
@@ -269,10 +269,10 @@ TEST_P(OuvertureImpossible, Erreur103LaPageResteEtFibCourNeChangePas) {
   EXPECT_EQ(Octets(Fib()), avant);
 }
 
-INSTANTIATE_TEST_SUITE_P(Page1, OuvertureImpossible, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Page1, Commandes1Ouverture, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "FicheStockee" : "FicheNouvelle"; });
 
-TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocker) {
+TEST_F(Commandes1, AWriteFailureInAjouteFibLosesNothingAndTheRecordStaysToStore) {
   Prepare(FichesNumeros(2, 2));
   const auto avant = Octets(Fib());
   QStringList boites;
@@ -302,7 +302,7 @@ TEST_F(Sauvegarde, UnePanneDEcritureDansAjouteFibNePerdRienEtLaFicheResteAStocke
   EXPECT_EQ(Trouve<QLineEdit>(m3(), "Efib")->text(), "3");
 }
 
-TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
+TEST_F(Commandes1, SuiteOnANewRecordShowsPageTwoWithAquaBands) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> avant;
   Ouvre(1, [&](QDialog*) {
@@ -336,7 +336,7 @@ TEST_F(Sauvegarde, SuiteSurUneFicheNouvelleMontreLaPage2AuxBandesAqua) {
   EXPECT_EQ(bandes, std::vector<QColor>(5, Couleur::Aqua));
 }
 
-TEST_F(Sauvegarde, SuiteSurUneFicheStockeeControleLaPage2SeuleSansLireSesCases) {
+TEST_F(Commandes1, SuiteOnAStoredRecordChecksPageTwoAloneWithoutReadingItsBoxes) {
   // Page 1 incomplete (no sex), page 2 clean (eyes and feet examined).
   Prepare({AvecExamens(FicheNumero(1, 2))});
   uint8_t apresAppel = 0, apresSuite = 0;
@@ -370,9 +370,9 @@ struct UneFermeture {
   std::size_t taille;  // of FIB.DAT afterwards
 };
 
-class CaseDeFermeture : public Sauvegarde, public ::testing::WithParamInterface<UneFermeture> {};
+class Commandes1Fermeture : public Commandes1, public ::testing::WithParamInterface<UneFermeture> {};
 
-TEST_P(CaseDeFermeture, AgitCommeMenu) {
+TEST_P(Commandes1Fermeture, ActsAsMenu) {
   const UneFermeture& f = GetParam();
   Prepare({});
   bool ouverte = false, page2Visible = true;
@@ -397,7 +397,7 @@ TEST_P(CaseDeFermeture, AgitCommeMenu) {
   EXPECT_EQ(Octets(Fib()).size(), f.taille);
 }
 
-INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
+INSTANTIATE_TEST_SUITE_P(Page1, Commandes1Fermeture,
                          ::testing::Values(UneFermeture{"Oui", Bouton::Oui, false, 384},
                                            UneFermeture{"Non", Bouton::Non, false, 192},
                                            UneFermeture{"Interrompre", Bouton::Interrompre, true,
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Page1, CaseDeFermeture,
                                            UneFermeture{"BoiteFermee", Bouton::Aucun, true, 192}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
-TEST_F(Sauvegarde, EnEntrainementLaFicheVaDansLeFichierDEssai) {
+TEST_F(Commandes1, InTrainingTheRecordGoesToTheTrainingFile) {
   Prepare({FicheNumero(1, 2)});
   const auto fib = Octets(Fib());
   EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});
@@ -475,7 +475,7 @@ QLineEdit* BoiteDe(QWidget* page, const char* nom) {
 }
 }  // namespace
 
-TEST_F(Sauvegarde, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKeepsEveryByte) {
+TEST_F(Commandes1, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKeepsEveryByte) {
   FibRec r = AvecExamens(FicheSansRemarque(1, 2));
   r.Sexe = 2;
   r.Tabac = r.Alcool = 1;  // as the counts imply
@@ -503,7 +503,7 @@ TEST_F(Sauvegarde, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKe
 
 // The road of a record: create, type at the limits, check, save, reopen, save
 // untouched. "-2" in a one-byte field is stored as 254, wider than its box.
-TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
+TEST_F(Commandes1, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
   Prepare({});
   Cree([&](QDialog*) {
     const std::pair<const char*, const char*> page1Tape[] = {
@@ -553,7 +553,7 @@ TEST_F(Sauvegarde, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
 
 // A file counting 65535 records takes no new one: its 16-bit count would wrap to 0
 // and the next record would overwrite record 1. Stored records are still rewritten.
-TEST_F(Sauvegarde, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
+TEST_F(Commandes1, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
   const FibRec entete = Entete(Centre42, 65535);
   PrepareIdentifie(entete, {FicheNumero(1, 2)});
   FibRec derniere = FicheNumero(1, 2);

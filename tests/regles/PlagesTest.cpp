@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "regles/Regles1.h"
+#include "regles/Plages.h"
 
-TEST(Regles1, BoundsAreComparedAsExactDecimals) {
+TEST(Plages, BoundsAreComparedAsExactDecimals) {
   struct Ligne {
     float x;
     const char* quoi;
@@ -46,32 +46,7 @@ TEST(Regles1, BoundsAreComparedAsExactDecimals) {
   EXPECT_TRUE(Sous(-3.0f, Decimal("-2.5")));
 }
 
-TEST(Regles1, BodyMeasurementsAsStored) {
-  struct Ligne {
-    double lu;
-    bool metres;
-    int16_t stocke;
-  };
-  const Ligne lignes[] = {
-      {1.75, true, 175},  {175.0, true, 175},  {1.7, true, 170},   {0.0, true, 0},
-      {1.99, true, 199},  {2.0, true, 2},      {1.5, false, 2},    {72.5, false, 72},
-      {73.5, false, 74},  {72.4999, false, 72}, {-0.5, true, -50}, {0.005, true, 0},
-      {0.015, true, 2},   // 0.015f * 100 = 1.5000000 as a float: half to even
-      {1e9, false, 32767}, {-1e9, false, -32768}, {1e300, true, 32767},
-  };
-  for (const Ligne& l : lignes) {
-    SCOPED_TRACE(l.lu);
-    EXPECT_EQ(MesureCorps(l.lu, l.metres), l.stocke);
-  }
-  EXPECT_EQ(Reel4(1e300), std::numeric_limits<float>::max());
-  EXPECT_EQ(Reel4(-1e300), -std::numeric_limits<float>::max());
-  EXPECT_EQ(Octet(257), 1);
-  EXPECT_EQ(Octet(-1), 255);
-  EXPECT_EQ(Mot(65536 + 2000), 2000);
-  EXPECT_EQ(Sature16(40000), 32767);
-}
-
-TEST(Regles1, RangesFollowTheUnitCode) {
+TEST(Plages, RangesFollowTheUnitCode) {
   const Bornes parUnite(1, {"4", "20"}, {"0.7", "3.6"});
   ASSERT_TRUE(parUnite.Pour(3).has_value());
   EXPECT_TRUE(Hors(3.9f, *parUnite.Pour(3)));

@@ -17,9 +17,9 @@
 #include "kit/Couleurs.h"
 
 // The whole program with page 1 at hand and a blank CurFib.
-class Page1Banc : public Banc {
+class BancPage1 : public Banc {
  protected:
-  Page1Banc() : page(ecrans.FIB1), f(etat.CurFib) { f = Initial(); }
+  BancPage1() : page(ecrans.FIB1), f(etat.CurFib) { f = Initial(); }
 
   // The controls of page 1 itself: once "SUITE" has made page 2 a child window of
   // page 1, findChildren reaches page 2's controls too.
@@ -29,6 +29,12 @@ class Page1Banc : public Banc {
     for (T* w : page->findChildren<T*>())
       if (w->window() == page) l << w;
     return l;
+  }
+
+  // A control of the page by its designer name.
+  template <class T = QAbstractButton>
+  T* C(const char* nom) {
+    return Trouve<T>(page, nom);
   }
 
   TFIB1* page;

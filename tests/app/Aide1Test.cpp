@@ -107,7 +107,7 @@ const std::vector<CasAide>& Cas() {
   return cas;
 }
 
-class AideTest : public Banc {
+class Aide1 : public Banc {
  protected:
   // The help screen of that name among the program's screens.
   Ecran* Nomme(const char* nom) const {
@@ -122,7 +122,7 @@ QString Ligne(const QPlainTextEdit* memo, int n) {
   return memo->document()->findBlockByNumber(n - 1).text();
 }
 
-TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
+TEST_F(Aide1, EveryHelpScreenHasItsWindowAndItsText) {
   ASSERT_EQ(Cas().size(), 13u);
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
@@ -156,7 +156,7 @@ TEST_F(AideTest, ChaqueEcranAideSaFenetreEtSonTexte) {
   }
 }
 
-TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
+TEST_F(Aide1, RetourClosesTheScreenShownModally) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
     Ecran* ecran = Nomme(c.nom);
@@ -176,7 +176,7 @@ TEST_F(AideTest, RetourFermeLEcranOuvertEnModal) {
 }
 
 // Shown at its size, each text fits its box: only trailing empty lines may fall below.
-TEST_F(AideTest, LeTexteEntierSeVoit) {
+TEST_F(Aide1, TheWholeTextShows) {
   for (const CasAide& c : Cas()) {
     SCOPED_TRACE(c.nom);
     Ecran* ecran = Nomme(c.nom);
