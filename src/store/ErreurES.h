@@ -18,6 +18,8 @@ class ErreurES : public std::runtime_error {
       case EMFILE: return 4;
       case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
       case ENOSPC: case EDQUOT: return 101;
+      // A device or network share that fails: not an access refused (EIO is 5 too).
+      case EIO: return 31;
       default: return e;
     }
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,6 +51,15 @@ TEST(ErreurES, TextsByCode) {
     EXPECT_EQ(e.Code(), code);
     EXPECT_STREQ(e.what(), texte);
   }
+}
+
+TEST(ErreurES, SystemErrorsTakeTheCodeOfTheirText) {
+  const std::pair<int, int> cas[] = {
+      {ENOENT, 2}, {EACCES, 5}, {EROFS, 5}, {ENOSPC, 101}, {EMFILE, 4},
+      {EIO, 31},  // an input/output error is no access refused
+  };
+  for (auto [errno_, code] : cas) EXPECT_EQ(ErreurES::CodeSysteme(errno_), code) << errno_;
+  EXPECT_STREQ(ErreurES(ErreurES::CodeSysteme(EIO)).what(), "Erreur E/S 31");
 }
 
 TEST_F(FibFileTest, OpenOfAMissingFileReturnsItsCode) {
