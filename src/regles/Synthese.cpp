@@ -575,7 +575,14 @@ int TitreDe(int bloc) {
 
 int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
 
-void Decompte::Ajoute(const FibRec& r) {
+// The census runs on 32-byte registers where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VIGI_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define VIGI_AVX2
+#endif
+
+VIGI_AVX2 void Decompte::Ajoute(const FibRec& r) {
   // Every record goes through the counting, weighted 0 or 1: files that mix types
   // or hold cancelled records would mispredict a branch.
   const uint32_t inclus = Incluse(r, p_.typeEval);
