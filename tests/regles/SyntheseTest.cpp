@@ -207,6 +207,24 @@ TEST(Synthese, ClassListsPutEachBoundaryRecordInItsClass) {
   EXPECT_EQ(ClassesDe(20, v[0], Global(4)), 0b10u);
 }
 
+// The index is compared with its bounds in whole numbers; it must class every
+// height and weight as the 4-byte real of the extended-precision quotient does.
+TEST(Synthese, BodyMassClassesFollowTheIndexAsAFourByteReal) {
+  FibRec r = Initial();
+  int bornes = 0;
+  for (int16_t taille = 1; taille <= 260; ++taille)
+    for (int16_t poids = 1; poids <= 400; ++poids) {
+      r.Taille = taille;
+      r.Poids = poids;
+      const long double t = taille / 100.0L;
+      const float bmi = static_cast<float>(poids / (t * t));
+      bornes += bmi == 25.0f || bmi == 30.0f;
+      const uint32_t attendu = bmi < 25.0f ? 0b001u : bmi <= 30.0f ? 0b010u : 0b100u;
+      ASSERT_EQ(ClassesDe(15, r, Global()), attendu) << taille << " cm, " << poids << " kg";
+    }
+  EXPECT_GT(bornes, 0);  // the bounds themselves were met
+}
+
 TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
   EXPECT_EQ(EnteteListe(1, 3), "   C1 ");
   EXPECT_EQ(EnteteListe(2, 3), "  C2 ");
