@@ -39,11 +39,12 @@ bool TTMenu1::event(QEvent* e) {
 void TTMenu1::Taille() {
   if (tailleFaite_) return;
   tailleFaite_ = true;
-  const double f = FacteurAffichage(TailleEcran(this));
+  const QSize affichage = TailleEcran(this);
+  const double f = FacteurAffichage(affichage);
   if (f == 1.0) return;
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans_.Echelonnes(liste);
-  for (Ecran* ecran : liste) Echelle(ecran, f);
+  for (Ecran* ecran : liste) Echelle(ecran, f, OrigineAffichage(affichage, f));
 }
 
 void TTMenu1::Button2Click() {
