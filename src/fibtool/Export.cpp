@@ -1,11 +1,13 @@
 // fibtool export: the stored records as a table (CSV, the French spreadsheet
 // dialect, or a typed spreadsheet file).
 
+#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fibtool/Commandes.h"
@@ -33,36 +35,73 @@ int EcritTexte(FichierFiches& f, Dialecte d) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// libxlsxwriter, with the zip, zlib and crypto libraries it needs, is loaded for
+// --xlsx only: linked, it would slow every start of the tool by about a millisecond.
+struct Xlsx {
+  decltype(&::workbook_new_opt) workbook_new_opt;
+  decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+  decltype(&::worksheet_write_string) worksheet_write_string;
+  decltype(&::worksheet_write_number) worksheet_write_number;
+  decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+  decltype(&::workbook_close) workbook_close;
+  decltype(&::lxw_strerror) lxw_strerror;
+};
+
+// The library's functions, or null (said on standard error) when it cannot be loaded.
+const Xlsx* ChargeXlsx() {
+  static const Xlsx* const xlsx = []() -> const Xlsx* {
+    void* h = dlopen("libxlsxwriter.so." LXW_SOVERSION, RTLD_NOW | RTLD_LOCAL);
+    static Xlsx x;
+    auto lie = [h](auto& f, const char* nom) {
+      f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, nom)) : nullptr;
+      return f != nullptr;
+    };
+    if (lie(x.workbook_new_opt, "workbook_new_opt") && lie(x.workbook_add_worksheet, "workbook_add_worksheet") &&
+        lie(x.worksheet_write_string, "worksheet_write_string") &&
+        lie(x.worksheet_write_number, "worksheet_write_number") &&
+        lie(x.worksheet_freeze_panes, "worksheet_freeze_panes") && lie(x.workbook_close, "workbook_close") &&
+        lie(x.lxw_strerror, "lxw_strerror"))
+      return &x;
+    const char* raison = dlerror();
+    std::fprintf(stderr, "fibtool : impossible de charger la bibliothèque libxlsxwriter (%s)\n",
+                 raison ? raison : "symbole manquant");
+    return nullptr;
+  }();
+  return xlsx;
+}
+
 int EcritClasseur(FichierFiches& f, const char* sortie) {
+  const Xlsx* const x = ChargeXlsx();
+  if (!x) return 2;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  lxw_workbook* classeur = workbook_new_opt(sortie, &options);
+  lxw_workbook* classeur = x->workbook_new_opt(sortie, &options);
   if (!classeur) {
     std::fprintf(stderr, "fibtool : %s : impossible de créer le classeur\n", sortie);
     return 2;
   }
-  lxw_worksheet* feuille = workbook_add_worksheet(classeur, "Fiches");
-  worksheet_write_string(feuille, 0, 0, "Fiche", nullptr);
+  lxw_worksheet* feuille = x->workbook_add_worksheet(classeur, "Fiches");
+  x->worksheet_write_string(feuille, 0, 0, "Fiche", nullptr);
   lxw_col_t col = 1;
-  for (const Champ& c : ChampsFib()) worksheet_write_string(feuille, 0, col++, c.nom, nullptr);
-  worksheet_freeze_panes(feuille, 1, 0);
+  for (const Champ& c : ChampsFib()) x->worksheet_write_string(feuille, 0, col++, c.nom, nullptr);
+  x->worksheet_freeze_panes(feuille, 1, 0);
   for (long n = 1; n <= f.Nombre(); ++n) {
     const FibRec& r = f.Lit(n);
     const auto ligne = static_cast<lxw_row_t>(n);
-    worksheet_write_number(feuille, ligne, 0, static_cast<double>(n), nullptr);
+    x->worksheet_write_number(feuille, ligne, 0, static_cast<double>(n), nullptr);
     col = 1;
     for (const Champ& c : ChampsFib()) {
       const Cellule cell = CelluleDe(c, r);
       if (cell.sorte == Cellule::Sorte::Nombre)
-        worksheet_write_number(feuille, ligne, col, cell.nombre, nullptr);
+        x->worksheet_write_number(feuille, ligne, col, cell.nombre, nullptr);
       else if (cell.sorte == Cellule::Sorte::Texte)
-        worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
+        x->worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
       ++col;
     }
   }
-  if (lxw_error e = workbook_close(classeur); e != LXW_NO_ERROR) {
+  if (lxw_error e = x->workbook_close(classeur); e != LXW_NO_ERROR) {
     std::fprintf(stderr, "fibtool : %s : échec de l'écriture du classeur (%s)\n", sortie,
-                 lxw_strerror(e));
+                 x->lxw_strerror(e));
     return 2;
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "regles/Synthese.h"
 
+#include <bit>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -21,7 +22,7 @@ struct Classe {
   uint8_t FibRec::*champ = nullptr;
   uint8_t code1 = 0, code2 = 0;  // code2 0: none
 
-  constexpr bool Code(uint8_t v) const { return v == code1 || (code2 != 0 && v == code2); }
+  constexpr bool Code(uint8_t v) const { return (v == code1) | ((code2 != 0) & (v == code2)); }
 };
 
 // The field holds code1 or code2.
@@ -41,12 +42,14 @@ struct Bloc {
   int separeApres = 0;
 };
 
+// The tests join their comparisons with & and | rather than && and ||: evaluated
+// whole, they compile without branches, which real files' answers would mispredict.
 #define SI(expr) +[](const FibRec& r, const ParamSynthese& p) -> bool { (void)r; (void)p; return (expr); }
 
 constexpr Test Toujours = SI(true);
 
-bool SousInsuline(const FibRec& r) { return r.AnInsul > 0 || r.InjApres != 255; }
-bool PremiereInsuline(const FibRec& r) { return r.InjAvant == 255 && r.InjApres > 0 && r.InjApres < 255; }
+bool SousInsuline(const FibRec& r) { return (r.AnInsul > 0) | (r.InjApres != 255); }
+bool PremiereInsuline(const FibRec& r) { return (r.InjAvant == 255) & (r.InjApres > 0) & (r.InjApres < 255); }
 // Body-mass index, held as a 4-byte real.
 float Bmi(const FibRec& r) {
   const long double t = r.Taille / 100.0L;
@@ -71,8 +74,8 @@ constexpr Classe HbA1c[] = {
     {"Hb >=12", Toujours},
 };
 constexpr Classe Tension[] = {
-    {"TA <140/90", SI(r.TASyst <= 140 && r.TADiast <= 90)},
-    {"TA <160/100", SI(r.TASyst <= 160 || r.TADiast <= 100)},
+    {"TA <140/90", SI((r.TASyst <= 140) & (r.TADiast <= 90))},
+    {"TA <160/100", SI((r.TASyst <= 160) | (r.TADiast <= 100))},
     {"TA >160/100", Toujours},
 };
 constexpr Classe Masse[] = {
@@ -116,15 +119,15 @@ constexpr Classe AgePatient[] = {
 constexpr Classe TypeDiabete[] = {
     Oui("Type 1", &FibRec::TypeDiab, 1),
     Oui("Type 2", &FibRec::TypeDiab, 2),
-    Oui("Autre", &FibRec::TypeDiab, 3, 0, SI(r.TypeDiab == 0 || r.TypeDiab == 3)),
+    Oui("Autre", &FibRec::TypeDiab, 3, 0, SI((r.TypeDiab == 0) | (r.TypeDiab == 3))),
 };
 constexpr Classe Groupe[] = {
-    {"Grp 1", SI(r.TypeDiab == 1 && Debut(r) <= 35 && SousInsuline(r))},
-    {"Grp 2", SI(r.TypeDiab == 2 && Debut(r) > 35 && r.AnInsul == -1 && r.InjApres == 255)},
-    {"Grp 3", SI(r.TypeDiab == 2 && Debut(r) > 35 && SousInsuline(r))},
+    {"Grp 1", SI((r.TypeDiab == 1) & (Debut(r) <= 35) & SousInsuline(r))},
+    {"Grp 2", SI((r.TypeDiab == 2) & (Debut(r) > 35) & (r.AnInsul == -1) & (r.InjApres == 255))},
+    {"Grp 3", SI((r.TypeDiab == 2) & (Debut(r) > 35) & SousInsuline(r))},
 };
 constexpr Classe Traitement[] = {
-    {"Comprimés", SI(r.Biguan != 255 || r.Sulfam != 255 || r.InibGluco != 255 || r.Thiazo != 255)},
+    {"Comprimés", SI((r.Biguan != 255) | (r.Sulfam != 255) | (r.InibGluco != 255) | (r.Thiazo != 255))},
     {"Insuline", SI(SousInsuline(r))},
 };
 constexpr Classe DureeDiabete[] = {
@@ -164,9 +167,9 @@ constexpr Classe Anciens[] = {
 };
 constexpr Classe Specialiste[] = {
     {"1ère mise à l'insuline", SI(PremiereInsuline(r))},
-    {"Mise à l'insuline Type 1", SI(PremiereInsuline(r) && r.TypeDiab == 1)},
-    {"Mise à l'insuline Type 2", SI(PremiereInsuline(r) && r.TypeDiab == 2)},
-    {"Modif. nombre d'injections", SI(r.InjAvant != 255 && r.InjApres != 255 && r.InjAvant != r.InjApres)},
+    {"Mise à l'insuline Type 1", SI(PremiereInsuline(r) & (r.TypeDiab == 1))},
+    {"Mise à l'insuline Type 2", SI(PremiereInsuline(r) & (r.TypeDiab == 2))},
+    {"Modif. nombre d'injections", SI((r.InjAvant != 255) & (r.InjApres != 255) & (r.InjAvant != r.InjApres))},
 };
 constexpr Classe Patient[] = {
     Oui("Autosurveillance", &FibRec::AutoSurv, 1),
@@ -250,7 +253,7 @@ constexpr Classe InjApres[] = {
     Oui("1 injection", &FibRec::InjApres, 1),
     Oui("2 injections", &FibRec::InjApres, 2),
     Oui("3 injections", &FibRec::InjApres, 3),
-    {"Plus de 3 injections", SI(r.InjApres > 3 && r.InjApres < 255)},
+    {"Plus de 3 injections", SI((r.InjApres > 3) & (r.InjApres < 255))},
     Oui("Stylo", &FibRec::Stylo, 1),
 };
 // Treatments before (code 1) or after (code 2) the review; 3 is both.
@@ -287,30 +290,30 @@ constexpr Classe Qualite[] = {
     Oui("Pas de sexe", &FibRec::Sexe, 255),
     Oui("Pas de type de diabète", &FibRec::TypeDiab, 255),
     {"Pas d'année de début diabète", SI(r.AnDiab <= 0)},
-    {"Les 3 dates vides", SI(r.AnDiab == -1 && r.AnCompr == -1 && r.AnInsul == -1)},
+    {"Les 3 dates vides", SI((r.AnDiab == -1) & (r.AnCompr == -1) & (r.AnInsul == -1))},
     {"Pas de taille", SI(r.Taille == -1), SI(r.TourTaille == -1)},
     {"Pas de tour de hanches", SI(r.TourHanches == -1)},
     {"Pas de HbA1C", SI(r.HbA1c == -1.0f)},
     {"Pas de Cholestérol", SI(r.Cholesterol == -1.0f)},
     {"Pas de triglycérides", SI(r.Triglycerides == -1.0f)},
-    {"Pas de Tension", SI(r.TASyst == -1 || r.TADiast == -1)},
+    {"Pas de Tension", SI((r.TASyst == -1) | (r.TADiast == -1))},
     {"Pas de Microalbuminurie", SI(r.Microalb == -1.0f)},
 };
 
 constexpr Bloc Blocs[NbBlocs] = {
     {"      HbA1C      ", SI(r.HbA1c > 0), true, HbA1c},
-    {" Tension Artérielle ", SI(r.TASyst > 0 && r.TADiast > 0), true, Tension},
-    {" Masse corporelle ", SI(r.Taille > 0 && r.Poids > 0), true, Masse},
+    {" Tension Artérielle ", SI((r.TASyst > 0) & (r.TADiast > 0)), true, Tension},
+    {" Masse corporelle ", SI((r.Taille > 0) & (r.Poids > 0)), true, Masse},
     {" Cholestérol ", SI(r.Cholesterol > 0), true, Cholesterol},
     {" Triglycérides ", SI(r.Triglycerides > 0), true, Triglycerides},
     {" Microalbuminurie ", SI(r.Microalb >= 0), true, Microalb},
     {" Facteurs de risque ", nullptr, false, Facteurs},
     {" Sexe :", nullptr, false, Sexe},
-    {"  Age du patient  ", SI(r.AnNais >= 1900 && r.AnNais <= p.anCour), true, AgePatient},
+    {"  Age du patient  ", SI((r.AnNais >= 1900) & (r.AnNais <= p.anCour)), true, AgePatient},
     {"  Type de Diabète  ", nullptr, true, TypeDiabete},
     {"  Groupe  ", SI(r.AnDiab > 0), false, Groupe},
     {"  Traitement  ", nullptr, false, Traitement},
-    {"  Durée du Diabète  ", SI(r.AnDiab >= 1900 && r.AnDiab <= p.anCour), true, DureeDiabete},
+    {"  Durée du Diabète  ", SI((r.AnDiab >= 1900) & (r.AnDiab <= p.anCour)), true, DureeDiabete},
     {" Mode ", nullptr, false, Mode},
     {" Motif ", nullptr, false, Motif},
     {" St-Vincent Objectifs récents ", nullptr, false, Recents},
@@ -328,7 +331,7 @@ constexpr Bloc Blocs[NbBlocs] = {
     {" Hyperglycémie ", SI(r.NbHyper >= 0), true, Hyper},
     {" Journées d'hospitalisation ", SI(r.JHosp >= 0), true, JoursHosp},
     {" Journées d'incapacité Hors hospitalisation ", SI(r.JHorsHosp >= 0), true, JoursHorsHosp},
-    {" Injections d'insuline avant ", SI(r.InjAvant > 0 && r.InjAvant < 255), true, InjAvant},
+    {" Injections d'insuline avant ", SI((r.InjAvant > 0) & (r.InjAvant < 255)), true, InjAvant},
     {" Injections d'insuline après ", nullptr, false, InjApres},
     {" Traitement du diabète avant ", nullptr, false, Traitements<1>},
     {" Traitement du diabète après ", nullptr, false, Traitements<2>},
@@ -439,51 +442,82 @@ bool Tient(const FibRec& r, const ParamSynthese& p) {
     return false;
 }
 
-// Block B counted for r, but for its census classes. The tests are unrolled at
-// compile time and counted without branches: the answers of real files are too
+// The exclusive block's class (n: none) or the class's truth, at compile time.
+constexpr int Largeur(std::size_t valeurs) { return std::bit_width(valeurs - 1); }
+constexpr bool Testee(const Bloc& b, const Classe& c) { return (c.compte || c.champ) && !Recensee(b, c); }
+
+// The tested classes are not counted one counter each: each record gets a key of
+// bit fields, the class of each exclusive block (n when none) and one bit per
+// independent class, and each byte of the key counts in a histogram of its 256
+// values. A record costs a few increments instead of one per class; a class's count
+// is the sum of the histogram cells whose field holds it. No field straddles bytes.
+struct Champ {
+  int octet = -1, decalage = 0, largeur = 0;
+};
+struct Disposition {
+  std::array<Champ, NbBlocs> blocs{};      // exclusive blocks
+  std::array<Champ, NbClasses> classes{};  // independent classes (flat index)
+  int octets = 0;
+};
+constexpr Disposition Cle = [] {
+  Disposition d;
+  int bit = 0;
+  auto place = [&](int largeur) {
+    if (bit % 8 + largeur > 8) bit += 8 - bit % 8;
+    const Champ c{bit / 8, bit % 8, largeur};
+    bit += largeur;
+    return c;
+  };
+  for (int b = 0; b < NbBlocs; ++b) {
+    const Bloc& bloc = Blocs[b];
+    bool teste = false;
+    for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
+      if (!Testee(bloc, bloc.classes[k])) continue;
+      teste = true;
+      if (!bloc.exclusif) d.classes[Premiers[b] + k] = place(1);
+    }
+    if (bloc.exclusif && teste) d.blocs[b] = place(Largeur(bloc.classes.size() + 1));
+  }
+  d.octets = (bit + 7) / 8;
+  return d;
+}();
+static_assert(Cle.octets == Decompte::NbOctetsCle);
+
+// Block B's fields of the key of r (inclus: 0 or 1). The tests are unrolled at
+// compile time and computed without branches: the answers of real files are too
 // varied to predict.
 template <std::size_t B>
-void CompteBloc(const FibRec& r, const ParamSynthese& p, uint32_t* comptes) {
+void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle) {
   constexpr const Bloc& b = Blocs[B];
   constexpr std::size_t n = b.classes.size();
-  bool hors = false;
-  if constexpr (b.condition != nullptr) hors = !b.condition(r, p);
-  uint32_t* c = comptes + Premiers[B];
+  uint32_t dedans = inclus;
+  if constexpr (b.condition != nullptr) dedans &= b.condition(r, p);
+  auto pose = [cle](const Champ& c, uint64_t v) { cle[c.octet / 8] |= v << (c.octet % 8 * 8 + c.decalage); };
   if constexpr (b.exclusif) {
-    // The census counts the whole block or none of it: its classes could not
-    // exclude each other otherwise.
-    constexpr int recensees = [] {
-      int r = 0;
-      for (const Classe& k : b.classes) r += Recensee(b, k);
-      return r;
-    }();
-    constexpr int comptees = [] {
-      int r = 0;
-      for (const Classe& k : b.classes) r += k.compte || k.champ;
-      return r;
-    }();
-    static_assert(recensees == 0 || recensees == comptees);
-    if constexpr (recensees == 0) {
-      // The first class that holds, found from the last one back; n: none.
-      std::size_t premiere = n;
+    constexpr Champ c = Cle.blocs[B];
+    if constexpr (c.octet >= 0) {
+      // Bit k set when class k holds, bit n always: the first class that holds is
+      // the lowest bit set; outside the block, only bit n is left.
+      uint32_t tiennent = 1u << n;
       [&]<std::size_t... K>(std::index_sequence<K...>) {
-        ((premiere = Tient<B, n - 1 - K>(r, p) ? n - 1 - K : premiere), ...);
+        ((tiennent |= static_cast<uint32_t>(Tient<B, K>(r, p)) << K), ...);
       }(std::make_index_sequence<n>{});
-      uint32_t aucune = 0;
-      ++*(hors || premiere == n ? &aucune : c + premiere);
+      tiennent &= (0u - dedans) | 1u << n;
+      pose(c, static_cast<uint64_t>(std::countr_zero(tiennent)));
     }
   } else {
     [&]<std::size_t... K>(std::index_sequence<K...>) {
-      auto compte = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
-        if constexpr (!Recensee(b, b.classes[k])) c[k] += Tient<B, k>(r, p) & !hors;
+      auto teste = [&]<std::size_t k>(std::integral_constant<std::size_t, k>) {
+        constexpr Champ c = Cle.classes[Premiers[B] + k];
+        if constexpr (c.octet >= 0) pose(c, Tient<B, k>(r, p) & dedans);
       };
-      (compte(std::integral_constant<std::size_t, K>{}), ...);
+      (teste(std::integral_constant<std::size_t, K>{}), ...);
     }(std::make_index_sequence<n>{});
   }
 }
 template <std::size_t... B>
-void CompteTout(const FibRec& r, const ParamSynthese& p, uint32_t* comptes, std::index_sequence<B...>) {
-  (CompteBloc<B>(r, p, comptes), ...);
+void CleTout(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle, std::index_sequence<B...>) {
+  (CleBloc<B>(r, p, inclus, cle), ...);
 }
 
 // The classes of block b as the lists see them, bit k for class k + 1.
@@ -524,9 +558,6 @@ static_assert(Recenses.nombre == Decompte::NbCodes);
 
 }  // namespace
 
-bool Incluse(const FibRec& r, int typeEval) {
-  return r.EtatFib != 255 && (typeEval == 0 || r.TypeDiab == typeEval);
-}
 
 Role RoleDe(int position) {
   return position >= 0 && position < NbLignes ? Places[position].role : Role::Inerte;
@@ -544,17 +575,29 @@ int TitreDe(int bloc) {
 
 int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
 
-void Decompte::Ajoute(const FibRec& r) {
-  if (!Incluse(r, p_.typeEval)) return;
-  ++n_;
-  if (r.EtatFib <= 2) ++etats_[r.EtatFib];
-  CompteTout(r, p_, comptes_.data(), std::make_index_sequence<NbBlocs>{});
+// The census runs on 32-byte registers where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VIGI_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define VIGI_AVX2
+#endif
+
+VIGI_AVX2 void Decompte::Ajoute(const FibRec& r) {
+  // Every record goes through the counting, weighted 0 or 1: files that mix types
+  // or hold cancelled records would mispredict a branch.
+  const uint32_t inclus = Incluse(r, p_.typeEval);
+  n_ += inclus;
+  etats_[r.EtatFib <= 2 ? r.EtatFib : 3] += inclus;
+  uint64_t cle[(NbOctetsCle + 7) / 8] = {};
+  CleTout(r, p_, inclus, cle, std::make_index_sequence<NbBlocs>{});
+  for (int j = 0; j < NbOctetsCle; ++j) ++histo_[j][(cle[j / 8] >> (j % 8 * 8)) & 0xFF];
   // The census: per code, how many records hold it at each byte.
   const auto* __restrict o = reinterpret_cast<const unsigned char*>(&r);
+  const auto masque = static_cast<unsigned char>(0u - inclus);
   for (int i = 0; i < NbCodes; ++i) {
     const unsigned char v = Recenses.codes[i];
     uint8_t* __restrict t = tranche_[i].data();
-    for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos) t[pos] += o[pos] == v;
+    for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos) t[pos] += (o[pos] == v) & masque;
   }
   if (++nTranche_ == 255) Verse();
 }
@@ -569,7 +612,8 @@ void Decompte::Verse() {
 Decompte& Decompte::operator+=(const Decompte& autre) {
   n_ += autre.n_;
   for (int e = 0; e < 3; ++e) etats_[e] += autre.etats_[e];
-  for (int k = 0; k < NbClasses; ++k) comptes_[k] += autre.comptes_[k];
+  for (int j = 0; j < NbOctetsCle; ++j)
+    for (int v = 0; v < 256; ++v) histo_[j][v] += autre.histo_[j][v];
   for (int i = 0; i < NbCodes; ++i)
     for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos)
       recense_[i][pos] += autre.recense_[i][pos] + autre.tranche_[i][pos];
@@ -578,8 +622,17 @@ Decompte& Decompte::operator+=(const Decompte& autre) {
 
 uint32_t Decompte::Compte(int bloc, int classe) const {
   const int k = Premiers[bloc] + classe;
+  // A tested class: the histogram cells of its field's byte where the field holds it.
+  const bool exclusif = Blocs[bloc].exclusif;
+  if (const Champ& c = exclusif ? Cle.blocs[bloc] : Cle.classes[k]; c.octet >= 0) {
+    const int valeur = exclusif ? classe : 1;
+    uint32_t somme = 0;
+    for (int v = 0; v < 256; ++v)
+      if ((v >> c.decalage & ((1 << c.largeur) - 1)) == valeur) somme += histo_[c.octet][v];
+    return somme;
+  }
   const int pos = Positions()[k];
-  if (pos < 0) return comptes_[k];
+  if (pos < 0) return 0;  // a class of the lists only
   const Classe& c = Blocs[bloc].classes[classe];
   auto recense = [&](uint8_t code) {
     const int i = Recenses.Index(code);

@@ -22,7 +22,9 @@ struct ParamSynthese {
 
 // Counted by the synthesis and listed by the class lists: not cancelled, and of
 // the diabetes type evaluated.
-bool Incluse(const FibRec& r, int typeEval);
+inline bool Incluse(const FibRec& r, int typeEval) {
+  return (r.EtatFib != 255) & ((typeEval == 0) | (r.TypeDiab == typeEval));
+}
 
 inline constexpr int NbBlocs = 39;
 inline constexpr int NbLignes = 264;    // positions 0 .. 263 of the list
@@ -68,14 +70,17 @@ class Decompte {
   // The codes counted by a census of the record's bytes rather than tested one
   // by one.
   static constexpr int NbCodes = 3;
+  // The bytes of the key of bit fields that counts the tested classes.
+  static constexpr int NbOctetsCle = 8;
 
  private:
   void Verse();  // the running census into its totals
 
   ParamSynthese p_;
   uint32_t n_ = 0;
-  std::array<uint32_t, 3> etats_{};
-  std::array<uint32_t, NbClasses> comptes_{};  // the tested classes, in table order
+  std::array<uint32_t, 4> etats_{};  // states 0, 1, 2, then any other
+  // Per byte of the key, how many records gave each of its values.
+  std::array<std::array<uint32_t, 256>, NbOctetsCle> histo_{};
   using Octets = std::array<uint8_t, FibRec::Taille192>;
   std::array<Octets, NbCodes> tranche_{};  // the last records, at most 254
   int nTranche_ = 0;

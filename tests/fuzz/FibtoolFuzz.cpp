@@ -26,15 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   const std::string classeur = (fuzz::Dossier() / "fiches.xlsx").string();
   fuzz::Ecrit(fichier, d, n);
   const bool donnees = n >= 192 && n % 192 == 0 && long(d[4] | d[5] << 8) <= long(n / 192) - 1;
-  const std::vector<std::vector<std::string>> commandes = {
-      {"synthese", fichier},
+  // Every command on the file alone, then with its options.
+  std::vector<std::vector<std::string>> commandes;
+  for (const Commande& c : Commandes())
+    if (std::string(c.nom) != "version") commandes.push_back({c.nom, fichier});
+  commandes.insert(commandes.end(), {
       {"synthese", "--type", "1", "--annee", "1998", fichier},
       {"synthese", "--type", "2", fichier},
-      {"risques", fichier},
-      {"export", fichier},
       {"export", "--excel", fichier},
       {"export", "--xlsx", classeur, fichier},
-  };
+  });
   for (const auto& c : commandes) {
     const int statut = Lance(c);
     PROMESSE(statut == (donnees ? 0 : 2));

@@ -244,10 +244,12 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
       const float v = tire(reels);
       std::memcpy(b + pos, &v, 4);
     }
-    r.EtatFib = static_cast<uint8_t>(g() % 3);
+    // Some cancelled: the synthesis weighs every record by its inclusion.
+    r.EtatFib = static_cast<uint8_t>(g() % 10 == 0 ? 255 : g() % 3);
     fiches.push_back(r);
   }
-  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}}) {
+  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}, ParamSynthese{1, An, 3, 4},
+                                ParamSynthese{2, An, 4, 3}}) {
     const Decompte d = Compte(fiches, p);
     for (int pos = 3; pos < DerniereLigne; ++pos) {
       if (RoleDe(pos) != Role::Resultat) continue;
@@ -255,7 +257,8 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
       if (pos != TitreDe(bloc) + 1) continue;  // each block once
       std::array<uint32_t, 12> listes{};
       for (const FibRec& r : fiches)
-        for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
+        if (Incluse(r, p.typeEval))
+          for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
       for (int k = 0; k < NbClassesDe(bloc); ++k) {
         // The lists' own classes: type 0 among the others, waists, the examinations' "Non".
         if ((bloc == 9 && k == 2) || (bloc == 38 && k == 5) || ((bloc == 20 || bloc == 23) && k == 1)) continue;
