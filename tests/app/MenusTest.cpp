@@ -122,12 +122,13 @@ TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
   EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
 }
 
-// On a display wider than 4:3 the box keeps its place in the one factor, as the screens.
+// On a display wider than 4:3 the box keeps its place in the one factor, as the screens,
+// in the design centred on the display: beside the button, as on a 640 x 480 display.
 TEST_F(Menus, HealthCardQuestionFollowsTheScreensFactorOnWideDisplays) {
   const struct {
     QSize affichage;
     QPoint place;
-  } cas[] = {{{1920, 1080}, {878, 585}}, {{1366, 768}, {624, 416}}, {{1280, 1024}, {780, 520}}};
+  } cas[] = {{{1920, 1080}, {240 + 878, 585}}, {{1366, 768}, {171 + 624, 416}}, {{1280, 1024}, {780, 32 + 520}}};
   for (const auto& c : cas) {
     FixeTailleEcran(c.affichage);
     Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
