@@ -1,5 +1,7 @@
 #include "app/Menu1.h"
 
+#include <algorithm>
+
 #include <QEvent>
 
 #include "app/Ecrans.h"
@@ -44,7 +46,14 @@ void TTMenu1::Taille() {
   if (f == 1.0) return;
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans_.Echelonnes(liste);
-  for (Ecran* ecran : liste) Echelle(ecran, f, OrigineAffichage(affichage, f));
+  const QPoint origine = OrigineAffichage(affichage, f);
+  for (Ecran* ecran : liste) Echelle(ecran, f, origine);
+  // The help boxes and the units screen keep their size, and their place in the design.
+  for (int i = 0; i < Ecrans::Nombre; ++i) {
+    Ecran* ecran = ecrans_.Tous()[i];
+    if (ecran->testAttribute(Qt::WA_Moved) && std::find(std::begin(liste), std::end(liste), ecran) == std::end(liste))
+      ecran->move(ecran->pos() + origine);
+  }
 }
 
 void TTMenu1::Button2Click() {

@@ -11,6 +11,7 @@
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Aide1.h"
+#include "app/Unite.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/News.h"
@@ -184,6 +185,21 @@ TEST_F(Menus, OnAWideDisplayPageTwoCoversTheCentredPageOne) {
     EXPECT_LE(page2.left(), centree.left());
     EXPECT_GE(page2.right(), centree.right());
   }
+}
+
+// The help boxes and the units screen are not scaled; on a wide display they keep their
+// place in the centred design, over the screens they explain.
+TEST_F(Menus, OnAWideDisplayTheHelpBoxesAndTheUnitsScreenStayInTheCentredDesign) {
+  FixeTailleEcran(QSize(1920, 1080));
+  const QPoint aide = ecrans.TAide1->pos();
+  const QPoint unites = ecrans.FUnite->pos();
+  const QSize taille = ecrans.TAide1->size();
+  ecrans.TMenu1->Taille();
+  EXPECT_EQ(aide, QPoint(90, 98));
+  EXPECT_EQ(ecrans.TAide1->pos(), QPoint(240 + 90, 98));
+  EXPECT_EQ(ecrans.TAide1->size(), taille);
+  EXPECT_EQ(ecrans.FUnite->pos(), unites + QPoint(240, 0));
+  EXPECT_EQ(ecrans.NctrDlg->pos(), QPoint(0, 0));  // a dialog is centred when shown
 }
 
 TEST_F(Menus, AScreen640WideChangesNothing) {
