@@ -1,5 +1,7 @@
 #include "app/Menu1.h"
 
+#include <algorithm>
+
 #include <QEvent>
 
 #include "app/Ecrans.h"
@@ -39,11 +41,19 @@ bool TTMenu1::event(QEvent* e) {
 void TTMenu1::Taille() {
   if (tailleFaite_) return;
   tailleFaite_ = true;
-  const double f = FacteurAffichage(TailleEcran(this));
+  const QSize affichage = TailleEcran(this);
+  const double f = FacteurAffichage(affichage);
   if (f == 1.0) return;
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans_.Echelonnes(liste);
-  for (Ecran* ecran : liste) Echelle(ecran, f);
+  const QPoint origine = OrigineAffichage(affichage, f);
+  for (Ecran* ecran : liste) Echelle(ecran, f, origine);
+  // The help boxes and the units screen keep their size, and their place in the design.
+  for (int i = 0; i < Ecrans::Nombre; ++i) {
+    Ecran* ecran = ecrans_.Tous()[i];
+    if (ecran->testAttribute(Qt::WA_Moved) && std::find(std::begin(liste), std::end(liste), ecran) == std::end(liste))
+      ecran->move(ecran->pos() + origine);
+  }
 }
 
 void TTMenu1::Button2Click() {
@@ -57,8 +67,11 @@ void TTMenu1::Button2Click() {
 }
 
 void TTMenu1::Button3Click() {
-  const double f = FacteurAffichage(TailleEcran(this));
-  const QPoint pos(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
+  // Beside the button, in the design as it lies on the display.
+  const QSize affichage = TailleEcran(this);
+  const double f = FacteurAffichage(affichage);
+  const QPoint pos = OrigineAffichage(affichage, f) +
+                     QPoint(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
   Boite(Genre::Confirmation, QStringLiteral("Lecteur de Cartes de Santé en fonction ?"),
         {Bouton::Oui, Bouton::Non}, pos);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -71,6 +72,17 @@ const Xlsx* ChargeXlsx() {
 }
 
 int EcritClasseur(FichierFiches& f, const char* sortie) {
+  // The library creates the workbook only when it closes it, and then speaks English:
+  // a name that cannot be written is told first, in French, and nothing is left there.
+  std::error_code ec;
+  const bool existait = std::filesystem::exists(sortie, ec);
+  if (std::FILE* essai = std::fopen(sortie, "ab")) {
+    std::fclose(essai);
+    if (!existait) std::filesystem::remove(sortie, ec);
+  } else {
+    std::fprintf(stderr, "fibtool : %s : impossible de créer le classeur\n", sortie);
+    return 2;
+  }
   const Xlsx* const x = ChargeXlsx();
   if (!x) return 2;
   lxw_workbook_options options{};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fibtool/Commandes.h"
@@ -16,18 +17,26 @@ namespace {
 
 int Usage(const std::string& raison) { return MauvaisArguments("synthese", "--pool : " + raison); }
 
-// A centre's counters: its file read once, then closed.
+// What the table keeps of a centre: its number, its included records and the count
+// of each result line. The list keeps nothing: its memory does not grow with the files.
 struct Centre {
   uint16_t numero;
-  Decompte decompte;
+  uint32_t n;
+  std::vector<uint32_t> comptes;  // in the order of Resultats()
 };
 
-bool Lit(const char* chemin, const ParamSynthese& p, std::vector<Centre>& centres, Decompte& total) {
+// Reads one file into the pooled counters; with `centres`, keeps its own counts too.
+bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total, std::vector<Centre>* centres) {
   Decompte d(p);
   FibRec entete;
   if (!DecompteFichier(chemin, p, d, entete)) return false;
   total += d;
-  centres.push_back({entete.NumCentre, d});
+  if (centres) {
+    Centre c{entete.NumCentre, d.Nombre(), {}};
+    c.comptes.reserve(Resultats().size());
+    for (const Resultat& r : Resultats()) c.comptes.push_back(d.Compte(r.bloc, r.classe));
+    centres->push_back(std::move(c));
+  }
   return true;
 }
 
@@ -54,14 +63,14 @@ std::string Tableau(const std::vector<Centre>& centres, const Decompte& total) {
     s.append(",").append(n).append(",").append(n).append(" %");
   }
   s += "\r\n";
-  auto paire = [&s](const Decompte& d, const Resultat& r) {
-    const uint32_t c = d.Compte(r.bloc, r.classe);
-    s.append(",").append(std::to_string(c)).append(",").append(Pourcentage(c, d.Nombre()));
+  auto paire = [&s](uint32_t c, uint32_t n) {
+    s.append(",").append(std::to_string(c)).append(",").append(Pourcentage(c, n));
   };
-  for (const Resultat& r : Resultats()) {
+  for (std::size_t k = 0; k < Resultats().size(); ++k) {
+    const Resultat& r = Resultats()[k];
     s.append(Cellule(r.titre)).append(",").append(Cellule(r.libelle));
-    paire(total, r);
-    for (const Centre& c : centres) paire(c.decompte, r);
+    paire(total.Compte(r.bloc, r.classe), total.Nombre());
+    for (const Centre& c : centres) paire(c.comptes[k], c.n);
     s += "\r\n";
   }
   return s;
@@ -96,9 +105,8 @@ int LanceSynthesePool(int argc, char** argv) {
 
   Decompte total(p);
   std::vector<Centre> centres;
-  centres.reserve(chemins.size());
   for (const char* c : chemins)
-    if (!Lit(c, p, centres, total)) return 2;
+    if (!Lit(c, p, total, csv ? &centres : nullptr)) return 2;
 
   std::string sortie;
   if (csv) {

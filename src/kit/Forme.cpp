@@ -57,7 +57,11 @@ void AppliqueForme(QWidget* racine) {
   for (QPushButton* b : racine->findChildren<QPushButton*>()) b->setAutoDefault(b->isDefault());
 }
 
-void Echelle(QWidget* ecran, double f) {
+QPoint OrigineAffichage(QSize a, double f) {
+  return {(a.width() - Mul(640, f)) / 2, (a.height() - Mul(480, f)) / 2};
+}
+
+void Echelle(QWidget* ecran, double f, QPoint origine) {
   auto echelleFonte = [f](QWidget* w) {
     // Only fonts set on the control itself: inherited ones follow their parent.
     if (!w->testAttribute(Qt::WA_SetFont)) return;
@@ -80,9 +84,9 @@ void Echelle(QWidget* ecran, double f) {
   }
   echelleFonte(ecran);
   ecran->resize(Mul(ecran->width(), f), Mul(ecran->height(), f));
-  // A screen placed by its form moves with the scale; one left to the window
-  // manager stays so.
-  if (ecran->testAttribute(Qt::WA_Moved)) ecran->move(Mul(ecran->x(), f), Mul(ecran->y(), f));
+  // A screen placed by its form keeps its place in the scaled design, so that it
+  // covers the screens beneath it as designed; one left to the window manager stays so.
+  if (ecran->testAttribute(Qt::WA_Moved)) ecran->move(origine + QPoint(Mul(ecran->x(), f), Mul(ecran->y(), f)));
   ecran->setProperty(kFacteur, Facteur(ecran) * f);
 }
 

@@ -18,9 +18,15 @@ void AppliqueForme(QWidget* racine);
 // in both directions: min(W / 640, H / 480).
 double FacteurAffichage(QSize affichage);
 
-// Scales a screen by f: client size, its place when it has one, every control's
-// position and size, fonts. The screen keeps f as its factor (see Facteur).
-void Echelle(QWidget* ecran, double f);
+// Where the scaled 640 x 480 design lies on a display: centred, so that on a display
+// wider (or taller) than 4:3 the margin is shared on both sides, as for the screens
+// the window system centres.
+QPoint OrigineAffichage(QSize affichage, double f);
+
+// Scales a screen by f: client size, its place when it has one (from `origine`, the
+// design's corner on the display), every control's position and size, fonts. The
+// screen keeps f as its factor (see Facteur).
+void Echelle(QWidget* ecran, double f, QPoint origine = {});
 
 // The factor of the screen that holds w: the one it was scaled by, 1 if never scaled.
 // Whatever draws on a screen (shading, histograms, gauges, bands) draws in the

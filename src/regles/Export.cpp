@@ -4,19 +4,30 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "regles/Conversions.h"
+
+// The UTF-8 of a Windows-1252 byte (at most 3 bytes), copied as one 4-byte word.
+struct ExportTexte::Utf8 {
+  char octets[4] = {};
+  std::size_t n = 0;
+  std::string_view Vue() const { return {octets, n}; }
+};
 
 namespace {
 
 // The UTF-8 of every Windows-1252 byte, computed once.
 struct Nombres {
-  std::array<std::string, 256> utf8;  // a Windows-1252 byte in UTF-8
+  std::array<ExportTexte::Utf8, 256> utf8;
 
   Nombres() {
-    for (int v = 0; v < 256; ++v)
-      utf8[v] = QString(DeCarCp1252(static_cast<char>(v))).toUtf8().toStdString();
+    for (int v = 0; v < 256; ++v) {
+      const QByteArray u = QString(DeCarCp1252(static_cast<char>(v))).toUtf8();
+      utf8[v].n = static_cast<std::size_t>(u.size());
+      std::memcpy(utf8[v].octets, u.constData(), utf8[v].n);
+    }
   }
 };
 
@@ -75,7 +86,7 @@ Cellule CelluleDe(const Champ& c, const FibRec& r) {
     case Sorte::Texte:
       if (std::string_view o = Octets(r, c); !o.empty()) {
         cell.sorte = Cellule::Sorte::Texte;
-        for (char ch : o) cell.texte += Tables().utf8[static_cast<unsigned char>(ch)];
+        for (char ch : o) cell.texte += Tables().utf8[static_cast<unsigned char>(ch)].Vue();
       }
       break;
   }
@@ -98,19 +109,20 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   c.longueur = texte.size() + 1;
 }
 
-std::string Decimal(int v) { return std::to_string(v); }
 
 constexpr std::size_t NbReels = 16384;  // a power of two
 
 }  // namespace
 
 ExportTexte::ExportTexte(Dialecte d)
-    : dialecte_(d), separateur_(d == Dialecte::Excel ? ';' : ','), mots_(65536), octets_(256),
-      reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
-  Tables();
-  for (int v = -32768; v <= 32767; ++v)
-    Remplit(mots_[static_cast<uint16_t>(v)], separateur_, v == -1 ? "" : Decimal(v));
-  for (int v = 0; v < 256; ++v) Remplit(octets_[v], separateur_, v == 255 ? "" : Decimal(v));
+    : dialecte_(d), separateur_(d == Dialecte::Excel ? ';' : ','), mots_(Zeros(65536)), octets_(256),
+      paires_(Zeros(65536)), reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
+  if (!mots_ || !paires_) throw std::bad_alloc();
+  utf8_ = Tables().utf8.data();
+  for (int v = 0; v < 256; ++v) {
+    char t[4];
+    Remplit(octets_[v], separateur_, v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
+  }
   Remplit(etat255_, separateur_, "255");
   for (const Champ& c : ChampsFib()) {
     const bool enSuite = c.sorte == Sorte::Octet || c.sorte == Sorte::Entier16;
@@ -131,35 +143,61 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
-const ExportTexte::Case& ExportTexte::Reel(float x) {
+void ExportTexte::NouveauMot(uint16_t v) {
+  const auto n = static_cast<int16_t>(v);
+  char t[8];
+  Remplit(mots_[v], separateur_, n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
+}
+
+// Two cells of at most 4 bytes each: the second's bytes after the first's.
+void ExportTexte::NouvellePaire(uint16_t deux) {
+  const Court& a = octets_[deux & 0xFF];
+  const Court& b = octets_[deux >> 8];
+  paires_[deux] = {a.octets | b.octets << (8 * a.longueur), a.longueur + b.longueur};
+}
+
+inline const ExportTexte::Case& ExportTexte::Reel(float x) {
   uint32_t bits;
   std::memcpy(&bits, &x, 4);
   auto& [cle, texte] = reels_[(bits * 2654435761u) >> 18];
-  if (cle != bits || texte[0] == 0) {
-    std::string t = x == -1.0f ? std::string() : TexteCourt(x);
-    if (dialecte_ == Dialecte::Excel)
-      for (char& ch : t)
-        if (ch == '.') ch = ',';
-    cle = bits;
-    Remplit(texte, separateur_, t);
-  }
+  if (cle != bits || texte[0] == 0) [[unlikely]]
+    NouveauReel(x, bits, texte);
   return texte;
 }
 
-char* ExportTexte::Texte(char* p, const char* octets, std::size_t n) const {
-  const Nombres& t = Tables();
+void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
+  std::string t = x == -1.0f ? std::string() : TexteCourt(x);
+  if (dialecte_ == Dialecte::Excel)
+    for (char& ch : t)
+      if (ch == '.') ch = ',';
+  reels_[(bits * 2654435761u) >> 18].first = bits;
+  Remplit(texte, separateur_, t);
+}
+
+char* ExportTexte::Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const {
+  // Printable ASCII with no separator or quote, as dates are: the field as it is,
+  // copied whole at a constant size (what follows the text is written over).
+  bool simple = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char ch = octets[i];
+    simple &= (ch >= 0x20) & (ch < 0x7F) & (ch != separateur_) & (ch != '"');
+  }
+  *p++ = separateur_;
+  if (simple && taille == sizeof(FibRec::DateFib)) {
+    std::memcpy(p, octets, sizeof(FibRec::DateFib));
+    return p + n;
+  }
   bool guillemets = false;
   for (std::size_t i = 0; i < n; ++i) {
     const char ch = octets[i];
     guillemets |= ch == separateur_ || ch == '"' || ch == '\r' || ch == '\n';
   }
-  *p++ = separateur_;
   if (guillemets) *p++ = '"';
   for (std::size_t i = 0; i < n; ++i) {
     if (octets[i] == '"') *p++ = '"';
-    const std::string& u = t.utf8[static_cast<unsigned char>(octets[i])];
-    std::memcpy(p, u.data(), u.size());
-    p += u.size();
+    const Utf8& u = utf8_[static_cast<unsigned char>(octets[i])];
+    std::memcpy(p, u.octets, 4);
+    p += u.n;
   }
   if (guillemets) *p++ = '"';
   return p;
@@ -187,16 +225,30 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   const auto* o = reinterpret_cast<const unsigned char*>(&r);
   // Locals: the compiler cannot tell that the bytes written do not touch the tables.
   const Court* const octets = octets_.data();
-  const Court* const mots = mots_.data();
+  const Court* const mots = mots_.get();
+  const Court* const paires = paires_.get();
+  auto mot16 = [&](const unsigned char* v) -> const Court& {
+    const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
+    if (mots[i].longueur == 0) [[unlikely]] NouveauMot(i);
+    return mots[i];
+  };
+  auto paire = [&](const unsigned char* v) -> const Court& {
+    const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
+    if (paires[i].longueur == 0) [[unlikely]] NouvellePaire(i);
+    return paires[i];
+  };
   for (const Suite& s : suites_) {
     const unsigned char* const champ = o + s.position;
     const std::size_t nombre = s.nombre;
     switch (s.sorte) {
-      case Sorte::Octet:
-        for (std::size_t i = 0; i < nombre; ++i) mot(octets[champ[i]]);
+      case Sorte::Octet: {
+        std::size_t i = 0;
+        for (; i + 1 < nombre; i += 2) mot(paire(champ + i));
+        if (i < nombre) mot(octets[champ[i]]);
         break;
+      }
       case Sorte::Entier16:
-        for (std::size_t i = 0; i < nombre; ++i) mot(mots[champ[2 * i] | champ[2 * i + 1] << 8]);
+        for (std::size_t i = 0; i < nombre; ++i) mot(mot16(champ + 2 * i));
         break;
       case Sorte::Etat: mot(champ[0] == 255 ? etat255_ : octets[champ[0]]); break;
       case Sorte::Naturel16: {
@@ -210,9 +262,10 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
       case Sorte::Car:
       case Sorte::Texte: {
         const char* t = reinterpret_cast<const char*>(o) + s.position;
-        std::size_t n = s.sorte == Sorte::Car ? 1 : sizeof r.DateFib;
+        const std::size_t taille = s.sorte == Sorte::Car ? 1 : sizeof r.DateFib;
+        std::size_t n = taille;
         while (n > 0 && t[n - 1] == '\0') --n;
-        p = Texte(p, t, n);
+        p = Texte(p, t, n, taille);
         break;
       }
     }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,12 +49,32 @@ class ExportTexte {
     uint64_t octets;
     uint64_t longueur;
   };
-  char* Texte(char* p, const char* octets, std::size_t n) const;
+  // A text field's cell: its n bytes of a field of `taille` bytes.
+  char* Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const;
   const Case& Reel(float x);
+  void NouveauReel(float x, uint32_t bits, Case& texte);
   Dialecte dialecte_;
+ public:
+  struct Utf8;  // the UTF-8 of a Windows-1252 byte
+
+ private:
+  const Utf8* utf8_;  // the UTF-8 of every Windows-1252 byte
   char separateur_;
-  std::vector<Court> mots_;    // every 16-bit value, -1 empty
+  // Tables filled as values come (an entry of length 0 is not filled yet), in zeroed
+  // memory that the system gives on first touch: a file holds few distinct values,
+  // so few pages are ever touched and building the writer costs next to nothing.
+  struct Libere {
+    void operator()(Court* c) const { std::free(c); }
+  };
+  using Table = std::unique_ptr<Court[], Libere>;
+  static Table Zeros(std::size_t n) { return Table(static_cast<Court*>(std::calloc(n, sizeof(Court)))); }
+  void NouveauMot(uint16_t v);
+  void NouvellePaire(uint16_t deux);
+  Table mots_;                 // every 16-bit value, -1 empty
   std::vector<Court> octets_;  // every byte, 255 empty
+  // Every two bytes of a run of codes, as one word (",255,254" is the longest):
+  // a run costs one lookup and one copy per two cells.
+  Table paires_;
   // The fields as runs of one kind, in file order.
   struct Suite {
     Sorte sorte;

@@ -50,11 +50,14 @@ constexpr Test Toujours = SI(true);
 
 bool SousInsuline(const FibRec& r) { return (r.AnInsul > 0) | (r.InjApres != 255); }
 bool PremiereInsuline(const FibRec& r) { return (r.InjAvant == 255) & (r.InjApres > 0) & (r.InjApres < 255); }
-// Body-mass index, held as a 4-byte real.
-float Bmi(const FibRec& r) {
-  const long double t = r.Taille / 100.0L;
-  return static_cast<float>(r.Poids / (t * t));
-}
+// The body-mass index Poids / (Taille/100)^2, held as a 4-byte real, against its
+// bounds in whole numbers (a division at extended precision was the slowest step
+// of the synthesis): the real is below 25 exactly when 10000 Poids < 25 Taille^2,
+// and at most 30 exactly when 10000 Poids <= 30 Taille^2. Quotients of whole
+// numbers of this size never come close enough to 25 or 30 for the rounding to a
+// 4-byte real to cross them: checked for every height and weight.
+bool BmiSous25(const FibRec& r) { return 400LL * r.Poids < 1LL * r.Taille * r.Taille; }
+bool BmiAuPlus30(const FibRec& r) { return 1000LL * r.Poids <= 3LL * r.Taille * r.Taille; }
 // Laboratory values in mmol/l, held as 4-byte reals.
 float Chol(const FibRec& r, const ParamSynthese& p) {
   return p.uniteChol == 4 ? static_cast<float>(2.58L * r.Cholesterol) : r.Cholesterol;
@@ -79,8 +82,8 @@ constexpr Classe Tension[] = {
     {"TA >160/100", Toujours},
 };
 constexpr Classe Masse[] = {
-    {"BMI <25", SI(Bmi(r) < 25.0f)},
-    {"BMI 25 à 30", SI(Bmi(r) <= 30.0f)},
+    {"BMI <25", SI(BmiSous25(r))},
+    {"BMI 25 à 30", SI(BmiAuPlus30(r))},
     {"BMI >30", Toujours},
 };
 constexpr Classe Cholesterol[] = {
@@ -88,10 +91,10 @@ constexpr Classe Cholesterol[] = {
     {"Chol. 6.5 à 7.5", SI(Chol(r, p) <= 7.5f)},
     {"Chol. >7.5", Toujours},
 };
-// 1.8 is no 4-byte real: it is compared at extended precision, so a value
-// typed as 1.8 lies below it.
+// 1.8 is no 4-byte real: the bound is 1.8 itself, so a value typed as 1.8 (the
+// real just below it, 1.8f) lies below it; no real lies between 1.8f and 1.8.
 constexpr Classe Triglycerides[] = {
-    {"Trigly <1.8", SI(static_cast<long double>(Trig(r, p)) < 1.8L)},
+    {"Trigly <1.8", SI(Trig(r, p) <= 1.8f)},
     {"Trigly 1.8 à 2.5", SI(Trig(r, p) <= 2.5f)},
     {"Trigly >2.5", Toujours},
 };
@@ -487,7 +490,7 @@ static_assert(Cle.octets == Decompte::NbOctetsCle);
 // compile time and computed without branches: the answers of real files are too
 // varied to predict.
 template <std::size_t B>
-void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle) {
+[[gnu::always_inline]] inline void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle) {
   constexpr const Bloc& b = Blocs[B];
   constexpr std::size_t n = b.classes.size();
   uint32_t dedans = inclus;
@@ -516,7 +519,7 @@ void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t*
   }
 }
 template <std::size_t... B>
-void CleTout(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle, std::index_sequence<B...>) {
+[[gnu::always_inline]] inline void CleTout(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle, std::index_sequence<B...>) {
   (CleBloc<B>(r, p, inclus, cle), ...);
 }
 
@@ -575,7 +578,16 @@ int TitreDe(int bloc) {
 
 int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
 
-void Decompte::Ajoute(const FibRec& r) {
+// Compiled twice, the second time for the processors of the last ten years, chosen
+// when the program starts: the census runs on 32-byte registers, the tests (inlined
+// here) with the newer shifts and compares.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VIGI_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define VIGI_CLONES
+#endif
+
+VIGI_CLONES void Decompte::Ajoute(const FibRec& r) {
   // Every record goes through the counting, weighted 0 or 1: files that mix types
   // or hold cancelled records would mispredict a branch.
   const uint32_t inclus = Incluse(r, p_.typeEval);

@@ -11,11 +11,15 @@
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Aide1.h"
+#include "app/Unite.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/News.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
 #include "eval/Peval.h"
 #include "quality/Qual.h"
+#include "quality/Risque.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Panneau.h"
@@ -119,12 +123,13 @@ TEST_F(Menus, HealthCardQuestionAtItsScaledPlace) {
   EXPECT_FALSE(fs::exists(Dir() / "FIB.DAT"));
 }
 
-// On a display wider than 4:3 the box keeps its place in the one factor, as the screens.
+// On a display wider than 4:3 the box keeps its place in the one factor, as the screens,
+// in the design centred on the display: beside the button, as on a 640 x 480 display.
 TEST_F(Menus, HealthCardQuestionFollowsTheScreensFactorOnWideDisplays) {
   const struct {
     QSize affichage;
     QPoint place;
-  } cas[] = {{{1920, 1080}, {878, 585}}, {{1366, 768}, {624, 416}}, {{1280, 1024}, {780, 520}}};
+  } cas[] = {{{1920, 1080}, {240 + 878, 585}}, {{1366, 768}, {171 + 624, 416}}, {{1280, 1024}, {780, 32 + 520}}};
   for (const auto& c : cas) {
     FixeTailleEcran(c.affichage);
     Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
@@ -153,6 +158,48 @@ TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
   Ecran* liste[Ecrans::NombreEchelle];
   ecrans.Echelonnes(liste);
   for (Ecran* e : liste) EXPECT_GT(e->width(), 630 * 1.2) << e->objectName().toStdString();
+}
+
+// On a display wider than 4:3 the design is centred, and the screens placed by their
+// form stay in it: page 2 covers page 1, whose commands would otherwise stand beside it.
+TEST_F(Menus, OnAWideDisplayPageTwoCoversTheCentredPageOne) {
+  const struct {
+    QSize affichage;
+    QPoint origine;
+  } cas[] = {{{1920, 1080}, {240, 0}}, {{1366, 768}, {171, 0}}, {{1280, 1024}, {0, 32}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
+    FixeTailleEcran(c.affichage);
+    Etat e;
+    e.Repertoire = etat.Repertoire;
+    Ecrans neufs;
+    neufs.Cree(e);
+    neufs.TMenu1->Taille();
+    const double f = Facteur(neufs.FIB2);
+    EXPECT_EQ(OrigineAffichage(c.affichage, f), c.origine);
+    EXPECT_EQ(neufs.FRisque->pos(), c.origine);
+    const QSize page1 = neufs.FIB1->size();
+    const QRect centree(QPoint((c.affichage.width() - page1.width()) / 2, (c.affichage.height() - page1.height()) / 2),
+                        page1);
+    const QRect page2(neufs.FIB2->pos(), neufs.FIB2->size());
+    EXPECT_LE(page2.left(), centree.left());
+    EXPECT_GE(page2.right(), centree.right());
+  }
+}
+
+// The help boxes and the units screen are not scaled; on a wide display they keep their
+// place in the centred design, over the screens they explain.
+TEST_F(Menus, OnAWideDisplayTheHelpBoxesAndTheUnitsScreenStayInTheCentredDesign) {
+  FixeTailleEcran(QSize(1920, 1080));
+  const QPoint aide = ecrans.TAide1->pos();
+  const QPoint unites = ecrans.FUnite->pos();
+  const QSize taille = ecrans.TAide1->size();
+  ecrans.TMenu1->Taille();
+  EXPECT_EQ(aide, QPoint(90, 98));
+  EXPECT_EQ(ecrans.TAide1->pos(), QPoint(240 + 90, 98));
+  EXPECT_EQ(ecrans.TAide1->size(), taille);
+  EXPECT_EQ(ecrans.FUnite->pos(), unites + QPoint(240, 0));
+  EXPECT_EQ(ecrans.NctrDlg->pos(), QPoint(0, 0));  // a dialog is centred when shown
 }
 
 TEST_F(Menus, AScreen640WideChangesNothing) {
@@ -190,8 +237,9 @@ TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
       SCOPED_TRACE(s->objectName().toStdString());
       EXPECT_DOUBLE_EQ(Facteur(s), c.facteur);
       if (places[i]) {
-        EXPECT_EQ(s->pos(), QPoint(static_cast<int>(ArrondiPair(places[i]->x() * c.facteur)),
-                                   static_cast<int>(ArrondiPair(places[i]->y() * c.facteur))));
+        EXPECT_EQ(s->pos(), OrigineAffichage(c.affichage, c.facteur) +
+                                QPoint(static_cast<int>(ArrondiPair(places[i]->x() * c.facteur)),
+                                       static_cast<int>(ArrondiPair(places[i]->y() * c.facteur))));
       } else {
         EXPECT_EQ(s->pos(), QPoint(0, 0));
       }

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -199,4 +201,23 @@ TEST(ExportArguments, BadArgumentsOrFilesExitWithStatusTwoAndOneFrenchLine) {
     EXPECT_TRUE(s.out.isEmpty()) << args.join(' ').toStdString();
     EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
   }
+}
+
+// The workbook is written when it is closed; a name that cannot be written is told in one
+// French line before anything else is done, and no file is left behind.
+TEST(ExportArguments, AWorkbookThatCannotBeWrittenGivesOneFrenchLine) {
+  QTemporaryDir dir;
+  const QString fib = dir.filePath("FIB.DAT");
+  EcritFichier(fib.toStdString(), EnteteCentre(Centre42, 2), FichesNumeros(2, 0));
+  QDir(dir.path()).mkdir("dossier");
+  const QString cibles[] = {dir.filePath("absent/fib.xlsx"), dir.filePath("dossier")};
+  for (const QString& cible : cibles) {
+    const ::Sortie s = Lance({"export", fib, "--xlsx", cible});
+    EXPECT_EQ(s.code, 2) << cible.toStdString();
+    EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
+    EXPECT_TRUE(s.err.startsWith("fibtool : ")) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains("impossible de créer le classeur")) << s.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent")));
+  EXPECT_TRUE(QFileInfo(dir.filePath("dossier")).isDir());
 }

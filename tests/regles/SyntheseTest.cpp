@@ -207,6 +207,24 @@ TEST(Synthese, ClassListsPutEachBoundaryRecordInItsClass) {
   EXPECT_EQ(ClassesDe(20, v[0], Global(4)), 0b10u);
 }
 
+// The index is compared with its bounds in whole numbers; it must class every
+// height and weight as the 4-byte real of the extended-precision quotient does.
+TEST(Synthese, BodyMassClassesFollowTheIndexAsAFourByteReal) {
+  FibRec r = Initial();
+  int bornes = 0;
+  for (int16_t taille = 1; taille <= 260; ++taille)
+    for (int16_t poids = 1; poids <= 400; ++poids) {
+      r.Taille = taille;
+      r.Poids = poids;
+      const long double t = taille / 100.0L;
+      const float bmi = static_cast<float>(poids / (t * t));
+      bornes += bmi == 25.0f || bmi == 30.0f;
+      const uint32_t attendu = bmi < 25.0f ? 0b001u : bmi <= 30.0f ? 0b010u : 0b100u;
+      ASSERT_EQ(ClassesDe(15, r, Global()), attendu) << taille << " cm, " << poids << " kg";
+    }
+  EXPECT_GT(bornes, 0);  // the bounds themselves were met
+}
+
 TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
   EXPECT_EQ(EnteteListe(1, 3), "   C1 ");
   EXPECT_EQ(EnteteListe(2, 3), "  C2 ");
@@ -244,10 +262,12 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
       const float v = tire(reels);
       std::memcpy(b + pos, &v, 4);
     }
-    r.EtatFib = static_cast<uint8_t>(g() % 3);
+    // Some cancelled: the synthesis weighs every record by its inclusion.
+    r.EtatFib = static_cast<uint8_t>(g() % 10 == 0 ? 255 : g() % 3);
     fiches.push_back(r);
   }
-  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}}) {
+  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}, ParamSynthese{1, An, 3, 4},
+                                ParamSynthese{2, An, 4, 3}}) {
     const Decompte d = Compte(fiches, p);
     for (int pos = 3; pos < DerniereLigne; ++pos) {
       if (RoleDe(pos) != Role::Resultat) continue;
@@ -255,7 +275,8 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
       if (pos != TitreDe(bloc) + 1) continue;  // each block once
       std::array<uint32_t, 12> listes{};
       for (const FibRec& r : fiches)
-        for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
+        if (Incluse(r, p.typeEval))
+          for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
       for (int k = 0; k < NbClassesDe(bloc); ++k) {
         // The lists' own classes: type 0 among the others, waists, the examinations' "Non".
         if ((bloc == 9 && k == 2) || (bloc == 38 && k == 5) || ((bloc == 20 || bloc == 23) && k == 1)) continue;
