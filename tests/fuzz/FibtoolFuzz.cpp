@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
       {"synthese", "--type", "2", fichier},
       {"export", "--excel", fichier},
       {"export", "--xlsx", classeur, fichier},
+      {"synthese", "--pool", fichier},
+      {"synthese", "--pool", "--csv", "--type", "2", fichier, fichier},
+      {"controle", "--ecrire", "--annee", "2026", fichier},  // last: it stores the states
   });
   for (const auto& c : commandes) {
     const int statut = Lance(c);
