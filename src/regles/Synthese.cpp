@@ -581,7 +581,8 @@ int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size());
 // Compiled twice, the second time for the processors of the last ten years, chosen
 // when the program starts: the census runs on 32-byte registers, the tests (inlined
 // here) with the newer shifts and compares.
-#if defined(__x86_64__) && defined(__GNUC__)
+// (Not with clang, which gives a cloned member function no dispatcher to link to.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VIGI_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define VIGI_CLONES
