@@ -71,8 +71,12 @@ void TFIB1::BitBtn11Click() {
     try {
       AccesFib acces(etat_);
       if (acces.Ouvert()) {
-        const QByteArray date = VersCp1252(TexteDate()).leftJustified(10, ' ', true);
-        std::memcpy(etat_.CurFib.DateFib, date.constData(), sizeof etat_.CurFib.DateFib);
+        // The mask cannot show every stored date as it is (a blank inside, a letter):
+        // the box's text replaces the date only when the user changed it.
+        if (DateTapee()) {
+          const QByteArray date = VersCp1252(TexteDate()).leftJustified(10, ' ', true);
+          std::memcpy(etat_.CurFib.DateFib, date.constData(), sizeof etat_.CurFib.DateFib);
+        }
         if (etat_.FibExistante) {
           etat_.Fichier.EcritFib(etat_.FibCour);
           stockee = true;

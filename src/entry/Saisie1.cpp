@@ -122,6 +122,8 @@ void TFIB1::AfficheNumero(long centre, long numero) {
   ui_->Edit13->setText(QString::number(numero));
 }
 
+bool TFIB1::DateTapee() const { return ui_->MaskEdit19->isModified(); }
+
 QString TFIB1::TexteDate() const {
   QString t = ui_->MaskEdit19->displayText();
   t.replace(QLatin1Char('_'), QLatin1Char(' '));

@@ -501,6 +501,30 @@ TEST_F(Commandes1, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKe
   for (std::size_t i = 0; i < avant.size(); ++i) EXPECT_EQ(apres[i], avant[i]) << "offset " << i;
 }
 
+// A stored date the mask cannot show as it is (a blank inside, a letter, a shorter
+// text) is shown as far as it goes, and saving untouched keeps its bytes.
+TEST_F(Commandes1, AStoredDateIsKeptByteForByteWhenTheRecordIsSavedUntouched) {
+  const char* dates[] = {"01/04/1  2", "  /  /    ", "1998-04-01", "05/03\0\0\0\0\0"};
+  for (const char* d : dates) {
+    SCOPED_TRACE(d);
+    FibRec r = AvecExamens(FicheSansRemarque(1, 0));
+    std::memcpy(r.DateFib, d, sizeof r.DateFib);
+    Prepare({r});
+    const auto avant = Octets(Fib());
+    Ouvre(1, [&](QDialog*) { Menu(Bouton::Oui); });
+    EXPECT_EQ(Octets(Fib()), avant);
+  }
+  // A date the user types is stored as typed.
+  Ouvre(1, [&](QDialog*) {
+    QLineEdit* date = Trouve<QLineEdit>(page1(), "MaskEdit19");
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, "31122025");
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(std::string(Emplacement(Octets(Fib()), 1).DateFib, 10), "31/12/2025");
+}
+
 // The road of a record: create, type at the limits, check, save, reopen, save
 // untouched. "-2" in a one-byte field is stored as 254, wider than its box.
 TEST_F(Commandes1, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
