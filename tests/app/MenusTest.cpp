@@ -42,6 +42,17 @@ bool DansUneListe(const QWidget* w, const QWidget* ecran) {
     if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
   return false;
 }
+
+// A fresh program state and its 36 screens, created on a display of the given size.
+struct Programme {
+  Programme(QSize affichage, const fs::path& repertoire) {
+    FixeTailleEcran(affichage);
+    e.Repertoire = repertoire;
+    ecrans.Cree(e);
+  }
+  Etat e;
+  Ecrans ecrans;
+};
 }  // namespace
 
 TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
@@ -169,11 +180,8 @@ TEST_F(Menus, OnAWideDisplayPageTwoCoversTheCentredPageOne) {
   } cas[] = {{{1920, 1080}, {240, 0}}, {{1366, 768}, {171, 0}}, {{1280, 1024}, {0, 32}}};
   for (const auto& c : cas) {
     SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
-    FixeTailleEcran(c.affichage);
-    Etat e;
-    e.Repertoire = etat.Repertoire;
-    Ecrans neufs;
-    neufs.Cree(e);
+    Programme programme(c.affichage, etat.Repertoire);
+    Ecrans& neufs = programme.ecrans;
     neufs.TMenu1->Taille();
     const double f = Facteur(neufs.FIB2);
     EXPECT_EQ(OrigineAffichage(c.affichage, f), c.origine);
@@ -220,11 +228,8 @@ TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
              {{1366, 768}, 1.6},  {{1920, 1080}, 2.25}, {{2560, 1440}, 3.0}, {{3840, 2160}, 4.5}};
   for (const auto& c : cas) {
     SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
-    FixeTailleEcran(c.affichage);
-    Etat e;
-    e.Repertoire = etat.Repertoire;
-    Ecrans neufs;
-    neufs.Cree(e);
+    Programme programme(c.affichage, etat.Repertoire);
+    Ecrans& neufs = programme.ecrans;
     Ecran* liste[Ecrans::NombreEchelle];
     neufs.Echelonnes(liste);
     std::vector<std::optional<QPoint>> places;
