@@ -27,8 +27,14 @@ fs::path Fichier() {
         auto* b = reinterpret_cast<unsigned char*>(&r);
         for (const Champ& c : ChampsFib()) {
           if (c.sorte == Sorte::Octet) b[c.position] = static_cast<unsigned char>(1 + g() % 3);
-          if (c.sorte == Sorte::Entier16) { int16_t v = static_cast<int16_t>(g() % 2000); std::memcpy(b + c.position, &v, 2); }
-          if (c.sorte == Sorte::Reel) { float v = static_cast<float>(g() % 1000) / 100.0f; std::memcpy(b + c.position, &v, 4); }
+          if (c.sorte == Sorte::Entier16) {
+            int16_t v = static_cast<int16_t>(g() % 2000);
+            std::memcpy(b + c.position, &v, 2);
+          }
+          if (c.sorte == Sorte::Reel) {
+            float v = static_cast<float>(g() % 1000) / 100.0f;
+            std::memcpy(b + c.position, &v, 4);
+          }
         }
         r.NumFib = static_cast<uint16_t>(i);
       } else {

@@ -21,7 +21,9 @@ constexpr int NbCentres = 100;
 constexpr int NbFiches = 1000;
 
 // Centre c's file: answers given, values on both sides of the class bounds.
-fs::path Fichier(int c) { return fs::temp_directory_path() / "vigigluco-bench" / ("FIB" + std::to_string(c) + ".DAT"); }
+fs::path Fichier(int c) {
+  return fs::temp_directory_path() / "vigigluco-bench" / ("FIB" + std::to_string(c) + ".DAT");
+}
 
 void EcritCentres() {
   fs::create_directories(Fichier(0).parent_path());
@@ -104,5 +106,6 @@ BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  LanceEtCompare(argc, argv, "SynthesePool", "LecturePlate", "pooled synthesis of 100 files / plain read");
+  LanceEtCompare(argc, argv, "SynthesePool", "LecturePlate",
+                 "pooled synthesis of 100 files / plain read");
 }

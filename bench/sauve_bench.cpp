@@ -14,7 +14,8 @@ namespace {
 // On the disk the data files live on (the build folder), not on a memory disk,
 // where a flush would cost nothing.
 fs::path Repertoire() {
-  static QTemporaryDir dir(QString::fromStdString((fs::current_path() / "vigigluco-bench-XXXXXX").string()));
+  static QTemporaryDir dir(
+      QString::fromStdString((fs::current_path() / "vigigluco-bench-XXXXXX").string()));
   static const fs::path p = [] {
     fs::path d = dir.path().toStdString();
     EcritPlein(d / "FIB.DAT", 42, [](long i) { return static_cast<uint8_t>(i % 3); });
@@ -57,5 +58,6 @@ BENCHMARK(SauveSansFlush)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  LanceEtCompare(argc, argv, "SauveDurable", "SauveSansFlush", "durable save / save without flushes");
+  LanceEtCompare(argc, argv, "SauveDurable", "SauveSansFlush",
+                 "durable save / save without flushes");
 }

@@ -34,7 +34,9 @@ const fs::path& Fichier() {
   return FichierBanc("FIB-SYNTHESE.DAT", [](const fs::path& f) {
     std::ofstream o(f, std::ios::binary | std::ios::trunc);
     std::mt19937 g(11);
-    auto entre = [&](int a, int b) { return a + static_cast<int>(g() % static_cast<unsigned>(b - a + 1)); };
+    auto entre = [&](int a, int b) {
+      return a + static_cast<int>(g() % static_cast<unsigned>(b - a + 1));
+    };
     for (long i = 0; i <= NbPlein; ++i) {
       FibRec r = Initial();
       r.NumCentre = 42;
@@ -49,7 +51,8 @@ const fs::path& Fichier() {
         for (int pos = 104; pos <= 149; ++pos)
           if (pos != 137) b[pos] = static_cast<unsigned char>(entre(0, 4) == 0 ? 255 : entre(1, 4));
         for (int pos = 158; pos <= 186; ++pos)
-          if (pos < 162 || pos > 169) b[pos] = static_cast<unsigned char>(entre(0, 3) == 0 ? 255 : entre(1, 4));
+          if (pos < 162 || pos > 169)
+            b[pos] = static_cast<unsigned char>(entre(0, 3) == 0 ? 255 : entre(1, 4));
         r.EtatFib = static_cast<uint8_t>(i % 10 == 0 ? 255 : i % 3);
         r.AnNais = static_cast<int16_t>(entre(1920, 2010));
         r.AnDiab = static_cast<int16_t>(entre(r.AnNais, 2026));
@@ -129,7 +132,9 @@ void Processus(benchmark::State& s, std::vector<std::string> args) {
   posix_spawn_file_actions_destroy(&actions);
 }
 
-void OutilSynthese(benchmark::State& s) { Processus(s, {FIBTOOL, "synthese", "--annee", "2026", Fichier().string()}); }
+void OutilSynthese(benchmark::State& s) {
+  Processus(s, {FIBTOOL, "synthese", "--annee", "2026", Fichier().string()});
+}
 void Cat(benchmark::State& s) { Processus(s, {"/bin/cat", Fichier().string()}); }
 
 BENCHMARK(Synthese)->Unit(benchmark::kMillisecond);

@@ -20,15 +20,18 @@ int main(int argc, char** argv) {
   app.setWindowIcon(IconeProgramme());
 
   QCommandLineParser options;
-  options.setApplicationDescription(QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
+  options.setApplicationDescription(
+      QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
   options.addHelpOption();
-  const QCommandLineOption donnees(QStringLiteral("donnees"),
-                                   QStringLiteral("Dossier des fichiers de données, créé s'il manque (par défaut : le "
-                                                  "dossier courant ; @utilisateur : ~/.local/share/vigigluco)."),
-                                   QStringLiteral("DOSSIER"));
-  const QCommandLineOption lecteurA(QStringLiteral("lecteur-a"),
-                                    QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
-                                    QStringLiteral("DOSSIER"));
+  const QCommandLineOption donnees(
+      QStringLiteral("donnees"),
+      QStringLiteral("Dossier des fichiers de données, créé s'il manque (par défaut : le "
+                     "dossier courant ; @utilisateur : ~/.local/share/vigigluco)."),
+      QStringLiteral("DOSSIER"));
+  const QCommandLineOption lecteurA(
+      QStringLiteral("lecteur-a"),
+      QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
+      QStringLiteral("DOSSIER"));
   options.addOption(donnees);
   options.addOption(lecteurA);
   options.process(app);
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
     if (dossier == QLatin1String("@utilisateur"))
       dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!QDir().mkpath(dossier)) {
-      std::fprintf(stderr, "vigigluco : le dossier de données « %s » ne peut être créé\n", qPrintable(dossier));
+      std::fprintf(stderr, "vigigluco : le dossier de données « %s » ne peut être créé\n",
+                   qPrintable(dossier));
       return 1;
     }
     etat.Repertoire = dossier.toStdString();

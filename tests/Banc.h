@@ -57,8 +57,9 @@ QStringList Textes(const QListView* l);
 template <class T = QAbstractButton>
 T* Trouve(const QObject* ecran, const char* nom) {
   T* c = ecran->findChild<T*>(QString::fromLatin1(nom));
-  if (!c) throw std::logic_error(std::string("no control ") + nom + " in " +
-                                 ecran->objectName().toStdString());
+  if (!c)
+    throw std::logic_error(std::string("no control ") + nom + " in " +
+                           ecran->objectName().toStdString());
   return c;
 }
 

@@ -14,7 +14,8 @@ std::vector<unsigned char> Octets(const std::filesystem::path& p) {
 
 void EcritOctets(const std::filesystem::path& p, const std::vector<unsigned char>& octets) {
   std::ofstream(p, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+      .write(reinterpret_cast<const char*>(octets.data()),
+             static_cast<std::streamsize>(octets.size()));
 }
 
 void EcritOctets(const std::filesystem::path& p, std::size_t n) {
@@ -73,17 +74,36 @@ std::vector<FibRec> FichesNumeros(uint16_t n, uint8_t etat) {
 
 FibRec FicheSansRemarque(uint16_t i, uint8_t etat) {
   FibRec r = FicheNumero(i, etat);
-  r.MoisNais = 5; r.AnNais = 1950; r.Sexe = 1; r.TypeDiab = 2;
-  r.AnDiab = 1990; r.AnCompr = 1995;
-  r.ModeSoin = 1; r.Motif = 1;
-  r.Tabac = 2; r.Alcool = 2;
-  r.AutoSurv = 1; r.GlycSem = 7; r.UrineSem = 0;
+  r.MoisNais = 5;
+  r.AnNais = 1950;
+  r.Sexe = 1;
+  r.TypeDiab = 2;
+  r.AnDiab = 1990;
+  r.AnCompr = 1995;
+  r.ModeSoin = 1;
+  r.Motif = 1;
+  r.Tabac = 2;
+  r.Alcool = 2;
+  r.AutoSurv = 1;
+  r.GlycSem = 7;
+  r.UrineSem = 0;
   r.EducAlim = r.EducPieds = r.EducCompl = r.EducAutoSurv = r.EducHypo = 1;
-  r.EducInsul = 2; r.Association = 2; r.AJeun = 1;
-  r.Poids = 80; r.Taille = 175; r.TourTaille = 90; r.TourHanches = 100;
-  r.TASyst = 130; r.TADiast = 80;
-  r.GlyJeun = 7.0f; r.HbA1c = 7.5f; r.Creatinine = 90.0f; r.Microalb = 20.0f;
-  r.Cholesterol = 5.0f; r.HDL = 1.2f; r.Triglycerides = 1.5f;
+  r.EducInsul = 2;
+  r.Association = 2;
+  r.AJeun = 1;
+  r.Poids = 80;
+  r.Taille = 175;
+  r.TourTaille = 90;
+  r.TourHanches = 100;
+  r.TASyst = 130;
+  r.TADiast = 80;
+  r.GlyJeun = 7.0f;
+  r.HbA1c = 7.5f;
+  r.Creatinine = 90.0f;
+  r.Microalb = 20.0f;
+  r.Cholesterol = 5.0f;
+  r.HDL = 1.2f;
+  r.Triglycerides = 1.5f;
   r.Cecite = r.Infarctus = r.AVC = r.InsufRenale = r.AmputSup = r.AmputInf = 4;
   return r;
 }

@@ -31,10 +31,16 @@ template <class Forme>
 Aide<Forme>::~Aide() = default;
 
 // The screens' constructors and destructors, made here where the forms are known.
-template class Aide<Ui::TTAide1>; template class Aide<Ui::TTAide2>;
-template class Aide<Ui::TTAide3>; template class Aide<Ui::TTAide4>;
-template class Aide<Ui::TTAide5>; template class Aide<Ui::TTAide6>;
-template class Aide<Ui::TTAide7>; template class Aide<Ui::TTAide8>;
-template class Aide<Ui::TTAide10>; template class Aide<Ui::TTAide11>;
-template class Aide<Ui::TTAide12>; template class Aide<Ui::TTAide13>;
+template class Aide<Ui::TTAide1>;
+template class Aide<Ui::TTAide2>;
+template class Aide<Ui::TTAide3>;
+template class Aide<Ui::TTAide4>;
+template class Aide<Ui::TTAide5>;
+template class Aide<Ui::TTAide6>;
+template class Aide<Ui::TTAide7>;
+template class Aide<Ui::TTAide8>;
+template class Aide<Ui::TTAide10>;
+template class Aide<Ui::TTAide11>;
+template class Aide<Ui::TTAide12>;
+template class Aide<Ui::TTAide13>;
 template class Aide<Ui::TTAide14>;

@@ -5,9 +5,19 @@
 #include "kit/Ecran.h"
 
 namespace Ui {
-class TTAide1; class TTAide2; class TTAide3; class TTAide4; class TTAide5;
-class TTAide6; class TTAide7; class TTAide8; class TTAide10; class TTAide11;
-class TTAide12; class TTAide13; class TTAide14;
+class TTAide1;
+class TTAide2;
+class TTAide3;
+class TTAide4;
+class TTAide5;
+class TTAide6;
+class TTAide7;
+class TTAide8;
+class TTAide10;
+class TTAide11;
+class TTAide12;
+class TTAide13;
+class TTAide14;
 }  // namespace Ui
 struct Etat;
 struct Ecrans;
@@ -24,16 +34,42 @@ class Aide : public Formulaire<Forme> {
 };
 
 // The thirteen screens, one per form (the numbering skips 9).
-class TTAide1 final : public Aide<Ui::TTAide1> { using Aide::Aide; };
-class TTAide2 final : public Aide<Ui::TTAide2> { using Aide::Aide; };
-class TTAide3 final : public Aide<Ui::TTAide3> { using Aide::Aide; };
-class TTAide4 final : public Aide<Ui::TTAide4> { using Aide::Aide; };
-class TTAide5 final : public Aide<Ui::TTAide5> { using Aide::Aide; };
-class TTAide6 final : public Aide<Ui::TTAide6> { using Aide::Aide; };
-class TTAide7 final : public Aide<Ui::TTAide7> { using Aide::Aide; };
-class TTAide8 final : public Aide<Ui::TTAide8> { using Aide::Aide; };
-class TTAide10 final : public Aide<Ui::TTAide10> { using Aide::Aide; };
-class TTAide11 final : public Aide<Ui::TTAide11> { using Aide::Aide; };
-class TTAide12 final : public Aide<Ui::TTAide12> { using Aide::Aide; };
-class TTAide13 final : public Aide<Ui::TTAide13> { using Aide::Aide; };
-class TTAide14 final : public Aide<Ui::TTAide14> { using Aide::Aide; };
+class TTAide1 final : public Aide<Ui::TTAide1> {
+  using Aide::Aide;
+};
+class TTAide2 final : public Aide<Ui::TTAide2> {
+  using Aide::Aide;
+};
+class TTAide3 final : public Aide<Ui::TTAide3> {
+  using Aide::Aide;
+};
+class TTAide4 final : public Aide<Ui::TTAide4> {
+  using Aide::Aide;
+};
+class TTAide5 final : public Aide<Ui::TTAide5> {
+  using Aide::Aide;
+};
+class TTAide6 final : public Aide<Ui::TTAide6> {
+  using Aide::Aide;
+};
+class TTAide7 final : public Aide<Ui::TTAide7> {
+  using Aide::Aide;
+};
+class TTAide8 final : public Aide<Ui::TTAide8> {
+  using Aide::Aide;
+};
+class TTAide10 final : public Aide<Ui::TTAide10> {
+  using Aide::Aide;
+};
+class TTAide11 final : public Aide<Ui::TTAide11> {
+  using Aide::Aide;
+};
+class TTAide12 final : public Aide<Ui::TTAide12> {
+  using Aide::Aide;
+};
+class TTAide13 final : public Aide<Ui::TTAide13> {
+  using Aide::Aide;
+};
+class TTAide14 final : public Aide<Ui::TTAide14> {
+  using Aide::Aide;
+};

@@ -24,21 +24,49 @@ void Ecrans::Cree(Etat& e) {
     ecran = new T(e, *this);
     tous_[n++] = ecran;
   };
-  cree(TMenu1); cree(TMenu2); cree(TMenu3); cree(FIB1); cree(FIB2);
-  cree(TAide1); cree(TAide2); cree(TAide3); cree(TAide4); cree(TAide5);
-  cree(NctrDlg); cree(NfibDlg); cree(FEval); cree(FSauv); cree(FQual);
-  cree(TAide6); cree(TAide7); cree(TAide8); cree(TAide10); cree(TAide11);
-  cree(TAide12); cree(TAide13); cree(TAide14); cree(FPeval); cree(FNews);
-  cree(TTexte3); cree(TTexte4); cree(TTexte5); cree(TTexte6); cree(FRisque);
-  cree(TTexte7); cree(TObjectif); cree(FUnite); cree(NRegDlg); cree(NDepDlg);
+  cree(TMenu1);
+  cree(TMenu2);
+  cree(TMenu3);
+  cree(FIB1);
+  cree(FIB2);
+  cree(TAide1);
+  cree(TAide2);
+  cree(TAide3);
+  cree(TAide4);
+  cree(TAide5);
+  cree(NctrDlg);
+  cree(NfibDlg);
+  cree(FEval);
+  cree(FSauv);
+  cree(FQual);
+  cree(TAide6);
+  cree(TAide7);
+  cree(TAide8);
+  cree(TAide10);
+  cree(TAide11);
+  cree(TAide12);
+  cree(TAide13);
+  cree(TAide14);
+  cree(FPeval);
+  cree(FNews);
+  cree(TTexte3);
+  cree(TTexte4);
+  cree(TTexte5);
+  cree(TTexte6);
+  cree(FRisque);
+  cree(TTexte7);
+  cree(TObjectif);
+  cree(FUnite);
+  cree(NRegDlg);
+  cree(NDepDlg);
   cree(NSpeDlg);
 }
 
 Ecran* const* Ecrans::Tous() const { return tous_; }
 
 void Ecrans::Echelonnes(Ecran* (&l)[NombreEchelle]) const {
-  Ecran* liste[NombreEchelle] = {TMenu1,  TMenu2,  TMenu3,  FIB1,    FIB2,    FPeval,
-                                 FEval,   FQual,   FSauv,   FNews,   FRisque, TTexte3,
+  Ecran* liste[NombreEchelle] = {TMenu1,  TMenu2,  TMenu3,  FIB1,    FIB2,     FPeval,
+                                 FEval,   FQual,   FSauv,   FNews,   FRisque,  TTexte3,
                                  TTexte4, TTexte5, TTexte6, TTexte7, TObjectif};
   std::copy(std::begin(liste), std::end(liste), l);
 }

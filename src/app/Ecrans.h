@@ -3,13 +3,41 @@
 // whole run. Screens reach each other through this struct.
 
 struct Etat;
-class TTMenu1; class TTMenu2; class TTMenu3; class TFIB1; class TFIB2;
-class TTAide1; class TTAide2; class TTAide3; class TTAide4; class TTAide5;
-class TNctrDlg; class TNfibDlg; class TFEval; class TFSauv; class TFQual;
-class TTAide6; class TTAide7; class TTAide8; class TTAide10; class TTAide11;
-class TTAide12; class TTAide13; class TTAide14; class TFPeval; class TFNews;
-class TTTexte3; class TTTexte4; class TTTexte5; class TTTexte6; class TFRisque;
-class TTTexte7; class TTObjectif; class TFUnite; class TNRegDlg; class TNDepDlg;
+class TTMenu1;
+class TTMenu2;
+class TTMenu3;
+class TFIB1;
+class TFIB2;
+class TTAide1;
+class TTAide2;
+class TTAide3;
+class TTAide4;
+class TTAide5;
+class TNctrDlg;
+class TNfibDlg;
+class TFEval;
+class TFSauv;
+class TFQual;
+class TTAide6;
+class TTAide7;
+class TTAide8;
+class TTAide10;
+class TTAide11;
+class TTAide12;
+class TTAide13;
+class TTAide14;
+class TFPeval;
+class TFNews;
+class TTTexte3;
+class TTTexte4;
+class TTTexte5;
+class TTTexte6;
+class TFRisque;
+class TTTexte7;
+class TTObjectif;
+class TFUnite;
+class TNRegDlg;
+class TNDepDlg;
 class TNSpeDlg;
 class Ecran;
 

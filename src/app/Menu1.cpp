@@ -51,7 +51,8 @@ void TTMenu1::Taille() {
   // The help boxes and the units screen keep their size, and their place in the design.
   for (int i = 0; i < Ecrans::Nombre; ++i) {
     Ecran* ecran = ecrans_.Tous()[i];
-    if (ecran->testAttribute(Qt::WA_Moved) && std::find(std::begin(liste), std::end(liste), ecran) == std::end(liste))
+    if (ecran->testAttribute(Qt::WA_Moved) &&
+        std::find(std::begin(liste), std::end(liste), ecran) == std::end(liste))
       ecran->move(ecran->pos() + origine);
   }
 }
@@ -70,8 +71,9 @@ void TTMenu1::Button3Click() {
   // Beside the button, in the design as it lies on the display.
   const QSize affichage = TailleEcran(this);
   const double f = FacteurAffichage(affichage);
-  const QPoint pos = OrigineAffichage(affichage, f) +
-                     QPoint(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
+  const QPoint pos =
+      OrigineAffichage(affichage, f) +
+      QPoint(static_cast<int>(ArrondiPair(f * 390)), static_cast<int>(ArrondiPair(f * 260)));
   Boite(Genre::Confirmation, QStringLiteral("Lecteur de Cartes de Santé en fonction ?"),
         {Bouton::Oui, Bouton::Non}, pos);
 }

@@ -3,7 +3,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TTMenu1; }
+namespace Ui {
+class TTMenu1;
+}
 struct Etat;
 struct Ecrans;
 

@@ -13,9 +13,12 @@
 
 TTMenu2::TTMenu2(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
-  SurClics(this, {{ui_->Button1, &TTMenu2::Button1Click}, {ui_->Button2, &TTMenu2::Button2Click},
-                  {ui_->Button3, &TTMenu2::Button3Click}, {ui_->Button4, &TTMenu2::Button4Click},
-                  {ui_->Button5, &TTMenu2::Button5Click}, {ui_->Button6, &TTMenu2::Button6Click}});
+  SurClics(this, {{ui_->Button1, &TTMenu2::Button1Click},
+                  {ui_->Button2, &TTMenu2::Button2Click},
+                  {ui_->Button3, &TTMenu2::Button3Click},
+                  {ui_->Button4, &TTMenu2::Button4Click},
+                  {ui_->Button5, &TTMenu2::Button5Click},
+                  {ui_->Button6, &TTMenu2::Button6Click}});
   Ferme(ui_->BFin);
 }
 

@@ -3,7 +3,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TTMenu2; }
+namespace Ui {
+class TTMenu2;
+}
 struct Etat;
 struct Ecrans;
 

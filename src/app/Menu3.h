@@ -4,7 +4,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TTMenu3; }
+namespace Ui {
+class TTMenu3;
+}
 struct Etat;
 struct Ecrans;
 

@@ -8,7 +8,10 @@
 #include "kit/Ecran.h"
 
 namespace Ui {
-class TNctrDlg; class TNRegDlg; class TNDepDlg; class TNSpeDlg;
+class TNctrDlg;
+class TNRegDlg;
+class TNDepDlg;
+class TNSpeDlg;
 }  // namespace Ui
 struct Etat;
 struct Ecrans;

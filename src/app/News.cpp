@@ -50,8 +50,10 @@ TFNews::TFNews(Etat& etat, Ecrans& ecrans, QWidget* parent)
       ecrans_(ecrans) {
   Peint(this, Surbrillance());
   ui_->BFin->setIcon(IconeGlyphe(Glyphe::Retour));
-  SurClics(this, {{ui_->Button4, &TFNews::Button4Click}, {ui_->Button1, &TFNews::Button1Click},
-                  {ui_->Button2, &TFNews::Button2Click}, {ui_->Button3, &TFNews::Button3Click},
+  SurClics(this, {{ui_->Button4, &TFNews::Button4Click},
+                  {ui_->Button1, &TFNews::Button1Click},
+                  {ui_->Button2, &TFNews::Button2Click},
+                  {ui_->Button3, &TFNews::Button3Click},
                   {ui_->BFin, &TFNews::BFinClick}});
 }
 

@@ -7,7 +7,12 @@
 #include "kit/Ecran.h"
 
 namespace Ui {
-class TFNews; class TTTexte3; class TTTexte4; class TTTexte5; class TTTexte6; class TTTexte7;
+class TFNews;
+class TTTexte3;
+class TTTexte4;
+class TTTexte5;
+class TTTexte6;
+class TTTexte7;
 }  // namespace Ui
 struct Etat;
 struct Ecrans;
@@ -51,10 +56,18 @@ class InfoNews : public Info<Forme> {
   void BFinClick() { this->accept(); }
 };
 
-class TTTexte3 final : public InfoNews<Ui::TTTexte3> { using InfoNews::InfoNews; };
-class TTTexte4 final : public InfoNews<Ui::TTTexte4> { using InfoNews::InfoNews; };
-class TTTexte5 final : public InfoNews<Ui::TTTexte5> { using InfoNews::InfoNews; };
-class TTTexte6 final : public InfoNews<Ui::TTTexte6> { using InfoNews::InfoNews; };
+class TTTexte3 final : public InfoNews<Ui::TTTexte3> {
+  using InfoNews::InfoNews;
+};
+class TTTexte4 final : public InfoNews<Ui::TTTexte4> {
+  using InfoNews::InfoNews;
+};
+class TTTexte5 final : public InfoNews<Ui::TTTexte5> {
+  using InfoNews::InfoNews;
+};
+class TTTexte6 final : public InfoNews<Ui::TTTexte6> {
+  using InfoNews::InfoNews;
+};
 
 // The history screen of the main menu.
 class TTTexte7 final : public Info<Ui::TTTexte7> {

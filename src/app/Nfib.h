@@ -4,7 +4,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TNfibDlg; }
+namespace Ui {
+class TNfibDlg;
+}
 struct Etat;
 struct Ecrans;
 
@@ -25,7 +27,7 @@ class TNfibDlg : public Formulaire<Ui::TNfibDlg> {
   void Valide() override { OKBtnClick(); }
   void Annule() override { CancelBtnClick(); }
   bool eventFilter(QObject* o, QEvent* e) override;  // arrow keys on the scroll bar
-  void closeEvent(QCloseEvent* e) override;  // the close box acts as "Annuler"
+  void closeEvent(QCloseEvent* e) override;          // the close box acts as "Annuler"
 
  private:
   Etat& etat_;

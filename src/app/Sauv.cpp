@@ -33,7 +33,8 @@ TFSauv::~TFSauv() = default;
 
 void TFSauv::BEdyClick() {
   if (!Confirme(QStringLiteral("Sauvegarde des FIB du centre sur disquette ?"))) return;
-  if (Confirme(QStringLiteral("Placez la disquette formatée dans le lecteur ?"))) SauveDisquette(etat_);
+  if (Confirme(QStringLiteral("Placez la disquette formatée dans le lecteur ?")))
+    SauveDisquette(etat_);
   BoiteMessage(QStringLiteral("Reprenez la disquette contenant FIBctr.DAT"));
 }
 

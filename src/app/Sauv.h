@@ -4,7 +4,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TFSauv; }
+namespace Ui {
+class TFSauv;
+}
 struct Etat;
 struct Ecrans;
 

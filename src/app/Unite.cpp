@@ -34,8 +34,7 @@ void Ecrit(QTableWidget* g, int c, int r, const QString& t) { Cellule(g, c, r)->
 // The grid's look: no headers, fixed sections (one width per column), texts clipped
 // at their cell's edge, the first row and column as fixed cells that cannot be
 // typed into.
-void Forme(QTableWidget* g, std::initializer_list<int> largeurs, int hauteur,
-           const QColor& fixe) {
+void Forme(QTableWidget* g, std::initializer_list<int> largeurs, int hauteur, const QColor& fixe) {
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->horizontalHeader()->setMinimumSectionSize(1);

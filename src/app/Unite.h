@@ -7,7 +7,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TFUnite; }
+namespace Ui {
+class TFUnite;
+}
 class QTableWidget;
 struct Etat;
 struct Ecrans;

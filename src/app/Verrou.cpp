@@ -5,7 +5,8 @@
 #include "kit/Boites.h"
 
 std::unique_ptr<QLockFile> VerrouDonnees(const std::filesystem::path& dossier) {
-  const QString nom = QDir(QString::fromStdString(dossier.string())).filePath(QStringLiteral("VIGIGLUCO.LCK"));
+  const QString nom =
+      QDir(QString::fromStdString(dossier.string())).filePath(QStringLiteral("VIGIGLUCO.LCK"));
   auto verrou = std::make_unique<QLockFile>(nom);
   // Only a dead holder makes a lock stale: a long session keeps its lock.
   verrou->setStaleLockTime(0);

@@ -25,14 +25,20 @@ using R = FibRec;
 // Family 1, row for row: reactions, field, codes, silent checks before, action after.
 const std::vector<F::LigneRadio> F::Radios = {
     {{&U::RadioButton1, &U::RadioButton2}, &R::ModeSoin, {1, 2}, {&TFIB1::Panel23Click}},
-    {{&U::RadioButton3, &U::RadioButton4, &U::RadioButton5, &U::RadioButton6,
-      &U::RadioButton7, &U::RadioButton8, &U::RadioButton9},
-     &R::Motif, {1, 2, 3, 4, 5, 6, 7}, {}},
+    {{&U::RadioButton3, &U::RadioButton4, &U::RadioButton5, &U::RadioButton6, &U::RadioButton7,
+      &U::RadioButton8, &U::RadioButton9},
+     &R::Motif,
+     {1, 2, 3, 4, 5, 6, 7},
+     {}},
     {{&U::RadioButton10, &U::RadioButton11}, &R::Sexe, {1, 2}, {}, &F::Grossesse},
     {{&U::RadioButton12, &U::RadioButton13, &U::RadioButton14}, &R::TypeDiab, {1, 2, 3}, {}},
-    {{&U::RadioButton15}, &R::AutoSurv, {1},
+    {{&U::RadioButton15},
+     &R::AutoSurv,
+     {1},
      {&TFIB1::Panel23Click, &TFIB1::Panel22Click, &TFIB1::Panel24Click, &TFIB1::Panel25Click}},
-    {{&U::RadioButton16}, &R::AutoSurv, {2},
+    {{&U::RadioButton16},
+     &R::AutoSurv,
+     {2},
      {&TFIB1::Panel22Click, &TFIB1::Panel24Click, &TFIB1::Panel25Click}},
 };
 

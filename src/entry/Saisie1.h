@@ -13,7 +13,9 @@
 #include "kit/Ecran.h"
 #include "regles/Affichage.h"
 
-namespace Ui { class TFIB1; }
+namespace Ui {
+class TFIB1;
+}
 struct Etat;
 struct Ecrans;
 struct FibRec;

@@ -14,7 +14,9 @@
 #include "regles/Affichage.h"
 #include "store/FibRec.h"
 
-namespace Ui { class TFIB2; }
+namespace Ui {
+class TFIB2;
+}
 struct Etat;
 struct Ecrans;
 class QAbstractButton;
@@ -66,7 +68,7 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
     OuiNon,      // "oui" box code 1, "non" box code 2; at most one ticked
     AvantApres,  // "avant" 1, "après" 2, both 3; independent boxes
   };
-  struct Paire {  // a question answered with two boxes
+  struct Paire {           // a question answered with two boxes
     Case premier, second;  // "oui" and "non", or "avant" and "après"
     Champ champ;
     Regle regle;

@@ -53,8 +53,8 @@ void F::MontrePaire(TFIB1& page, const Paire& p, uint8_t valeur) {
 }
 
 void F::MontreRangee(TFIB1& page, const Rangee& r, uint8_t valeur, bool combinable) {
-  const bool connu = valeur == 1 || valeur == 2 || valeur == 4 || valeur == 255 ||
-                     (combinable && valeur == 3);
+  const bool connu =
+      valeur == 1 || valeur == 2 || valeur == 4 || valeur == 255 || (combinable && valeur == 3);
   if (!connu) return;
   const bool coches[] = {valeur == 1 || valeur == 3, valeur == 2 || valeur == 3, valeur == 4};
   const Coche boites[] = {r.recent, r.ancien, r.non};

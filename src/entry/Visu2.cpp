@@ -6,7 +6,6 @@
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
-
 // Every answer control shows its field; a code outside its family's list leaves
 // the controls as they were. The page-2 bands are not touched.
 void TFIB2::VisuFib2() {

@@ -28,7 +28,8 @@ class ListeClasse : public QAbstractListModel {
     if (!i.isValid() || i.row() >= rowCount()) return {};
     if (role == Qt::SizeHintRole) return QSize(0, hauteur_);
     if (role != Qt::DisplayRole) return {};
-    return i.row() == 0 ? entete_ : QString::number(numeros_[static_cast<std::size_t>(i.row() - 1)]);
+    return i.row() == 0 ? entete_
+                        : QString::number(numeros_[static_cast<std::size_t>(i.row() - 1)]);
   }
   // Empties the list down to its heading; the numbers follow with Publie().
   void Vide(const QString& entete, int hauteur) {
@@ -62,9 +63,9 @@ struct Apercu {
   int gauche, base;
 };
 constexpr Apercu Apercus[] = {
-    {2, {10, 90}, 5, 200},    // HbA1C
-    {9, {260, 90}, 225, 200},  // blood pressure
-    {14, {10, 290}, 5, 400},   // body mass
+    {2, {10, 90}, 5, 200},       // HbA1C
+    {9, {260, 90}, 225, 200},    // blood pressure
+    {14, {10, 290}, 5, 400},     // body mass
     {19, {260, 290}, 225, 400},  // cholesterol
 };
 constexpr int LargeurBarre = 45;
@@ -73,7 +74,9 @@ constexpr int LargeurBarre = 45;
 
 TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
     // The shading stops short of the list area, which stays navy.
-    : Formulaire(parent, {.degrade = &etat.FondDegrade, .largeurDegrade = 400}), etat_(etat), ecrans_(ecrans) {
+    : Formulaire(parent, {.degrade = &etat.FondDegrade, .largeurDegrade = 400}),
+      etat_(etat),
+      ecrans_(ecrans) {
   Ferme(ui_->BitBtn1);
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
@@ -148,11 +151,8 @@ void TFEval::LVarClick() {
       ui_->Button3->hide();
       Histogramme(p);
       return;
-    case Role::Resultat:
-      ListesClasses(p);
-      return;
-    case Role::Inerte:
-      return;
+    case Role::Resultat: ListesClasses(p); return;
+    case Role::Inerte: return;
   }
 }
 
@@ -187,14 +187,18 @@ void TFEval::Button2Click() {
                                fond ? std::optional<QColor>(EnCouleur(*fond)) : std::nullopt});
     }
   }
-  trace_.textes.push_back({{20, 440}, QStringLiteral("Clicquez sur un titre de la liste pour voir l'histogramme")});
-  trace_.textes.push_back({{20, 460}, QStringLiteral("Clicquez sur un résultat pour voir les numéros de fiche")});
-  trace_.textes.push_back({{20, 480}, QStringLiteral("Clicquez sur un numéro de fiche pour voir la fiche")});
+  trace_.textes.push_back(
+      {{20, 440}, QStringLiteral("Clicquez sur un titre de la liste pour voir l'histogramme")});
+  trace_.textes.push_back(
+      {{20, 460}, QStringLiteral("Clicquez sur un résultat pour voir les numéros de fiche")});
+  trace_.textes.push_back(
+      {{20, 480}, QStringLiteral("Clicquez sur un numéro de fiche pour voir la fiche")});
   update();
 }
 
 void TFEval::ListesClasses(int position) {
-  trace_.textes.push_back({{80, 90}, QStringLiteral("Listes des numéros de Fiches pour chaque Classe")});
+  trace_.textes.push_back(
+      {{80, 90}, QStringLiteral("Listes des numéros de Fiches pour chaque Classe")});
   MontreMoitie(true);
   const int hauteur = Echelonne(this, 14);
   for (int k = 0; k < 12; ++k) listes_[k]->Vide(EnteteListe(k + 1, position), hauteur);
@@ -250,7 +254,8 @@ void TFEval::Peinture(QPainter& p) {
   for (const Barre& b : trace_.barres) {
     p.setBrush(b.fond.value_or(Couleur::Navy));
     // The right and bottom edges belong to the next bar and the baseline.
-    p.drawRect(QRect(b.cadre.topLeft(), QSize(b.cadre.width() - 1, std::max(b.cadre.height() - 1, 0))));
+    p.drawRect(
+        QRect(b.cadre.topLeft(), QSize(b.cadre.width() - 1, std::max(b.cadre.height() - 1, 0))));
   }
   p.setPen(Couleur::Blanc);
   for (const Texte& t : trace_.textes) {

@@ -13,7 +13,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TFEval; }
+namespace Ui {
+class TFEval;
+}
 struct Etat;
 struct Ecrans;
 class ListeClasse;
@@ -27,7 +29,8 @@ class TFEval : public Formulaire<Ui::TFEval> {
 
   // The synthesis: its lines in LVar, and the included records in quality state
   // 0 (Edit3), 1 (Edit2) and 2 (Edit1).
-  void Remplit(const QStringList& lignes, uint32_t complets, uint32_t incomplets, uint32_t aReviser);
+  void Remplit(const QStringList& lignes, uint32_t complets, uint32_t incomplets,
+               uint32_t aReviser);
   // The lines of LVar, as the screen shows them.
   QStringList Lignes() const;
   void CacheListes();

@@ -25,8 +25,8 @@ TFPeval::TFPeval(Etat& etat, Ecrans& ecrans, QWidget* parent)
       Synthese();
     });
   }
-  SurClic(ui_->Button8, [this] { ecrans_.FQual->Remplit(); });  // "QUALITE des FICHES"
-  SurClic(ui_->Button6, [this] { ecrans_.TObjectif->Suivi(); });  // "SUIVI  d'OBJECTIFS"
+  SurClic(ui_->Button8, [this] { ecrans_.FQual->Remplit(); });     // "QUALITE des FICHES"
+  SurClic(ui_->Button6, [this] { ecrans_.TObjectif->Suivi(); });   // "SUIVI  d'OBJECTIFS"
   SurClic(ui_->Button7, [this] { ecrans_.FRisque->Parcours(); });  // "RISQUES INDIVIDUELS"
 }
 

@@ -4,7 +4,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TFPeval; }
+namespace Ui {
+class TFPeval;
+}
 struct Etat;
 struct Ecrans;
 

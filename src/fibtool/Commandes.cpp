@@ -70,14 +70,16 @@ const Commande* Trouve(const char* nom) {
 std::span<const Commande> Commandes() { return liste; }
 
 void AfficheAide(std::FILE* sortie) {
-  std::fputs("Usage : fibtool COMMANDE [OPTIONS] FICHIER\n"
-             "Applique les règles de VIGIGLUCO à un fichier de fiches (FIB.DAT).\n\n"
-             "Commandes :\n",
-             sortie);
+  std::fputs(
+      "Usage : fibtool COMMANDE [OPTIONS] FICHIER\n"
+      "Applique les règles de VIGIGLUCO à un fichier de fiches (FIB.DAT).\n\n"
+      "Commandes :\n",
+      sortie);
   for (const Commande& c : Commandes()) std::fprintf(sortie, "  %-12s %s\n", c.nom, c.resume);
-  std::fputs("\nfibtool COMMANDE --help : l'aide d'une commande ; fibtool --help : cette aide ;\n"
-             "fibtool --version : la version de l'outil.\n",
-             sortie);
+  std::fputs(
+      "\nfibtool COMMANDE --help : l'aide d'une commande ; fibtool --help : cette aide ;\n"
+      "fibtool --version : la version de l'outil.\n",
+      sortie);
 }
 
 void AfficheAide(const Commande& c, std::FILE* sortie) {
@@ -86,8 +88,8 @@ void AfficheAide(const Commande& c, std::FILE* sortie) {
 
 int MauvaisArguments(const char* nom, const std::string& raison) {
   const Commande* c = Trouve(nom);
-  std::fprintf(stderr, "fibtool %s : %s. Usage : fibtool %s (fibtool %s --help)\n", nom, raison.c_str(),
-               c ? c->usage : nom, nom);
+  std::fprintf(stderr, "fibtool %s : %s. Usage : fibtool %s (fibtool %s --help)\n", nom,
+               raison.c_str(), c ? c->usage : nom, nom);
   return 2;
 }
 

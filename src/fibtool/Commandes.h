@@ -8,9 +8,9 @@
 
 struct Commande {
   const char* nom;
-  const char* resume;  // one French line for fibtool --help
-  const char* usage;   // the arguments, after "fibtool " and the name
-  const char* aide;    // what fibtool COMMANDE --help adds to the usage line
+  const char* resume;                   // one French line for fibtool --help
+  const char* usage;                    // the arguments, after "fibtool " and the name
+  const char* aide;                     // what fibtool COMMANDE --help adds to the usage line
   int (*lance)(int argc, char** argv);  // the arguments after the command's name
 };
 

@@ -29,8 +29,9 @@ const char* NomNature(Nature n) {
 // The name of a one-byte field, found by its place in the record.
 const char* NomChamp(uint8_t FibRec::*champ) {
   static const FibRec r{};
-  const auto position = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&(r.*champ)) -
-                                                 reinterpret_cast<const unsigned char*>(&r));
+  const auto position =
+      static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&(r.*champ)) -
+                               reinterpret_cast<const unsigned char*>(&r));
   for (const Champ& c : ChampsFib())
     if (c.position == position) return c.nom;
   return "?";
@@ -47,7 +48,8 @@ void Rapporte(std::string& s, long n, const FibRec& r, const FibRec& apres,
               const std::vector<ConstatsBande>& constats, uint8_t etat, bool arrete) {
   s += "Fiche " + std::to_string(n) + " : ";
   if (arrete) s += "contrôles arrêtés, état " + std::to_string(r.EtatFib) + " gardé";
-  else if (r.EtatFib == 255) s += "annulée, état 255 gardé (les constats donneraient " + Etat(etat) + ')';
+  else if (r.EtatFib == 255)
+    s += "annulée, état 255 gardé (les constats donneraient " + Etat(etat) + ')';
   else s += "état " + Etat(etat);
   s += '\n';
   for (const ConstatsBande& b : constats) {
@@ -58,9 +60,9 @@ void Rapporte(std::string& s, long n, const FibRec& r, const FibRec& apres,
     };
     for (const Constat& k : b.constats.liste) {
       if (k.nature == Nature::Implique)
-        ligne(NomNature(k.nature), std::string(NomChamp(k.champ)) + " = " + std::to_string(apres.*k.champ));
-      else
-        ligne(NomNature(k.nature), k.texte.toStdString());
+        ligne(NomNature(k.nature),
+              std::string(NomChamp(k.champ)) + " = " + std::to_string(apres.*k.champ));
+      else ligne(NomNature(k.nature), k.texte.toStdString());
     }
     if (b.constats.echec) ligne("erreur", b.constats.echec->Message().toStdString());
   }
@@ -125,15 +127,15 @@ int LanceControle(int argc, char** argv) {
       }
       fichier.Termine();
       sortie += "États enregistrés : " + std::to_string(changees.size()) + " fiche" +
-                (changees.size() > 1 ? "s" : "") + " réécrite" + (changees.size() > 1 ? "s" : "") + '\n';
+                (changees.size() > 1 ? "s" : "") + " réécrite" + (changees.size() > 1 ? "s" : "") +
+                '\n';
     }
   } catch (const ErreurES& e) {
     // Each record is written whole: those before the failure hold their new state.
     if (ecrites > 0)
-      std::fprintf(stderr, "fibtool : %s : %s (%zu états sur %zu écrits avant l'erreur)\n", chemin, e.what(),
-                   ecrites, changees.size());
-    else
-      std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
+      std::fprintf(stderr, "fibtool : %s : %s (%zu états sur %zu écrits avant l'erreur)\n", chemin,
+                   e.what(), ecrites, changees.size());
+    else std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
     return 2;
   }
   Ecrit(sortie);

@@ -57,11 +57,12 @@ const Xlsx* ChargeXlsx() {
       f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, nom)) : nullptr;
       return f != nullptr;
     };
-    if (lie(x.workbook_new_opt, "workbook_new_opt") && lie(x.workbook_add_worksheet, "workbook_add_worksheet") &&
+    if (lie(x.workbook_new_opt, "workbook_new_opt") &&
+        lie(x.workbook_add_worksheet, "workbook_add_worksheet") &&
         lie(x.worksheet_write_string, "worksheet_write_string") &&
         lie(x.worksheet_write_number, "worksheet_write_number") &&
-        lie(x.worksheet_freeze_panes, "worksheet_freeze_panes") && lie(x.workbook_close, "workbook_close") &&
-        lie(x.lxw_strerror, "lxw_strerror"))
+        lie(x.worksheet_freeze_panes, "worksheet_freeze_panes") &&
+        lie(x.workbook_close, "workbook_close") && lie(x.lxw_strerror, "lxw_strerror"))
       return &x;
     const char* raison = dlerror();
     std::fprintf(stderr, "fibtool : impossible de charger la bibliothèque libxlsxwriter (%s)\n",
@@ -129,7 +130,8 @@ int LanceExport(int argc, char** argv) {
     if (std::strcmp(argv[i], "--excel") == 0) {
       excel = true;
     } else if (std::strcmp(argv[i], "--xlsx") == 0) {
-      if (i + 1 >= argc) return MauvaisArguments("export", "il manque le nom du classeur après --xlsx");
+      if (i + 1 >= argc)
+        return MauvaisArguments("export", "il manque le nom du classeur après --xlsx");
       xlsx = argv[++i];
     } else if (argv[i][0] == '-' || fichier) {
       return MauvaisArguments("export", std::string("argument inattendu « ") + argv[i] + " »");

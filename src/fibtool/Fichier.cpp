@@ -28,8 +28,10 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   entete_ = cur_;
   const auto places = static_cast<long>(taille / 192) - 1;
   if (places < Nombre()) {
-    std::fprintf(stderr, "fibtool : %s : le fichier ne contient que %ld fiches, son en-tête en annonce %ld\n",
-                 nom.c_str(), places, Nombre());
+    std::fprintf(
+        stderr,
+        "fibtool : %s : le fichier ne contient que %ld fiches, son en-tête en annonce %ld\n",
+        nom.c_str(), places, Nombre());
     return false;
   }
   return true;
@@ -50,7 +52,8 @@ void FichierFiches::Termine() {
   fichier_.FermeFib();
 }
 
-bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete) {
+bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
+                     FibRec& entete) {
   FichierFiches f;
   if (!f.Ouvre(chemin)) return false;
   const auto unites = UnitesDe(f.Entete());

@@ -34,4 +34,5 @@ class FichierFiches {
 // The synthesis counters of a whole file, classed in the units of its header (the
 // rest of p as given), and the header. False when it cannot be read (one French line
 // on standard error).
-bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d, FibRec& entete);
+bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
+                     FibRec& entete);

@@ -26,7 +26,8 @@ struct Centre {
 };
 
 // Reads one file into the pooled counters; with `centres`, keeps its own counts too.
-bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total, std::vector<Centre>* centres) {
+bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total,
+         std::vector<Centre>* centres) {
   Decompte d(p);
   FibRec entete;
   if (!DecompteFichier(chemin, p, d, entete)) return false;
@@ -90,7 +91,8 @@ int LanceSynthesePool(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--csv") == 0) {
       csv = true;
     } else if (std::strcmp(argv[i], "--type") == 0) {
-      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v)) return Usage("le type est 0 (tous), 1 ou 2");
+      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v))
+        return Usage("le type est 0 (tous), 1 ou 2");
       p.typeEval = static_cast<int>(v);
     } else if (std::strcmp(argv[i], "--annee") == 0) {
       if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v)) return Usage("l'année s'écrit AAAA");
@@ -113,7 +115,9 @@ int LanceSynthesePool(int argc, char** argv) {
     sortie = Tableau(centres, total);
   } else if (total.Nombre() > 0) {
     QStringList lignes = total.Lignes(0);
-    lignes[0] = QStringLiteral(" SYNTHESE des %1 FIB de %2 centres").arg(total.Nombre()).arg(chemins.size());
+    lignes[0] = QStringLiteral(" SYNTHESE des %1 FIB de %2 centres")
+                    .arg(total.Nombre())
+                    .arg(chemins.size());
     for (const QString& l : lignes) sortie.append(l.toStdString()).append("\n");
   }
   std::fwrite(sortie.data(), 1, sortie.size(), stdout);

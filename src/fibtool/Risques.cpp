@@ -11,7 +11,8 @@
 
 int LanceRisques(int argc, char** argv) {
   if (argc != 1 || argv[0][0] == '-')
-    return MauvaisArguments("risques", argc == 0 ? "il manque le FICHIER" : "un seul FICHIER, sans option");
+    return MauvaisArguments("risques",
+                            argc == 0 ? "il manque le FICHIER" : "un seul FICHIER, sans option");
   FichierFiches fichier;
   if (!fichier.Ouvre(argv[0])) return 2;
   std::string sortie;

@@ -24,7 +24,8 @@ int LanceSynthese(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     long v = 0;
     if (std::strcmp(argv[i], "--type") == 0) {
-      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v)) return Usage("le type est 0 (tous), 1 ou 2");
+      if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v))
+        return Usage("le type est 0 (tous), 1 ou 2");
       p.typeEval = static_cast<int>(v);
     } else if (std::strcmp(argv[i], "--annee") == 0) {
       if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v)) return Usage("l'année s'écrit AAAA");

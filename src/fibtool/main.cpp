@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     }
     return c.lance(argc - 2, argv + 2);
   }
-  std::fprintf(stderr, "fibtool : commande inconnue « %s » (fibtool --help donne la liste)\n", argv[1]);
+  std::fprintf(stderr, "fibtool : commande inconnue « %s » (fibtool --help donne la liste)\n",
+               argv[1]);
   return 2;
 }

@@ -7,11 +7,11 @@ class QWidget;
 
 namespace Couleur {
 inline const QColor Aqua{0, 255, 255};
-inline const QColor AquaPale{227, 255, 255};     // unchosen answer, most panels
-inline const QColor AquaClair{153, 255, 255};    // check bands as designed
+inline const QColor AquaPale{227, 255, 255};   // unchosen answer, most panels
+inline const QColor AquaClair{153, 255, 255};  // check bands as designed
 inline const QColor AquaGrossesse{176, 255, 255};
-inline const QColor JaunePale{255, 255, 191};    // measurement panels, "à jeun"
-inline const QColor JauneClair{255, 255, 217};   // page-2 eyes and insulin panels
+inline const QColor JaunePale{255, 255, 191};   // measurement panels, "à jeun"
+inline const QColor JauneClair{255, 255, 217};  // page-2 eyes and insulin panels
 inline const QColor Navy{0, 0, 128};
 inline const QColor Bleu{0, 0, 255};
 inline const QColor Rouge{255, 0, 0};

@@ -118,13 +118,20 @@ QByteArray SvgIcone() {
   const QString navy = QColor(Couleur::Navy).name(), aqua = QColor(Couleur::Aqua).name();
   return QStringLiteral(
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 "
+             "%1 %1\">\n"
              "  <rect width=\"%1\" height=\"%1\" fill=\"%2\"/>\n"
              "  <circle cx=\"%3\" cy=\"%3\" r=\"%4\" fill=\"%5\"/>\n"
              "  <path d=\"M%3 %6V%7M%6 %3H%7\" stroke=\"%2\" stroke-width=\"%8\"/>\n"
              "</svg>\n")
-      .arg(Grille).arg(navy).arg(DisqueCentre).arg(DisqueRayon).arg(aqua)
-      .arg(CroixDe).arg(CroixA).arg(CroixTrait)
+      .arg(Grille)
+      .arg(navy)
+      .arg(DisqueCentre)
+      .arg(DisqueRayon)
+      .arg(aqua)
+      .arg(CroixDe)
+      .arg(CroixA)
+      .arg(CroixTrait)
       .toUtf8();
 }
 

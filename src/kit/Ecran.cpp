@@ -20,9 +20,7 @@ void Ecran::FixeBordure(Bordure b) {
       f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
       break;
     case Bordure::Aucune: break;
-    case Bordure::Dialogue:
-      f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-      break;
+    case Bordure::Dialogue: f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
   }
   setWindowFlags(f);
 }
@@ -75,7 +73,8 @@ void Ecran::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
   QPainter p(this);
   if (degrade_ && *degrade_)
-    DessineDegrade(p, Facteur(this), largeurDegrade_ < 0 ? width() : Echelonne(this, largeurDegrade_));
+    DessineDegrade(p, Facteur(this),
+                   largeurDegrade_ < 0 ? width() : Echelonne(this, largeurDegrade_));
   Peinture(p);
 }
 

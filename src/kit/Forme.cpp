@@ -78,7 +78,8 @@ void Echelle(QWidget* ecran, double f, QPoint origine) {
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())  // its glyph
       b->setIconSize(QSize(Mul(b->iconSize().width(), f), Mul(b->iconSize().height(), f)));
     if (auto* t = qobject_cast<QTableView*>(w)) {  // a grid's cells grow with it
-      for (int c = 0; c < t->model()->columnCount(); ++c) t->setColumnWidth(c, Mul(t->columnWidth(c), f));
+      for (int c = 0; c < t->model()->columnCount(); ++c)
+        t->setColumnWidth(c, Mul(t->columnWidth(c), f));
       for (int r = 0; r < t->model()->rowCount(); ++r) t->setRowHeight(r, Mul(t->rowHeight(r), f));
     }
   }
@@ -86,7 +87,8 @@ void Echelle(QWidget* ecran, double f, QPoint origine) {
   ecran->resize(Mul(ecran->width(), f), Mul(ecran->height(), f));
   // A screen placed by its form keeps its place in the scaled design, so that it
   // covers the screens beneath it as designed; one left to the window manager stays so.
-  if (ecran->testAttribute(Qt::WA_Moved)) ecran->move(origine + QPoint(Mul(ecran->x(), f), Mul(ecran->y(), f)));
+  if (ecran->testAttribute(Qt::WA_Moved))
+    ecran->move(origine + QPoint(Mul(ecran->x(), f), Mul(ecran->y(), f)));
   ecran->setProperty(kFacteur, Facteur(ecran) * f);
 }
 

@@ -24,8 +24,9 @@ class Traits : public QObject {
           return true;
         }
         Trait t = Sous(p);
-        if (t.tete) g_->viewport()->setCursor(t.tete->orientation() == Qt::Horizontal ? Qt::SplitHCursor
-                                                                                      : Qt::SplitVCursor);
+        if (t.tete)
+          g_->viewport()->setCursor(t.tete->orientation() == Qt::Horizontal ? Qt::SplitHCursor
+                                                                            : Qt::SplitVCursor);
         else g_->viewport()->unsetCursor();
         return false;
       }

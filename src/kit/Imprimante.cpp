@@ -50,7 +50,7 @@ struct SurfaceImprimante::Appareil {
   QPainter painter;
   QPoint position;
   double echelle = 1;  // device dots per unit, when the device is not at 300 dpi
-  QString nom;  // the printer's, or the file's, for the error texts
+  QString nom;         // the printer's, or the file's, for the error texts
 
   // The printer's own printable area: the origin is its top-left corner.
   explicit Appareil(const QPrinterInfo& info) : printer(info, QPrinter::HighResolution) {
@@ -168,7 +168,9 @@ Feuille& Enregistreur::Courant() {
   return travaux_.back();
 }
 
-void Enregistreur::Texte(int x, int y, const QString& t) { Courant().textes.push_back({x, y, t, police_}); }
+void Enregistreur::Texte(int x, int y, const QString& t) {
+  Courant().textes.push_back({x, y, t, police_});
+}
 
 void Enregistreur::LigneA(int x, int y) {
   Courant().traits.push_back({x_, y_, x, y, plume_});

@@ -35,8 +35,9 @@ void Jauge::paintEvent(QPaintEvent*) {
   const int cadre = std::max(1, Echelonne(this, 1));
   p.fillRect(rect(), Qt::black);
   const QRect dedans = rect().adjusted(cadre, cadre, -cadre, -cadre);
-  const int hauteur =
-      max_ == min_ ? 0 : static_cast<int>(static_cast<long long>(dedans.height()) * (valeur_ - min_) / (max_ - min_));
+  const int hauteur = max_ == min_ ? 0
+                                   : static_cast<int>(static_cast<long long>(dedans.height()) *
+                                                      (valeur_ - min_) / (max_ - min_));
   const QRect plein(dedans.left(), dedans.bottom() + 1 - hauteur, dedans.width(), hauteur);
   p.fillRect(dedans, vide_);
   p.fillRect(plein, plein_);

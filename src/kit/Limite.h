@@ -34,6 +34,6 @@ class Limite : public QValidator {
   QLineEdit* boite_;
   int longueur_;  // -1: no limit
   Filtre filtre_;
-  QChar blanc_;   // a masked box's blank, which a text set back into the box writes as a space
+  QChar blanc_;  // a masked box's blank, which a text set back into the box writes as a space
   mutable QString avant_;  // the box's text before the change being validated
 };

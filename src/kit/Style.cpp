@@ -8,9 +8,7 @@ int StyleEchelle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidge
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-      return w ? Echelonne(w, v) : v;
-    default:
-      return v;
+    case PM_ExclusiveIndicatorHeight: return w ? Echelonne(w, v) : v;
+    default: return v;
   }
 }

@@ -11,9 +11,15 @@
 
 namespace {
 const char* const Objectifs[] = {
-    "  FUMEUR",           "  Tension < 140/90",         "  CHOLESTEROL < 6.5",
-    "  TRIGLYCERIDES < 1.8", "  HbA1C < 8",             "  BMI < 25",
-    "  MICROALBUMIN. surveillée", "  YEUX surveillés", "  PIEDS surveillés",
+    "  FUMEUR",
+    "  Tension < 140/90",
+    "  CHOLESTEROL < 6.5",
+    "  TRIGLYCERIDES < 1.8",
+    "  HbA1C < 8",
+    "  BMI < 25",
+    "  MICROALBUMIN. surveillée",
+    "  YEUX surveillés",
+    "  PIEDS surveillés",
     "  Nbr de patients suivis",
 };
 }  // namespace

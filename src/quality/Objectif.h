@@ -7,7 +7,9 @@
 
 #include "kit/Ecran.h"
 
-namespace Ui { class TTObjectif; }
+namespace Ui {
+class TTObjectif;
+}
 struct Etat;
 struct Ecrans;
 

@@ -90,9 +90,10 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
     // selection moved with the keys opens the new one. The filling resets the
     // lists, which changes no selection.
     Relie(l.liste, &QAbstractItemView::clicked, [this, r = l.reaction] { (this->*r)(); });
-    Relie(l.liste->selectionModel(), &QItemSelectionModel::selectionChanged, [this, r = l.reaction] {
-      if (!souris_) (this->*r)();
-    });
+    Relie(l.liste->selectionModel(), &QItemSelectionModel::selectionChanged,
+          [this, r = l.reaction] {
+            if (!souris_) (this->*r)();
+          });
     l.liste->installEventFilter(this);
     l.liste->viewport()->installEventFilter(this);
   }
@@ -102,8 +103,7 @@ bool TFQual::eventFilter(QObject* o, QEvent* e) {
   // A press selects before the click: the record opens at the click.
   if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
     souris_ = true;
-  else if (e->type() == QEvent::MouseButtonRelease)
-    souris_ = false;
+  else if (e->type() == QEvent::MouseButtonRelease) souris_ = false;
   // No number is current before the user chooses one, so the first Down arrow
   // goes to the first number.
   if (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusIn)

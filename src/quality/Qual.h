@@ -8,7 +8,9 @@
 class QListView;
 class ListeNumeros;
 struct ListesQualite;
-namespace Ui { class TFQual; }
+namespace Ui {
+class TFQual;
+}
 struct Etat;
 struct Ecrans;
 

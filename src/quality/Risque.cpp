@@ -9,7 +9,6 @@
 
 TFRisque::TFRisque(Etat& etat, Ecrans&, QWidget* parent)
     : Formulaire(parent, {.degrade = &etat.FondDegrade, .place = true}), etat_(etat) {
-
   // Captions and inks come from the table of factors, which fibtool shares.
   for (std::size_t i = 0; i < NombreFacteurs; ++i) {
     QLabel* l = findChild<QLabel*>(QString::fromLatin1(Facteurs[i].label));

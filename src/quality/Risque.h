@@ -9,7 +9,9 @@
 #include "kit/Ecran.h"
 #include "regles/Risques.h"
 
-namespace Ui { class TFRisque; }
+namespace Ui {
+class TFRisque;
+}
 class QLabel;
 struct Etat;
 struct Ecrans;

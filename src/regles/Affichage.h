@@ -9,8 +9,8 @@
 
 // The text boxes of page 1.
 struct Textes1 {
-  QString MaskEdit19;  // date
-  QString Edit3;       // initial
+  QString MaskEdit19;                             // date
+  QString Edit3;                                  // initial
   QString Edit4, Edit5, MaskEdit1, Edit1, Edit2;  // birth month and year, onset years
   QString Edit9, Edit8, Edit7, Edit6;             // pregnancies
   QString Edit10, Edit11;                         // cigarettes, alcohol
@@ -22,9 +22,9 @@ struct Textes1 {
 
 // The text boxes of page 2.
 struct Textes2 {
-  QString Edit1, Edit2;                      // acuities
-  QString Edit3, Edit4, Edit5, Edit6;        // hypos, hypers, days in and out of hospital
-  QString Edit7, Edit8;                      // injections before and after
+  QString Edit1, Edit2;                            // acuities
+  QString Edit3, Edit4, Edit5, Edit6;              // hypos, hypers, days in and out of hospital
+  QString Edit7, Edit8;                            // injections before and after
   QString MaskEdit1, MaskEdit2, MaskEdit3, Edit9;  // tablets start years
 };
 

@@ -20,7 +20,7 @@ constexpr Sorte SorteDe(const char* nom) {
   }
 }
 
-#define FIB_CHAMP(champ, pos)                                                         \
+#define FIB_CHAMP(champ, pos) \
   Champ{#champ, pos, sizeof(FibRec::champ), SorteDe<decltype(FibRec::champ)>(#champ)},
 constexpr Champ liste[] = {FIB_CHAMPS(FIB_CHAMP)};
 #undef FIB_CHAMP

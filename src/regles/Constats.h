@@ -21,9 +21,9 @@ enum class Nature {
 
 struct Constat {
   Nature nature;
-  QString texte;                   // the message, exactly
-  std::optional<QPoint> position;  // the box's top-left corner on the screen; none: centred
-  uint8_t eleve = 0;               // EtatFib raised to this (0: left alone)
+  QString texte;                     // the message, exactly
+  std::optional<QPoint> position;    // the box's top-left corner on the screen; none: centred
+  uint8_t eleve = 0;                 // EtatFib raised to this (0: left alone)
   uint8_t FibRec::*champ = nullptr;  // Implique: the field answered, its code now in the record
 
   bool operator==(const Constat&) const = default;

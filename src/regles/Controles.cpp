@@ -81,12 +81,25 @@ constexpr bool Garde = true, Monte = false;  // the empty box leaves EtatFib / r
 
 // box, field, metres rule, range, findings
 const Corps CorpsMesures[] = {
-    {&T1::MaskEdit7, &R::Poids, false, {"10", "200"}, {E, Monte, "Poids non renseigné", "Poids hors limites"}},
-    {&T1::MaskEdit6, &R::Taille, true, {"70", "250"},
+    {&T1::MaskEdit7,
+     &R::Poids,
+     false,
+     {"10", "200"},
+     {E, Monte, "Poids non renseigné", "Poids hors limites"}},
+    {&T1::MaskEdit6,
+     &R::Taille,
+     true,
+     {"70", "250"},
      {E, Monte, "Taille non renseignée", "Taille hors limites"}},
-    {&T1::MaskEdit5, &R::TourTaille, true, {"40", "180"},
+    {&T1::MaskEdit5,
+     &R::TourTaille,
+     true,
+     {"40", "180"},
      {A, Garde, "Tour de taille non renseigné", "Tour de taille hors limites"}},
-    {&T1::MaskEdit4, &R::TourHanches, true, {"60", "180"},
+    {&T1::MaskEdit4,
+     &R::TourHanches,
+     true,
+     {"60", "180"},
      {A, Garde, "Tour de hanches non renseigné", "Tour de hanches hors limites"}},
 };
 // Both pressures have the same findings.
@@ -97,20 +110,36 @@ const Tension Tensions[] = {
 };
 // box, field, range (fixed, or by unit row: code 3, code 4), findings
 const Labo Laboratoire[] = {
-    {&T1::MaskEdit13, &R::GlyJeun, {1, {"4", "20"}, {"0.7", "3.6"}},
+    {&T1::MaskEdit13,
+     &R::GlyJeun,
+     {1, {"4", "20"}, {"0.7", "3.6"}},
      {A, Garde, "Glycémie non renseignée", "Glycémie : bonnes unités ?"}},
-    {&T1::MaskEdit14, &R::HbA1c, Plage{"2", "25"}, {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
+    {&T1::MaskEdit14,
+     &R::HbA1c,
+     Plage{"2", "25"},
+     {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
     {&T1::MaskEdit15, &R::Fructosamine, {}, {}},
-    {&T1::MaskEdit16, &R::Creatinine, {2, {"4", "1000"}, {"0.45", "113"}},
+    {&T1::MaskEdit16,
+     &R::Creatinine,
+     {2, {"4", "1000"}, {"0.45", "113"}},
      {A, Garde, "Créatinine non renseignée", "Créatinine : bonnes unités ?"}},
-    {&T1::MaskEdit17, &R::Microalb, Plage{"0", "600"},
-     {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"}, &T1::MaskEdit18},
+    {&T1::MaskEdit17,
+     &R::Microalb,
+     Plage{"0", "600"},
+     {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"},
+     &T1::MaskEdit18},
     {&T1::MaskEdit18, &R::Proteinurie, {}, {}},
-    {&T1::MaskEdit11, &R::Cholesterol, {5, {"2", "20"}, {"0.78", "7.8"}},
+    {&T1::MaskEdit11,
+     &R::Cholesterol,
+     {5, {"2", "20"}, {"0.78", "7.8"}},
      {E, Monte, "Cholestérol non renseigné", "Cholestérol hors limites"}},
-    {&T1::MaskEdit12, &R::HDL, {6, {"0.5", "7"}, {"0.2", "2.7"}},
+    {&T1::MaskEdit12,
+     &R::HDL,
+     {6, {"0.5", "7"}, {"0.2", "2.7"}},
      {A, Garde, "HDL non renseigné", "HDL : bonnes unités ?"}},
-    {&T1::MaskEdit10, &R::Triglycerides, {7, {"0.5", "10"}, {"0.44", "8.8"}},
+    {&T1::MaskEdit10,
+     &R::Triglycerides,
+     {7, {"0.5", "10"}, {"0.44", "8.8"}},
      {E, Monte, "Triglycérides non renseignés", "Triglycérides hors limites"}},
 };
 }  // namespace
@@ -140,7 +169,7 @@ Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
     }
     if (f.Sexe == 255) c.Erreur(M("Pas de Sexe"));                 // 5
     if (f.TypeDiab == 255) c.Erreur(M("Pas de Type de Diabète"));  // 6
-    if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)     // 7
+    if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)      // 7
       c.Erreur(M("Les 3 dates laissées vierges"));
     if (f.AnDiab > 0 && (f.AnDiab < 1900 || f.AnDiab > x.anCour))  // 8
       c.Erreur(M("Erreur sur l'année de début du diabète"));
@@ -150,10 +179,11 @@ Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
 
     // Type 1 only; the differences are taken on the stored values, -1 included.
     if (f.TypeDiab == 1) {
-      if (f.AnDiab - f.AnNais > 35) c.Avertissement(M("Type 1 après 35 ans ?"));                // 10
-      if (f.AnInsul == -1) c.Erreur(M("Type 1 sans Insuline !"));                               // 11
-      if (f.AnCompr > 0) c.Avertissement(M("Type 1 traité par comprimés ???"));                 // 12
-      if (f.AnInsul - f.AnDiab >= 2) c.Avertissement(M("Type 1 plus d'un an sans insuline ?"));  // 13
+      if (f.AnDiab - f.AnNais > 35) c.Avertissement(M("Type 1 après 35 ans ?"));  // 10
+      if (f.AnInsul == -1) c.Erreur(M("Type 1 sans Insuline !"));                 // 11
+      if (f.AnCompr > 0) c.Avertissement(M("Type 1 traité par comprimés ???"));   // 12
+      if (f.AnInsul - f.AnDiab >= 2)
+        c.Avertissement(M("Type 1 plus d'un an sans insuline ?"));  // 13
     }
   });
 }
@@ -223,7 +253,7 @@ Constats Controle26(FibRec& f, const Textes1& t) {
       c.Implique(&R::AutoSurv);
     }
     if (f.GlycSem > 30 || f.UrineSem > 30) c.Avertissement(M("Autant de contrôles ?"));  // 1
-    if (f.AutoSurv == 255) c.Erreur(M("Autosurveillance non renseignée ?"));            // 2
+    if (f.AutoSurv == 255) c.Erreur(M("Autosurveillance non renseignée ?"));             // 2
   });
 }
 
@@ -240,14 +270,19 @@ Constats Controle27(const FibRec& f) {
 Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
   return Collecte([&](Constats& c) {
     for (const Corps& m : CorpsMesures)
-      Etape(c, f, t.*m.boite, m.champ, [&m](const QString& s) { return MesureCorps(ReelDe(s), m.metres); },
-            m.messages, m.plage);
+      Etape(
+          c, f, t.*m.boite, m.champ,
+          [&m](const QString& s) { return MesureCorps(ReelDe(s), m.metres); }, m.messages, m.plage);
     for (const Tension& m : Tensions)
-      Etape(c, f, t.*m.boite, m.champ, [](const QString& s) { return Sature16(EntierDe(s)); }, TA, m.plage);
+      Etape(
+          c, f, t.*m.boite, m.champ, [](const QString& s) { return Sature16(EntierDe(s)); }, TA,
+          m.plage);
     for (const Labo& m : Laboratoire) {
-      const int code = m.bornes.Ligne() ? x.unites[static_cast<std::size_t>(m.bornes.Ligne() - 1)] : 0;
-      Etape(c, f, t.*m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
-            m.bornes.Pour(code), !m.aussiVide || (t.*m.aussiVide).isEmpty());
+      const int code =
+          m.bornes.Ligne() ? x.unites[static_cast<std::size_t>(m.bornes.Ligne() - 1)] : 0;
+      Etape(
+          c, f, t.*m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
+          m.bornes.Pour(code), !m.aussiVide || (t.*m.aussiVide).isEmpty());
     }
   });
 }
@@ -256,8 +291,8 @@ Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
 
 Constats Controle29(const FibRec& f) {
   Constats c;
-  const uint8_t R::*evenements[] = {&R::Cecite, &R::Infarctus, &R::AVC,
-                                    &R::InsufRenale, &R::AmputSup, &R::AmputInf};
+  const uint8_t R::*evenements[] = {&R::Cecite,      &R::Infarctus, &R::AVC,
+                                    &R::InsufRenale, &R::AmputSup,  &R::AmputInf};
   const uint8_t R::*combinables[] = {&R::Infarctus, &R::AVC, &R::AmputSup, &R::AmputInf};
   auto un = [&](const auto& champs, uint8_t code) {
     for (auto ch : champs)
@@ -304,12 +339,14 @@ Constats Controle15(FibRec& f, const Textes2* t) {
   implique(f.ODNonProlif == 1 || f.ODPreProlif == 1 || f.ODProlif == 1, &R::ODRetino,
            "Rétinopathie droite oui ou non ?", Yeux);
   // 3.
-  implique(f.ODRetino == 1 || f.ODMaculo == 1, &R::ODRetineVue, "Rétine droite vue oui ou non ?", Yeux);
+  implique(f.ODRetino == 1 || f.ODMaculo == 1, &R::ODRetineVue, "Rétine droite vue oui ou non ?",
+           Yeux);
   // 4.
   implique(f.OGNonProlif == 1 || f.OGPreProlif == 1 || f.OGProlif == 1, &R::OGRetino,
            "Rétinopathie gauche oui ou non ?", Yeux);
   // 5.
-  implique(f.OGRetino == 1 || f.OGMaculo == 1, &R::OGRetineVue, "Rétine gauche vue oui ou non ?", Yeux);
+  implique(f.OGRetino == 1 || f.OGMaculo == 1, &R::OGRetineVue, "Rétine gauche vue oui ou non ?",
+           Yeux);
   // 6.
   implique(UnRepondu({f.ODPhotocoag, f.ODVitrectomie, f.ODCataracte, f.ODRetineVue, f.OGPhotocoag,
                       f.OGVitrectomie, f.OGCataracte, f.OGRetineVue}),
@@ -322,8 +359,8 @@ Constats Controle15(FibRec& f, const Textes2* t) {
   if (t) f.OGAcuite = AcuiteDe(t->Edit2);
   if (f.OGAcuite != 255 && f.OGAcuite > 10) c.Erreur(M("Acuité gauche > 10 ?"), Yeux);
   // 11.
-  implique(UnRepondu({f.PGVibra, f.PGDoul, f.PGPouls, f.PGUlcCicat, f.PGUlcAigu, f.PGPontage, f.PDVibra,
-                      f.PDDoul, f.PDPouls, f.PDUlcCicat, f.PDUlcAigu, f.PDPontage}),
+  implique(UnRepondu({f.PGVibra, f.PGDoul, f.PGPouls, f.PGUlcCicat, f.PGUlcAigu, f.PGPontage,
+                      f.PDVibra, f.PDDoul, f.PDPouls, f.PDUlcCicat, f.PDUlcAigu, f.PDPontage}),
            &R::ExamPieds, "Pieds examinés oui ou non ?", Pieds);
   // 12.
   if (f.ExamPieds == 255) c.Erreur(M("Pas d'examen récent des pieds ?"));

@@ -14,8 +14,8 @@
 
 // What the checks know beyond the record.
 struct Contexte {
-  int16_t anCour = 0;                  // the current year
-  std::array<uint16_t, 7> unites{};    // unit codes of rows 1..7
+  int16_t anCour = 0;                // the current year
+  std::array<uint16_t, 7> unites{};  // unit codes of rows 1..7
 };
 
 // Page 1, in section order: base data, kind of care, pregnancies, risk factors,
@@ -51,6 +51,7 @@ struct ConstatsBande {
 // them: its texts shown on both pages and read back, EtatFib from 0 (a cancelled
 // mark too). The record's quality state afterwards is EtatFiche(...); the record as
 // the checks leave it (texts read back, implied answers filled in) goes to `apres`.
-std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c, FibRec* apres = nullptr);
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c,
+                                         FibRec* apres = nullptr);
 // The quality state those findings give.
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats);

@@ -109,27 +109,29 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   c.longueur = texte.size() + 1;
 }
 
-
 constexpr std::size_t NbReels = 16384;  // a power of two
 
 }  // namespace
 
 ExportTexte::ExportTexte(Dialecte d)
-    : dialecte_(d), separateur_(d == Dialecte::Excel ? ';' : ','), mots_(Zeros(65536)), octets_(256),
-      paires_(Zeros(65536)), reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
+    : dialecte_(d),
+      separateur_(d == Dialecte::Excel ? ';' : ','),
+      mots_(Zeros(65536)),
+      octets_(256),
+      paires_(Zeros(65536)),
+      reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
   if (!mots_ || !paires_) throw std::bad_alloc();
   utf8_ = Tables().utf8.data();
   for (int v = 0; v < 256; ++v) {
     char t[4];
-    Remplit(octets_[v], separateur_, v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
+    Remplit(octets_[v], separateur_,
+            v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
   }
   Remplit(etat255_, separateur_, "255");
   for (const Champ& c : ChampsFib()) {
     const bool enSuite = c.sorte == Sorte::Octet || c.sorte == Sorte::Entier16;
-    if (enSuite && !suites_.empty() && suites_.back().sorte == c.sorte)
-      ++suites_.back().nombre;
-    else
-      suites_.push_back({c.sorte, c.position, 1});
+    if (enSuite && !suites_.empty() && suites_.back().sorte == c.sorte) ++suites_.back().nombre;
+    else suites_.push_back({c.sorte, c.position, 1});
   }
 }
 
@@ -146,7 +148,8 @@ void ExportTexte::Entete(std::string& sortie) const {
 void ExportTexte::NouveauMot(uint16_t v) {
   const auto n = static_cast<int16_t>(v);
   char t[8];
-  Remplit(mots_[v], separateur_, n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
+  Remplit(mots_[v], separateur_,
+          n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
 }
 
 // Two cells of at most 4 bytes each: the second's bytes after the first's.
@@ -229,12 +232,14 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   const Court* const paires = paires_.get();
   auto mot16 = [&](const unsigned char* v) -> const Court& {
     const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
-    if (mots[i].longueur == 0) [[unlikely]] NouveauMot(i);
+    if (mots[i].longueur == 0) [[unlikely]]
+      NouveauMot(i);
     return mots[i];
   };
   auto paire = [&](const unsigned char* v) -> const Court& {
     const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
-    if (paires[i].longueur == 0) [[unlikely]] NouvellePaire(i);
+    if (paires[i].longueur == 0) [[unlikely]]
+      NouvellePaire(i);
     return paires[i];
   };
   for (const Suite& s : suites_) {

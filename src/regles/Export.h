@@ -54,6 +54,7 @@ class ExportTexte {
   const Case& Reel(float x);
   void NouveauReel(float x, uint32_t bits, Case& texte);
   Dialecte dialecte_;
+
  public:
   struct Utf8;  // the UTF-8 of a Windows-1252 byte
 
@@ -67,7 +68,9 @@ class ExportTexte {
     void operator()(Court* c) const { std::free(c); }
   };
   using Table = std::unique_ptr<Court[], Libere>;
-  static Table Zeros(std::size_t n) { return Table(static_cast<Court*>(std::calloc(n, sizeof(Court)))); }
+  static Table Zeros(std::size_t n) {
+    return Table(static_cast<Court*>(std::calloc(n, sizeof(Court))));
+  }
   void NouveauMot(uint16_t v);
   void NouvellePaire(uint16_t deux);
   Table mots_;                 // every 16-bit value, -1 empty
@@ -81,7 +84,7 @@ class ExportTexte {
     std::size_t position, nombre;
   };
   std::vector<Suite> suites_;
-  Court etat255_;              // EtatFib's 255 is a value
+  Court etat255_;  // EtatFib's 255 is a value
   // The reals seen, by their bits: a file holds few distinct measurements.
   std::vector<std::pair<uint32_t, Case>> reels_;
 };

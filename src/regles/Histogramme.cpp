@@ -30,7 +30,9 @@ std::optional<Rgb> CouleurApercu(int rang, int i) {
     case 1: return aqua;
     case 2: return orange;
     case 3: return rouge;
-    case 4: if (rang == 0 || rang == 2) return rouge; [[fallthrough]];
+    case 4:
+      if (rang == 0 || rang == 2) return rouge;
+      [[fallthrough]];
     default: return std::nullopt;
   }
 }

@@ -39,9 +39,9 @@ const Oui Symptomes[] = {
 };
 
 const Oui Education[] = {
-    {550, 430, "Alimentation", &R::EducAlim},      {550, 830, "Soins pieds", &R::EducPieds},
-    {550, 1230, "Complications", &R::EducCompl},   {550, 1630, "Autosurveillance", &R::EducAutoSurv},
-    {600, 430, "Hypoglycémie", &R::EducHypo},      {600, 830, "Ajustement insuline", &R::EducInsul},
+    {550, 430, "Alimentation", &R::EducAlim},    {550, 830, "Soins pieds", &R::EducPieds},
+    {550, 1230, "Complications", &R::EducCompl}, {550, 1630, "Autosurveillance", &R::EducAutoSurv},
+    {600, 430, "Hypoglycémie", &R::EducHypo},    {600, 830, "Ajustement insuline", &R::EducInsul},
     {600, 1630, "Association", &R::Association},
 };
 
@@ -54,15 +54,19 @@ struct StVincent {
 constexpr int ColonneStVincent[4] = {430, 830, 430, 1230};
 const StVincent Evenements[] = {
     {1000, &R::Cecite, {"Cécité récente", "Cécité ancienne", nullptr, "Pas de Cécité"}},
-    {1050, &R::Infarctus,
+    {1050,
+     &R::Infarctus,
      {"Infarctus récent", "Infarctus ancien", "Infarctus récent et ancien", "Pas d'Infarctus"}},
     {1100, &R::AVC, {"AVC récente", "AVC ancienne", "AVC récente et ancienne", "Pas d'AVC"}},
-    {1150, &R::InsufRenale,
+    {1150,
+     &R::InsufRenale,
      {"Ins.Rén. récente", "Ins.Rén. ancienne", nullptr, "Pas d'Insuf. rénale"}},
-    {1200, &R::AmputSup,
+    {1200,
+     &R::AmputSup,
      {"Amput.sup. récente", "Amput.sup. ancienne", "Amput.sup. récente et ancienne",
       "Pas d'Amput.sup. cheville"}},
-    {1250, &R::AmputInf,
+    {1250,
+     &R::AmputInf,
      {"Amput.inf. récente", "Amput.inf. ancienne", "Amput.inf. récente et ancienne",
       "Pas d'Amput.inf. cheville"}},
 };
@@ -74,7 +78,8 @@ struct Cotes {
   const char* texte;
   Octet premier, second;
 };
-const Cotes Yeux[] = {  // right eye, then left eye
+const Cotes Yeux[] = {
+    // right eye, then left eye
     {1550, "Photocoag", &R::ODPhotocoag, &R::OGPhotocoag},
     {1600, "Vitrec", &R::ODVitrectomie, &R::OGVitrectomie},
     {1650, "Cataracte", &R::ODCataracte, &R::OGCataracte},
@@ -85,7 +90,8 @@ const Cotes Yeux[] = {  // right eye, then left eye
     {1850, "PréProlif.", &R::ODPreProlif, &R::OGPreProlif},
     {1850, "Prolif.", &R::ODProlif, &R::OGProlif},
 };
-const Cotes Pieds[] = {  // left foot, then right foot
+const Cotes Pieds[] = {
+    // left foot, then right foot
     {2050, "Sensibilité vibr.", &R::PGVibra, &R::PDVibra},
     {2100, "Sensibilité doul.", &R::PGDoul, &R::PDDoul},
     {2150, "Pouls présent", &R::PGPouls, &R::PDPouls},
@@ -152,15 +158,17 @@ void EnTete(Mise& m, const FibRec& f, const QString& date) {
   titre.gras = true;
   m.feuille.textes.push_back({100, 100, QStringLiteral("VIGIGLUCO"), titre});
   const QString nom = f.InitNom ? QString(DeCarCp1252(f.InitNom)) : QString();
-  m.Ecrit(100, 800, QStringLiteral("Centre : %1   Fiche : %2   Nom : %3")
-                        .arg(N(f.NumCentre), N(f.NumFib), nom));
+  m.Ecrit(
+      100, 800,
+      QStringLiteral("Centre : %1   Fiche : %2   Nom : %3").arg(N(f.NumCentre), N(f.NumFib), nom));
   m.Ecrit(100, 1900, date);
 
   static const char* const Sexes[] = {"Homme", "Femme"};
   const char* sexe = f.Sexe == 255 ? "inconnu" : Parmi(f.Sexe, Sexes);
   if (sexe)
-    m.Ecrit(200, 100, QStringLiteral("Données de base : Naissance : %1          Sexe : %2")
-                          .arg(SaufVide(f.AnNais), QString::fromUtf8(sexe)));
+    m.Ecrit(200, 100,
+            QStringLiteral("Données de base : Naissance : %1          Sexe : %2")
+                .arg(SaufVide(f.AnNais), QString::fromUtf8(sexe)));
   static const char* const Types[] = {"Type 1", "Type 2", "Autre "};
   SiTexte(m, 250, 430, Parmi(f.TypeDiab, Types));
   m.Si(f.AnDiab >= 0, 250, 830, QStringLiteral("Début en ") + N(f.AnDiab));
@@ -168,7 +176,7 @@ void EnTete(Mise& m, const FibRec& f, const QString& date) {
   m.Si(f.AnInsul >= 0, 250, 1630, QStringLiteral("Insuline en ") + N(f.AnInsul));
   static const char* const Modes[] = {"Consultation :", "Hospitalisation :"};
   SiTexte(m, 300, 100, Parmi(f.ModeSoin, Modes));
-  static const char* const Motifs[] = {"Surveillance", "Déséquilibre",       "Complication",
+  static const char* const Motifs[] = {"Surveillance", "Déséquilibre",      "Complication",
                                        "Urgence",      "Diagnostic récent", "Grossesse",
                                        "Autre"};
   SiTexte(m, 300, 430, Parmi(f.Motif, Motifs));
@@ -201,24 +209,30 @@ void Risques(Mise& m, const FibRec& f) {
 }
 
 void Mesures(Mise& m, const FibRec& f, const std::array<uint16_t, 7>& unites) {
-  auto unite = [&](int ligne) { return QLatin1Char(' ') + UniteAffichee(ligne, unites[ligne - 1]); };
+  auto unite = [&](int ligne) {
+    return QLatin1Char(' ') + UniteAffichee(ligne, unites[ligne - 1]);
+  };
   m.Ecrit(700, 100, QStringLiteral("Données :"));
   m.Si(f.Poids >= 0, 700, 430, QStringLiteral("Poids  %1 Kg").arg(f.Poids));
   m.Si(f.Taille >= 0, 700, 830, QStringLiteral("Taille  %1 cm").arg(f.Taille));
   m.Si(f.TourTaille >= 0, 700, 1230, QStringLiteral("Tour Taille  %1 cm").arg(f.TourTaille));
   m.Si(f.TourHanches >= 0, 700, 1630, QStringLiteral("Tour hanches  %1 cm").arg(f.TourHanches));
-  m.Ecrit(750, 430, QStringLiteral("Tension  %1 / %2 mmHg").arg(SaufVide(f.TASyst), SaufVide(f.TADiast)));
+  m.Ecrit(750, 430,
+          QStringLiteral("Tension  %1 / %2 mmHg").arg(SaufVide(f.TASyst), SaufVide(f.TADiast)));
   // A value of 0.0 is printed; the empty marker -1.0 is not.
   m.Si(f.GlyJeun >= 0, 800, 430, QStringLiteral("Glycém. ") + Labo(f.GlyJeun) + unite(1));
   m.Si(f.HbA1c >= 0, 800, 830, QStringLiteral("HbA1C  ") + Labo(f.HbA1c) + QStringLiteral(" %"));
   m.Si(f.Fructosamine >= 0, 800, 1230, QStringLiteral("Fructose  ") + Labo(f.Fructosamine));
   m.Si(f.Creatinine >= 0, 850, 430, QStringLiteral("Créatin.  ") + Labo(f.Creatinine) + unite(2));
-  m.Si(f.Microalb >= 0, 850, 830, QStringLiteral("Microalb.  ") + Labo(f.Microalb) + QStringLiteral(" mg/j"));
+  m.Si(f.Microalb >= 0, 850, 830,
+       QStringLiteral("Microalb.  ") + Labo(f.Microalb) + QStringLiteral(" mg/j"));
   m.Si(f.Proteinurie >= 0, 850, 1230,
        QStringLiteral("Protéinurie  ") + Labo(f.Proteinurie, 3) + QStringLiteral(" g/j"));
-  m.Si(f.Cholesterol >= 0, 900, 430, QStringLiteral("Cholest.   ") + Labo(f.Cholesterol) + unite(5));
+  m.Si(f.Cholesterol >= 0, 900, 430,
+       QStringLiteral("Cholest.   ") + Labo(f.Cholesterol) + unite(5));
   m.Si(f.HDL >= 0, 900, 830, QStringLiteral("HDL  ") + Labo(f.HDL) + unite(6));
-  m.Si(f.Triglycerides >= 0, 900, 1230, QStringLiteral("Trigly.  ") + Labo(f.Triglycerides) + unite(7));
+  m.Si(f.Triglycerides >= 0, 900, 1230,
+       QStringLiteral("Trigly.  ") + Labo(f.Triglycerides) + unite(7));
   m.Si(f.AJeun == 1, 900, 1630, QStringLiteral("  à Jeun"));
 }
 

@@ -51,8 +51,8 @@ inline bool Hors(float x, const Plage& p) { return Sous(x, p.bas) || Sur(x, p.ha
 // (3 the first unit, 4 the second; any other code: no range test).
 class Bornes {
  public:
-  Bornes() = default;                                             // no test
-  Bornes(Plage fixe) : code3_(fixe), code4_(fixe) {}              // NOLINT: reads as a table cell
+  Bornes() = default;                                 // no test
+  Bornes(Plage fixe) : code3_(fixe), code4_(fixe) {}  // NOLINT: reads as a table cell
   Bornes(int ligne, Plage code3, Plage code4) : ligne_(ligne), code3_(code3), code4_(code4) {}
 
   int Ligne() const { return ligne_; }

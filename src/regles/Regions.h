@@ -44,8 +44,8 @@ struct CodeDepDef {
   const char* texte;
   int code;
 };
-inline constexpr CodeDepDef CodesDepSpeciaux[6] = {
-    {"2A", 101}, {"2B", 102}, {"971", 96}, {"972", 97}, {"973", 98}, {"974", 99}};
+inline constexpr CodeDepDef CodesDepSpeciaux[6] = {{"2A", 101}, {"2B", 102}, {"971", 96},
+                                                   {"972", 97}, {"973", 98}, {"974", 99}};
 
 // Care structures in list order (code = position + 1): list text, short name.
 struct StructureDef {

@@ -45,7 +45,8 @@ const std::array<FacteurRisque, NombreFacteurs> Facteurs{{
      [](F f, U) { return f.Microalb == -1.0f && f.Proteinurie == -1.0f; }},
     {"Label11", " ATTEINTE RENALE ", Encre::Rouge, AtteinteRenale},
     {"Label8", " Examen des YEUX  non fait ", Encre::Blanc, [](F f, U) { return f.ExamYeux != 1; }},
-    {"Label10", " Examen des PIEDS non fait ", Encre::Blanc, [](F f, U) { return f.ExamPieds != 1; }},
+    {"Label10", " Examen des PIEDS non fait ", Encre::Blanc,
+     [](F f, U) { return f.ExamPieds != 1; }},
 }};
 
 std::optional<float> IndiceMasse(const FibRec& f) {

@@ -44,12 +44,16 @@ struct Bloc {
 
 // The tests join their comparisons with & and | rather than && and ||: evaluated
 // whole, they compile without branches, which real files' answers would mispredict.
+// clang-format off
 #define SI(expr) +[](const FibRec& r, const ParamSynthese& p) -> bool { (void)r; (void)p; return (expr); }
+// clang-format on
 
 constexpr Test Toujours = SI(true);
 
 bool SousInsuline(const FibRec& r) { return (r.AnInsul > 0) | (r.InjApres != 255); }
-bool PremiereInsuline(const FibRec& r) { return (r.InjAvant == 255) & (r.InjApres > 0) & (r.InjApres < 255); }
+bool PremiereInsuline(const FibRec& r) {
+  return (r.InjAvant == 255) & (r.InjApres > 0) & (r.InjApres < 255);
+}
 // The body-mass index Poids / (Taille/100)^2, held as a 4-byte real, against its
 // bounds in whole numbers (a division at extended precision was the slowest step
 // of the synthesis): the real is below 25 exactly when 10000 Poids < 25 Taille^2,
@@ -130,7 +134,8 @@ constexpr Classe Groupe[] = {
     {"Grp 3", SI((r.TypeDiab == 2) & (Debut(r) > 35) & SousInsuline(r))},
 };
 constexpr Classe Traitement[] = {
-    {"Comprimés", SI((r.Biguan != 255) | (r.Sulfam != 255) | (r.InibGluco != 255) | (r.Thiazo != 255))},
+    {"Comprimés",
+     SI((r.Biguan != 255) | (r.Sulfam != 255) | (r.InibGluco != 255) | (r.Thiazo != 255))},
     {"Insuline", SI(SousInsuline(r))},
 };
 constexpr Classe DureeDiabete[] = {
@@ -144,12 +149,9 @@ constexpr Classe Mode[] = {
     Oui("Hospitalisation", &FibRec::ModeSoin, 2),
 };
 constexpr Classe Motif[] = {
-    Oui("Surveillance", &FibRec::Motif, 1),
-    Oui("Déséquilibre", &FibRec::Motif, 2),
-    Oui("Complication", &FibRec::Motif, 3),
-    Oui("Urgence", &FibRec::Motif, 4),
-    Oui("Diag. récent", &FibRec::Motif, 5),
-    Oui("Grossesse", &FibRec::Motif, 6),
+    Oui("Surveillance", &FibRec::Motif, 1), Oui("Déséquilibre", &FibRec::Motif, 2),
+    Oui("Complication", &FibRec::Motif, 3), Oui("Urgence", &FibRec::Motif, 4),
+    Oui("Diag. récent", &FibRec::Motif, 5), Oui("Grossesse", &FibRec::Motif, 6),
     Oui("Autre", &FibRec::Motif, 7),
 };
 constexpr Classe Recents[] = {
@@ -172,7 +174,8 @@ constexpr Classe Specialiste[] = {
     {"1ère mise à l'insuline", SI(PremiereInsuline(r))},
     {"Mise à l'insuline Type 1", SI(PremiereInsuline(r) & (r.TypeDiab == 1))},
     {"Mise à l'insuline Type 2", SI(PremiereInsuline(r) & (r.TypeDiab == 2))},
-    {"Modif. nombre d'injections", SI((r.InjAvant != 255) & (r.InjApres != 255) & (r.InjAvant != r.InjApres))},
+    {"Modif. nombre d'injections",
+     SI((r.InjAvant != 255) & (r.InjApres != 255) & (r.InjAvant != r.InjApres))},
 };
 constexpr Classe Patient[] = {
     Oui("Autosurveillance", &FibRec::AutoSurv, 1),
@@ -199,7 +202,8 @@ constexpr Classe Yeux[] = {
 };
 // The same questions for both eyes, and for both feet: each answered yes.
 template <std::size_t n>
-constexpr std::array<Classe, n> Oui1(const char* const (&libelles)[n], std::array<uint8_t FibRec::*, n> champs) {
+constexpr std::array<Classe, n> Oui1(const char* const (&libelles)[n],
+                                     std::array<uint8_t FibRec::*, n> champs) {
   std::array<Classe, n> a{};
   for (std::size_t k = 0; k < n; ++k) a[k] = Oui(libelles[k], champs[k], 1);
   return a;
@@ -207,22 +211,27 @@ constexpr std::array<Classe, n> Oui1(const char* const (&libelles)[n], std::arra
 constexpr const char* Oeil[] = {"Photocoagulation", "Vitrectomie",     "Cataracte",
                                 "Rétine vue",       "Maculopathie",    "Rétinopathie",
                                 "Rét. non prolif.", "Rét. préprolif.", "Rét. prolif."};
-constexpr auto OeilDroit = Oui1(Oeil, {&FibRec::ODPhotocoag, &FibRec::ODVitrectomie, &FibRec::ODCataracte,
-                                       &FibRec::ODRetineVue, &FibRec::ODMaculo, &FibRec::ODRetino,
-                                       &FibRec::ODNonProlif, &FibRec::ODPreProlif, &FibRec::ODProlif});
-constexpr auto OeilGauche = Oui1(Oeil, {&FibRec::OGPhotocoag, &FibRec::OGVitrectomie, &FibRec::OGCataracte,
-                                        &FibRec::OGRetineVue, &FibRec::OGMaculo, &FibRec::OGRetino,
-                                        &FibRec::OGNonProlif, &FibRec::OGPreProlif, &FibRec::OGProlif});
+constexpr auto OeilDroit =
+    Oui1(Oeil, {&FibRec::ODPhotocoag, &FibRec::ODVitrectomie, &FibRec::ODCataracte,
+                &FibRec::ODRetineVue, &FibRec::ODMaculo, &FibRec::ODRetino, &FibRec::ODNonProlif,
+                &FibRec::ODPreProlif, &FibRec::ODProlif});
+constexpr auto OeilGauche =
+    Oui1(Oeil, {&FibRec::OGPhotocoag, &FibRec::OGVitrectomie, &FibRec::OGCataracte,
+                &FibRec::OGRetineVue, &FibRec::OGMaculo, &FibRec::OGRetino, &FibRec::OGNonProlif,
+                &FibRec::OGPreProlif, &FibRec::OGProlif});
 constexpr Classe Pieds[] = {
     Oui("Examen des Pieds", &FibRec::ExamPieds, 1),
     {nullptr, nullptr, Toujours},
 };
-constexpr const char* Pied[] = {"Sensib. Vibra. normale", "Sensib. Doul. normale", "Pouls présents",
-                                "Ulcère cicatrisé",       "Ulcère aigu",           "Pontage / Angio"};
-constexpr auto PiedGauche = Oui1(Pied, {&FibRec::PGVibra, &FibRec::PGDoul, &FibRec::PGPouls,
-                                        &FibRec::PGUlcCicat, &FibRec::PGUlcAigu, &FibRec::PGPontage});
-constexpr auto PiedDroit = Oui1(Pied, {&FibRec::PDVibra, &FibRec::PDDoul, &FibRec::PDPouls,
-                                       &FibRec::PDUlcCicat, &FibRec::PDUlcAigu, &FibRec::PDPontage});
+constexpr const char* Pied[] = {
+    "Sensib. Vibra. normale", "Sensib. Doul. normale", "Pouls présents",
+    "Ulcère cicatrisé",       "Ulcère aigu",           "Pontage / Angio"};
+constexpr auto PiedGauche =
+    Oui1(Pied, {&FibRec::PGVibra, &FibRec::PGDoul, &FibRec::PGPouls, &FibRec::PGUlcCicat,
+                &FibRec::PGUlcAigu, &FibRec::PGPontage});
+constexpr auto PiedDroit =
+    Oui1(Pied, {&FibRec::PDVibra, &FibRec::PDDoul, &FibRec::PDPouls, &FibRec::PDUlcCicat,
+                &FibRec::PDUlcAigu, &FibRec::PDPontage});
 constexpr Classe Hypo[] = {
     {"Pas d'hypoglycémie", SI(r.NbHypo == 0)},
     {"1 à 2 Hypoglycémies", SI(r.NbHypo <= 2)},
@@ -262,10 +271,8 @@ constexpr Classe InjApres[] = {
 // Treatments before (code 1) or after (code 2) the review; 3 is both.
 template <int code>
 constexpr Classe Traitements[] = {
-    Oui("Régime", &FibRec::Regime, code, 3),
-    Oui("Biguanides", &FibRec::Biguan, code, 3),
-    Oui("Sulfamides", &FibRec::Sulfam, code, 3),
-    Oui("Inib Gluco", &FibRec::InibGluco, code, 3),
+    Oui("Régime", &FibRec::Regime, code, 3),     Oui("Biguanides", &FibRec::Biguan, code, 3),
+    Oui("Sulfamides", &FibRec::Sulfam, code, 3), Oui("Inib Gluco", &FibRec::InibGluco, code, 3),
     Oui("Thiazo", &FibRec::Thiazo, code, 3),
 };
 template <int code>
@@ -425,7 +432,8 @@ const std::array<int, NbClasses>& Positions() {
     for (const Bloc& b : Blocs)
       for (const Classe& c : b.classes) {
         if (Recensee(b, c))
-          a[i] = static_cast<int>(reinterpret_cast<const char*>(&(r.*c.champ)) - reinterpret_cast<const char*>(&r));
+          a[i] = static_cast<int>(reinterpret_cast<const char*>(&(r.*c.champ)) -
+                                  reinterpret_cast<const char*>(&r));
         ++i;
       }
     return a;
@@ -437,17 +445,16 @@ const std::array<int, NbClasses>& Positions() {
 template <std::size_t B, std::size_t K>
 bool Tient(const FibRec& r, const ParamSynthese& p) {
   constexpr const Classe& c = Blocs[B].classes[K];
-  if constexpr (c.champ != nullptr)
-    return c.Code(r.*(c.champ));
-  else if constexpr (c.compte != nullptr)
-    return c.compte(r, p);
-  else
-    return false;
+  if constexpr (c.champ != nullptr) return c.Code(r.*(c.champ));
+  else if constexpr (c.compte != nullptr) return c.compte(r, p);
+  else return false;
 }
 
 // The exclusive block's class (n: none) or the class's truth, at compile time.
 constexpr int Largeur(std::size_t valeurs) { return std::bit_width(valeurs - 1); }
-constexpr bool Testee(const Bloc& b, const Classe& c) { return (c.compte || c.champ) && !Recensee(b, c); }
+constexpr bool Testee(const Bloc& b, const Classe& c) {
+  return (c.compte || c.champ) && !Recensee(b, c);
+}
 
 // The tested classes are not counted one counter each: each record gets a key of
 // bit fields, the class of each exclusive block (n when none) and one bit per
@@ -490,12 +497,15 @@ static_assert(Cle.octets == Decompte::NbOctetsCle);
 // compile time and computed without branches: the answers of real files are too
 // varied to predict.
 template <std::size_t B>
-[[gnu::always_inline]] inline void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle) {
+[[gnu::always_inline]] inline void CleBloc(const FibRec& r, const ParamSynthese& p, uint32_t inclus,
+                                           uint64_t* cle) {
   constexpr const Bloc& b = Blocs[B];
   constexpr std::size_t n = b.classes.size();
   uint32_t dedans = inclus;
   if constexpr (b.condition != nullptr) dedans &= b.condition(r, p);
-  auto pose = [cle](const Champ& c, uint64_t v) { cle[c.octet / 8] |= v << (c.octet % 8 * 8 + c.decalage); };
+  auto pose = [cle](const Champ& c, uint64_t v) {
+    cle[c.octet / 8] |= v << (c.octet % 8 * 8 + c.decalage);
+  };
   if constexpr (b.exclusif) {
     constexpr Champ c = Cle.blocs[B];
     if constexpr (c.octet >= 0) {
@@ -504,7 +514,8 @@ template <std::size_t B>
       uint32_t tiennent = 1u << n;
       [&]<std::size_t... K>(std::index_sequence<K...>) {
         ((tiennent |= static_cast<uint32_t>(Tient<B, K>(r, p)) << K), ...);
-      }(std::make_index_sequence<n>{});
+      }
+      (std::make_index_sequence<n>{});
       tiennent &= (0u - dedans) | 1u << n;
       pose(c, static_cast<uint64_t>(std::countr_zero(tiennent)));
     }
@@ -515,11 +526,13 @@ template <std::size_t B>
         if constexpr (c.octet >= 0) pose(c, Tient<B, k>(r, p) & dedans);
       };
       (teste(std::integral_constant<std::size_t, K>{}), ...);
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
   }
 }
 template <std::size_t... B>
-[[gnu::always_inline]] inline void CleTout(const FibRec& r, const ParamSynthese& p, uint32_t inclus, uint64_t* cle, std::index_sequence<B...>) {
+[[gnu::always_inline]] inline void CleTout(const FibRec& r, const ParamSynthese& p, uint32_t inclus,
+                                           uint64_t* cle, std::index_sequence<B...>) {
   (CleBloc<B>(r, p, inclus, cle), ...);
 }
 
@@ -530,7 +543,9 @@ uint32_t ListeBloc(int b, const FibRec& r, const ParamSynthese& p) {
   uint32_t bits = 0;
   for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
     const Classe& c = bloc.classes[k];
-    const bool tient = c.liste ? c.liste(r, p) : c.champ ? c.Code(r.*c.champ) : c.compte && c.compte(r, p);
+    const bool tient = c.liste   ? c.liste(r, p)
+                       : c.champ ? c.Code(r.*c.champ)
+                                 : c.compte && c.compte(r, p);
     if (tient) {
       bits |= 1u << k;
       if (bloc.exclusif) break;
@@ -561,14 +576,11 @@ static_assert(Recenses.nombre == Decompte::NbCodes);
 
 }  // namespace
 
-
 Role RoleDe(int position) {
   return position >= 0 && position < NbLignes ? Places[position].role : Role::Inerte;
 }
 
-int BlocDe(int position) {
-  return RoleDe(position) == Role::Inerte ? -1 : Places[position].bloc;
-}
+int BlocDe(int position) { return RoleDe(position) == Role::Inerte ? -1 : Places[position].bloc; }
 
 int TitreDe(int bloc) {
   for (int pos = 0; pos < NbLignes; ++pos)
@@ -717,7 +729,8 @@ uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p) {
 }
 
 QString EnteteListe(int k, int position) {
-  if (k == 2) return position == 124 || position == 149 ? QStringLiteral(" Non ") : QStringLiteral("  C2 ");
+  if (k == 2)
+    return position == 124 || position == 149 ? QStringLiteral(" Non ") : QStringLiteral("  C2 ");
   return (k < 10 ? QStringLiteral("   C") : QStringLiteral("  C")) + QString::number(k) + u' ';
 }
 
@@ -727,7 +740,8 @@ const std::vector<Resultat>& Resultats() {
     for (int b = 0; b < NbBlocs; ++b)
       for (std::size_t k = 0; k < Blocs[b].classes.size(); ++k)
         if (const char* libelle = Blocs[b].classes[k].libelle)
-          l.push_back({b, static_cast<int>(k), QString::fromUtf8(Blocs[b].titre), QString::fromUtf8(libelle)});
+          l.push_back({b, static_cast<int>(k), QString::fromUtf8(Blocs[b].titre),
+                       QString::fromUtf8(libelle)});
     return l;
   }();
   return liste;

@@ -27,7 +27,7 @@ inline bool Incluse(const FibRec& r, int typeEval) {
 }
 
 inline constexpr int NbBlocs = 39;
-inline constexpr int NbLignes = 264;    // positions 0 .. 263 of the list
+inline constexpr int NbLignes = 264;  // positions 0 .. 263 of the list
 inline constexpr int DerniereLigne = 263;
 // Classes of the table: the 183 result lines and the two classes of the lists only.
 inline constexpr int NbClasses = 185;

@@ -12,12 +12,9 @@ struct LigneUnite {
   const char* unite4;
 };
 inline constexpr LigneUnite LignesUnites[7] = {
-    {" Glycémie", " mmol/l", " g/l"},
-    {" Créatinine", " µmol/l", " mg/l"},
-    {" Microalbuminurie", " mg/j", nullptr},
-    {" Protéinurie", " g/j", nullptr},
-    {" Cholestérol", " mmol/l", " g/l"},
-    {" HDL", " mmol/l", " g/l"},
+    {" Glycémie", " mmol/l", " g/l"},        {" Créatinine", " µmol/l", " mg/l"},
+    {" Microalbuminurie", " mg/j", nullptr}, {" Protéinurie", " g/j", nullptr},
+    {" Cholestérol", " mmol/l", " g/l"},     {" HDL", " mmol/l", " g/l"},
     {" Triglycérides", " mmol/l", " g/l"},
 };
 

@@ -17,8 +17,8 @@ bool Copieur::Tombe(int Panne::*genre) {
 }
 
 bool Copieur::PanneEnAttente() const {
-  return panne_.creation > 0 || panne_.ecriture > 0 || panne_.synchro > 0 ||
-         panne_.renommage > 0 || panne_.ouverture > 0;
+  return panne_.creation > 0 || panne_.ecriture > 0 || panne_.synchro > 0 || panne_.renommage > 0 ||
+         panne_.ouverture > 0;
 }
 
 // A file being built beside its name; it takes the name only through Installe().

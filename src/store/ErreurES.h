@@ -16,8 +16,12 @@ class ErreurES : public std::runtime_error {
       case ENOENT: return 2;
       case ENOTDIR: return 3;
       case EMFILE: return 4;
-      case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
-      case ENOSPC: case EDQUOT: return 101;
+      case EACCES:
+      case EPERM:
+      case EROFS:
+      case EISDIR: return 5;
+      case ENOSPC:
+      case EDQUOT: return 101;
       // A device or network share that fails: not an access refused (EIO is 5 too).
       case EIO: return 31;
       default: return e;

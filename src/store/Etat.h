@@ -70,8 +70,7 @@ class SansMessages {
 class AccesFib {
  public:
   explicit AccesFib(Etat& e) : AccesFib(e, e.NomFichier) {}
-  AccesFib(Etat& e, const std::string& nom)
-      : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom))) {}
+  AccesFib(Etat& e, const std::string& nom) : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom))) {}
   ~AccesFib() { f_.Abandonne(); }
   AccesFib(const AccesFib&) = delete;
   AccesFib& operator=(const AccesFib&) = delete;

@@ -33,8 +33,8 @@ bool FibFile::Tombe(int Panne::*genre, const char* op) {
 }
 
 bool FibFile::PanneEnAttente() const {
-  return panne_.lecture > 0 || panne_.ecriture > 0 || panne_.creation > 0 ||
-         panne_.ouverture > 0 || panne_.etape > 0;
+  return panne_.lecture > 0 || panne_.ecriture > 0 || panne_.creation > 0 || panne_.ouverture > 0 ||
+         panne_.etape > 0;
 }
 
 void FibFile::Note(Evenement::Genre g, long slot, const FibRec::Octets* o) {

@@ -22,8 +22,8 @@ class FibFile {
   int OuvreFib(const std::filesystem::path& nom, bool lectureSeule = false);
   // Creates the file (owner only: it holds health data), or empties it, and leaves it open.
   void CreeFib(const std::filesystem::path& nom);
-  void LitFib(long n);   // slot n into CurFib
-  void EcritFib(long n); // CurFib into slot n
+  void LitFib(long n);    // slot n into CurFib
+  void EcritFib(long n);  // CurFib into slot n
   // Puts what was written on the disk (fdatasync) before the program goes on.
   void Synchronise();
   // Flushes what is still unflushed, then closes; 103 when no file is open.

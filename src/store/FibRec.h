@@ -163,6 +163,7 @@ static_assert(sizeof(float) == 4);
 
 // Every field in file order with its offset: one list for the layout checks below
 // and for whatever walks the fields by name (exports).
+// clang-format off
 #define FIB_CHAMPS(X) \
   X(CodeFib, 0) X(NumCentre, 2) X(NumFib, 4) X(DateFib, 6) X(InitNom, 16) X(MoisNais, 17) \
   X(AnNais, 18) X(Sexe, 20) X(TypeDiab, 21) X(AnDiab, 22) X(AnCompr, 24) X(AnInsul, 26) \
@@ -191,15 +192,16 @@ static_assert(sizeof(float) == 4);
   X(InsPompe, 179) X(TrHTA, 180) X(TrInsufCard, 181) X(TrCardIsch, 182) X(TrDyslip, 183) \
   X(TrNephro, 184) X(TrNeuro, 185) X(TrAutre, 186) X(StructSoins, 187) X(RegDep, 188) \
   X(Libre190, 190)
+// clang-format on
 
 #define FIB_AT(champ, pos) static_assert(offsetof(FibRec, champ) == (pos), #champ);
 FIB_CHAMPS(FIB_AT)
 #undef FIB_AT
 
 // Header slots that hold the seven unit codes, rows 1 to 7.
-inline constexpr float FibRec::* SlotsUnites[7] = {
-    &FibRec::GlyJeun, &FibRec::Creatinine, &FibRec::Microalb, &FibRec::Proteinurie,
-    &FibRec::Cholesterol, &FibRec::HDL, &FibRec::Triglycerides};
+inline constexpr float FibRec::*SlotsUnites[7] = {
+    &FibRec::GlyJeun,     &FibRec::Creatinine, &FibRec::Microalb,     &FibRec::Proteinurie,
+    &FibRec::Cholesterol, &FibRec::HDL,        &FibRec::Triglycerides};
 
 // The blank record: the empty value of every answer.
 FibRec Initial();

@@ -184,14 +184,23 @@ TEST_F(AccesFib, EveryCommandLeavesTheFileClosedAfterAFailure) {
     std::function<void()> action;
   } cas[] = {
       {"CENTRE", identifie, 2, {.lecture = 1, .code = 31}, [&] { CliqueCentre(); }},
-      {"Entrainement Saisie", identifie, 2, {.lecture = 1, .code = 31},
+      {"Entrainement Saisie",
+       identifie,
+       2,
+       {.lecture = 1, .code = 31},
        [&] {
          EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(7, 0), {});
          Trouve(ecrans.TMenu2, "Button6")->click();
        }},
-      {"SAISIE, header read", identifie, 2, {.lecture = 1, .code = 31},
+      {"SAISIE, header read",
+       identifie,
+       2,
+       {.lecture = 1, .code = 31},
        [&] { Trouve(ecrans.TMenu2, "Button2")->click(); }},
-      {"SAISIE, region written", EnteteCentre(Centre42, 2), 2, {.ecriture = 1, .code = 101},
+      {"SAISIE, region written",
+       EnteteCentre(Centre42, 2),
+       2,
+       {.ecriture = 1, .code = 101},
        [&] {
          modal.Puis([&](QDialog* d) {
            QTest::keyClick(Trouve<QComboBox>(d, "CReg"), Qt::Key_Down);  // picks "Alsace"
@@ -199,22 +208,36 @@ TEST_F(AccesFib, EveryCommandLeavesTheFileClosedAfterAFailure) {
          });
          Trouve(ecrans.TMenu2, "Button2")->click();
        }},
-      {"Creation nouvelle fiche", identifie, 2, {.lecture = 1, .code = 31},
+      {"Creation nouvelle fiche",
+       identifie,
+       2,
+       {.lecture = 1, .code = 31},
        [&] { Trouve(ecrans.TMenu3, "BCrea")->click(); }},
-      {"Identification correcte ? Non", EnteteCentre(Centre42, 0, 3, 11 * 256 + 34), 0,
+      {"Identification correcte ? Non",
+       EnteteCentre(Centre42, 0, 3, 11 * 256 + 34),
+       0,
        {.lecture = 1, .code = 31},
        [&] {
          repondeur.Repond(Bouton::Non);
          Trouve(ecrans.TMenu3, "BCrea")->click();
        }},
-      {"Modification ancienne fiche", identifie, 2, {.lecture = 1, .code = 31},
+      {"Modification ancienne fiche",
+       identifie,
+       2,
+       {.lecture = 1, .code = 31},
        [&] {
          modal.Puis([&](QDialog* d) { Trouve(d, "OKBtn")->click(); });
          Trouve(ecrans.TMenu3, "BModif")->click();
        }},
-      {"Qualite des fiches", identifie, 2, {.lecture = 2, .code = 31},
+      {"Qualite des fiches",
+       identifie,
+       2,
+       {.lecture = 2, .code = 31},
        [&] { Trouve(ecrans.TMenu3, "Button1")->click(); }},
-      {"Menu, Oui", identifie, 2, {.ecriture = 1, .code = 101},
+      {"Menu, Oui",
+       identifie,
+       2,
+       {.ecriture = 1, .code = 101},
        [&] {
          modal.Puis([&](QDialog* page1) {
            repondeur.Repond(Bouton::Oui);
@@ -347,15 +370,32 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
     };
     return {
         {"CENTRE", fichiers(identifie, 3), Clic(ecrans.TMenu1, "MENU")},
-        {"CENTRE, first start", [this] { fs::remove(Fib()); fs::remove(Dir() / "ESSAIFIB.DAT"); },
+        {"CENTRE, first start",
+         [this] {
+           fs::remove(Fib());
+           fs::remove(Dir() / "ESSAIFIB.DAT");
+         },
          Clic(ecrans.TMenu1, "MENU")},
-        {"Entrainement Saisie", [=, this] { fichiers(identifie, 3)(); Centre(); },
+        {"Entrainement Saisie",
+         [=, this] {
+           fichiers(identifie, 3)();
+           Centre();
+         },
          Clic(ecrans.TMenu2, "Button6")},
-        {"SAISIE, a new centre and its units", [=, this] { fichiers(Initial(), 0)(); Centre(); },
+        {"SAISIE, a new centre and its units",
+         [=, this] {
+           fichiers(Initial(), 0)();
+           Centre();
+         },
          Clic(ecrans.TMenu2, "Button2"), true},
-        {"SAISIE, an identified centre", [=, this] { fichiers(identifie, 3)(); Centre(); },
+        {"SAISIE, an identified centre",
+         [=, this] {
+           fichiers(identifie, 3)();
+           Centre();
+         },
          Clic(ecrans.TMenu2, "Button2")},
-        {"Identification correcte ? Non", identifies(EnteteCentre(Centre42, 0, 3, 11 * 256 + 34), 0),
+        {"Identification correcte ? Non",
+         identifies(EnteteCentre(Centre42, 0, 3, 11 * 256 + 34), 0),
          Clic(ecrans.TMenu3, "BCrea", [this] { rep_->Repond(Bouton::Non); })},
         {"Creation nouvelle fiche, saved", identifies(identifie, 3),
          [this](const std::function<bool()>& apres) {
@@ -380,7 +420,11 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
            Clic(ecrans.FPeval, "Button4")(apres);
          }},
         {"Risques individuels", identifies(identifie, 3), Clic(ecrans.FPeval, "Button7")},
-        {"Sauvegarde disquette", [=, this] { identifies(identifie, 3)(); fs::create_directories(etat.LecteurA); },
+        {"Sauvegarde disquette",
+         [=, this] {
+           identifies(identifie, 3)();
+           fs::create_directories(etat.LecteurA);
+         },
          Clic(ecrans.FSauv, "BEdy")},
         {"Changement de centre, a new centre", identifies(identifie, 3),
          Fait([this] { ecrans.FSauv->BLdyClick(); })},
@@ -416,10 +460,10 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
       for (const BoiteVue& v : r.Vues())
         if (v.genre == Genre::Erreur) erreurs << v.texte;
       if (std::string(op) == "ouverture")  // said by the close, by itself, or not at all
-        EXPECT_TRUE(erreurs.isEmpty() || erreurs == QStringList{Texte(103)} || erreurs == QStringList{Texte(Code)})
+        EXPECT_TRUE(erreurs.isEmpty() || erreurs == QStringList{Texte(103)} ||
+                    erreurs == QStringList{Texte(Code)})
             << erreurs.join("|").toStdString();
-      else
-        EXPECT_EQ(erreurs, QStringList{Texte(Code)});
+      else EXPECT_EQ(erreurs, QStringList{Texte(Code)});
       EXPECT_FALSE(etat.Fichier.Ouvert());
       if (fs::exists(Fib())) {
         const auto o = Octets(Fib());
@@ -428,12 +472,14 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
           EXPECT_TRUE(Slot(o, 0) == Slot(avant, 0) || Slot(o, 0) == Slot(*reference, 0));
         }
         for (long i = 1; Slot(avant, i).size(); ++i)
-          EXPECT_TRUE(Slot(o, i) == Slot(avant, i) || Slot(o, i) == Slot(*reference, i)) << "record " << i;
+          EXPECT_TRUE(Slot(o, i) == Slot(avant, i) || Slot(o, i) == Slot(*reference, i))
+              << "record " << i;
       }
       ++casEchoues_;
       return true;
     });
-    const std::string etatFinal = std::to_string(etat.CtrCour) + " " + std::to_string(etat.FibCour) + " " +
+    const std::string etatFinal = std::to_string(etat.CtrCour) + " " +
+                                  std::to_string(etat.FibCour) + " " +
                                   std::to_string(etat.FibSauve) + " " + etat.NomFichier;
     if (etape == 0) {
       *reference = Octets(Fib());
@@ -456,8 +502,9 @@ class Pannes : public AccesFib, public ::testing::WithParamInterface<const char*
 
 TEST_P(Pannes, EveryStepFailsCleanlyAndTheRetryWorks) {
   const auto commandes = Commandes();
-  const auto c = std::find_if(commandes.begin(), commandes.end(),
-                              [](const UneCommande& u) { return std::string(u.nom) == GetParam(); });
+  const auto c = std::find_if(commandes.begin(), commandes.end(), [](const UneCommande& u) {
+    return std::string(u.nom) == GetParam();
+  });
   ASSERT_NE(c, commandes.end());
   std::vector<unsigned char> reference;
   std::string etatReference;
@@ -471,11 +518,12 @@ TEST_P(Pannes, EveryStepFailsCleanlyAndTheRetryWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     AccesFib, Pannes,
-    ::testing::Values("CENTRE", "CENTRE, first start", "Entrainement Saisie", "SAISIE, a new centre and its units",
-                      "SAISIE, an identified centre", "Identification correcte ? Non",
-                      "Creation nouvelle fiche, saved", "Modification ancienne fiche, rewritten",
-                      "Qualite des fiches", "Synthese and its class lists", "Risques individuels",
-                      "Sauvegarde disquette", "Changement de centre, a new centre"),
+    ::testing::Values("CENTRE", "CENTRE, first start", "Entrainement Saisie",
+                      "SAISIE, a new centre and its units", "SAISIE, an identified centre",
+                      "Identification correcte ? Non", "Creation nouvelle fiche, saved",
+                      "Modification ancienne fiche, rewritten", "Qualite des fiches",
+                      "Synthese and its class lists", "Risques individuels", "Sauvegarde disquette",
+                      "Changement de centre, a new centre"),
     [](const auto& i) {
       std::string n;
       for (char ch : std::string(i.param))

@@ -39,9 +39,13 @@ void ClicCellule(QTableWidget* g, int c, int r) {
 class Route : public Banc {
  protected:
   template <class T = QAbstractButton>
-  T* P1(const char* nom) { return Trouve<T>(ecrans.FIB1, nom); }
+  T* P1(const char* nom) {
+    return Trouve<T>(ecrans.FIB1, nom);
+  }
   template <class T = QAbstractButton>
-  T* P2(const char* nom) { return Trouve<T>(ecrans.FIB2, nom); }
+  T* P2(const char* nom) {
+    return Trouve<T>(ecrans.FIB2, nom);
+  }
   void Bande(QWidget* ecran, const char* nom) {
     QTest::mouseClick(Trouve<Panneau>(ecran, nom), Qt::LeftButton);
   }
@@ -85,7 +89,7 @@ class Route : public Banc {
     P1("CheckBox1")->click();
     P1("CheckBox2")->click();
     Tape(P1<QLineEdit>("Edit10"), "12");
-    Tape(P1<QLineEdit>("Edit11"), "30");  // implies alcohol "oui"
+    Tape(P1<QLineEdit>("Edit11"), "30");     // implies alcohol "oui"
     Tape(P1<QLineEdit>("MaskEdit2"), "14");  // implies self-monitoring
     P1("CheckBox6")->click();
     P1("CheckBox9")->click();
@@ -111,9 +115,9 @@ class Route : public Banc {
     P1("Button2")->click();  // "CTRL"
 
     P1("BitBtn1")->click();  // "SUITE"
-    for (const char* b : {"CheckBox5", "CheckBox2", "CheckBox24", "CheckBox57", "RadioButton3",
-                          "CheckBox13", "CheckBox93", "CheckBox29", "CheckBox30", "CheckBox98",
-                          "CheckBox35"})
+    for (const char* b :
+         {"CheckBox5", "CheckBox2", "CheckBox24", "CheckBox57", "RadioButton3", "CheckBox13",
+          "CheckBox93", "CheckBox29", "CheckBox30", "CheckBox98", "CheckBox35"})
       P2(b)->click();
     Tape(P2<QLineEdit>("Edit1"), "8");
     Tape(P2<QLineEdit>("Edit2"), "12");

@@ -44,8 +44,8 @@ QStringList Items(const QComboBox* l) {
   return t;
 }
 
-const QStringList OrdreComplet{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "TFUnite",
-                               "TTMenu3"};
+const QStringList OrdreComplet{"TNRegDlg", "TNDepDlg", "TNSpeDlg",
+                               "TNctrDlg", "TFUnite",  "TTMenu3"};
 }  // namespace
 
 class IdentificationTest : public Banc {
@@ -82,15 +82,11 @@ class IdentificationTest : public Banc {
       Trouve(dialogue, ok ? "OKBtn" : "CancelBtn")->click();
     });
   }
-  void Region(const QString& t, bool ok = true) {
-    Choix(ecrans.NRegDlg, "CReg", t, ok);
-  }
+  void Region(const QString& t, bool ok = true) { Choix(ecrans.NRegDlg, "CReg", t, ok); }
   void Departement(const QString& t, bool ok = true) {
     Choix(ecrans.NDepDlg, "CDep", t, ok, &offerts);
   }
-  void Structure(const QString& t, bool ok = true) {
-    Choix(ecrans.NSpeDlg, "CSpe", t, ok);
-  }
+  void Structure(const QString& t, bool ok = true) { Choix(ecrans.NSpeDlg, "CSpe", t, ok); }
   void Numero(const QString& t, bool ok = true) {
     modal.Puis([=, this](QDialog* d) {
       auto* u = ecrans.NctrDlg;
@@ -181,7 +177,8 @@ struct CasDep {
 };
 void PrintTo(const CasDep& c, std::ostream* os) { *os << c.region << " " << c.choisi; }
 
-class IdentificationDep : public IdentificationTest, public ::testing::WithParamInterface<CasDep> {};
+class IdentificationDep : public IdentificationTest,
+                          public ::testing::WithParamInterface<CasDep> {};
 
 TEST_P(IdentificationDep, TheDepartementListAndCodeFollowTheRegion) {
   const CasDep& c = GetParam();
@@ -287,7 +284,8 @@ void PrintTo(const CasNumero& c, std::ostream* os) {
   *os << '"' << c.tape << '"' << (c.ok ? " OK" : " Annuler");
 }
 
-class IdentificationNumero : public IdentificationTest, public ::testing::WithParamInterface<CasNumero> {};
+class IdentificationNumero : public IdentificationTest,
+                             public ::testing::WithParamInterface<CasNumero> {};
 
 TEST_P(IdentificationNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
   const CasNumero& c = GetParam();
@@ -317,12 +315,9 @@ TEST_P(IdentificationNumero, TheCentreNumberIsReadFromTheFirstFourCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Table, IdentificationNumero,
                          ::testing::Values(CasNumero{"12345", true, 1234},
-                                           CasNumero{"12a", true, 0},
-                                           CasNumero{" 42", true, 42},
-                                           CasNumero{"-5", true, 65531},
-                                           CasNumero{"7", true, 7},
-                                           CasNumero{"  123456", true, 12},
-                                           CasNumero{"", true, 0},
+                                           CasNumero{"12a", true, 0}, CasNumero{" 42", true, 42},
+                                           CasNumero{"-5", true, 65531}, CasNumero{"7", true, 7},
+                                           CasNumero{"  123456", true, 12}, CasNumero{"", true, 0},
                                            CasNumero{"77", false, 0}));
 
 // ---- Failures ----------------------------------------------------------------------
@@ -514,13 +509,32 @@ TEST_F(IdentificationTest, TheDialogsHaveTheirLayout) {
 }
 
 TEST_F(IdentificationTest, TheListsHoldTheRegionsAndStructuresInOrder) {
-  const QStringList regions{"Alsace", "Aquitaine", "Auvergne", "Bourgogne", "Bretagne", "Centre",
-                            "Champagne - Ardennes", "Corse", "Franche Comté", "Ile de France",
-                            "Languedoc - Roussillon", "Limousin", "Lorraine", "Midi - Pyrénées",
-                            "Nord - Pas de Calais", "Basse Normandie", "Haute Normandie",
-                            "Pays de Loire", "Picardie", "Poitou - Charentes",
-                            "Provence - Alpes - Côte d'Azur", "Rhône - Alpes", "Guyane",
-                            "Gouadeloupe", "Martinique", "Réunion"};
+  const QStringList regions{"Alsace",
+                            "Aquitaine",
+                            "Auvergne",
+                            "Bourgogne",
+                            "Bretagne",
+                            "Centre",
+                            "Champagne - Ardennes",
+                            "Corse",
+                            "Franche Comté",
+                            "Ile de France",
+                            "Languedoc - Roussillon",
+                            "Limousin",
+                            "Lorraine",
+                            "Midi - Pyrénées",
+                            "Nord - Pas de Calais",
+                            "Basse Normandie",
+                            "Haute Normandie",
+                            "Pays de Loire",
+                            "Picardie",
+                            "Poitou - Charentes",
+                            "Provence - Alpes - Côte d'Azur",
+                            "Rhône - Alpes",
+                            "Guyane",
+                            "Gouadeloupe",
+                            "Martinique",
+                            "Réunion"};
   EXPECT_EQ(Items(Trouve<QComboBox>(ecrans.NRegDlg, "CReg")), regions);
   EXPECT_EQ(Items(Trouve<QComboBox>(ecrans.NSpeDlg, "CSpe")),
             (QStringList{"Généraliste", "Endocrinologue libéral", "Autre spécialiste libéral",
@@ -567,8 +581,8 @@ TEST_F(IdentificationTest, EscapeAnswersAnnulerInEachDialog) {
   echap([this] { Choisit(Trouve<QComboBox>(ecrans.NSpeDlg, "CSpe"), "Généraliste"); });
   echap([this] { QTest::keyClicks(Trouve<QLineEdit>(ecrans.NctrDlg, "NEdit"), "55"); });
   Saisie();
-  EXPECT_EQ(modal.Ouverts(), (QStringList{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg",
-                                          "TTMenu3"}));
+  EXPECT_EQ(modal.Ouverts(),
+            (QStringList{"TNRegDlg", "TNDepDlg", "TNSpeDlg", "TNctrDlg", "TTMenu3"}));
   const FibRec h = LuEntete();
   EXPECT_EQ(h.RegDep, 5 * 256 + 35);
   EXPECT_EQ(h.StructSoins, 1);

@@ -62,13 +62,12 @@ TEST_F(Menu3, TheFirstRecordAsksForTheIdentityThenShowsPageOneWritingNothing) {
   repondeur.Repond(Bouton::Oui);
   QString edit12, edit13, date;
   std::vector<unsigned char> pendant;
-  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); })
-      .Puis([&](QDialog*) {
-        edit12 = Trouve<QLineEdit>(page1(), "Edit12")->text();
-        edit13 = Trouve<QLineEdit>(page1(), "Edit13")->text();
-        date = Trouve<QLineEdit>(page1(), "MaskEdit19")->text();
-        pendant = Octets(Fib());
-      });
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); }).Puis([&](QDialog*) {
+    edit12 = Trouve<QLineEdit>(page1(), "Edit12")->text();
+    edit13 = Trouve<QLineEdit>(page1(), "Edit13")->text();
+    date = Trouve<QLineEdit>(page1(), "MaskEdit19")->text();
+    pendant = Octets(Fib());
+  });
   Trouve<QPushButton>(ecrans.TMenu2, "Button2")->click();  // "SAISIE"
 
   ASSERT_EQ(modal.Ouverts(), QStringList({"TTMenu3", "TFIB1"}));
@@ -223,10 +222,10 @@ TEST_P(Menu3Choix, OpensTheChosenRecordOrNoneAndGivesTheCountBack) {
     o.minimum = barre->minimum();
     o.maximum = barre->maximum();
     o.sliderPosition = o.sliderValue = barre->value();
-    const QPoint fleche = barre->style()
-                              ->subControlRect(QStyle::CC_ScrollBar, &o,
-                                               QStyle::SC_ScrollBarAddLine, barre)
-                              .center();
+    const QPoint fleche =
+        barre->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, barre)
+            .center();
     for (int i = 0; i < c.crans; ++i) {
       if (c.souris) QTest::mouseClick(barre, Qt::LeftButton, {}, fleche);
       else QTest::keyClick(barre, Qt::Key_Right);
@@ -269,21 +268,21 @@ TEST_P(Menu3Choix, OpensTheChosenRecordOrNoneAndGivesTheCountBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gestion, Menu3Choix,
-    ::testing::Values(
-        UnChoix{"Tape5", 0, false, "5", UnChoix::OK, 5},
-        UnChoix{"Tape7AuDelaDuCompte", 0, false, "7", UnChoix::OK, 0},
-        UnChoix{"Tape0", 0, false, "0", UnChoix::OK, 0},
-        UnChoix{"UnSansToucher", 0, false, std::nullopt, UnChoix::OK, 1},
-        UnChoix{"BarreA4PuisTape2", 3, false, "2", UnChoix::OK, 2},
-        UnChoix{"BarreA4BoiteVide", 3, false, "", UnChoix::OK, 4},
-        UnChoix{"BarreJamaisBougeeBoiteVide", 0, false, "", UnChoix::OK, 0},
-        UnChoix{"BlancsDevant", 0, false, "  3", UnChoix::OK, 3},
-        UnChoix{"QuatrePremiersCaracteres", 0, false, "00031", UnChoix::OK, 3},
-        UnChoix{"PasUnNombre", 0, false, "3x", UnChoix::OK, 0},
-        UnChoix{"Annuler", 0, false, "3", UnChoix::Annuler, 0},
-        UnChoix{"BarreA3PuisAnnuler", 2, false, std::nullopt, UnChoix::Annuler, 0},
-        UnChoix{"BarreA4ALaSourisBoiteVide", 3, true, "", UnChoix::OK, 4},
-        UnChoix{"BarreA3PuisCaseDeFermeture", 2, false, std::nullopt, UnChoix::Fermer, 0}),
+    ::testing::Values(UnChoix{"Tape5", 0, false, "5", UnChoix::OK, 5},
+                      UnChoix{"Tape7AuDelaDuCompte", 0, false, "7", UnChoix::OK, 0},
+                      UnChoix{"Tape0", 0, false, "0", UnChoix::OK, 0},
+                      UnChoix{"UnSansToucher", 0, false, std::nullopt, UnChoix::OK, 1},
+                      UnChoix{"BarreA4PuisTape2", 3, false, "2", UnChoix::OK, 2},
+                      UnChoix{"BarreA4BoiteVide", 3, false, "", UnChoix::OK, 4},
+                      UnChoix{"BarreJamaisBougeeBoiteVide", 0, false, "", UnChoix::OK, 0},
+                      UnChoix{"BlancsDevant", 0, false, "  3", UnChoix::OK, 3},
+                      UnChoix{"QuatrePremiersCaracteres", 0, false, "00031", UnChoix::OK, 3},
+                      UnChoix{"PasUnNombre", 0, false, "3x", UnChoix::OK, 0},
+                      UnChoix{"Annuler", 0, false, "3", UnChoix::Annuler, 0},
+                      UnChoix{"BarreA3PuisAnnuler", 2, false, std::nullopt, UnChoix::Annuler, 0},
+                      UnChoix{"BarreA4ALaSourisBoiteVide", 3, true, "", UnChoix::OK, 4},
+                      UnChoix{"BarreA3PuisCaseDeFermeture", 2, false, std::nullopt, UnChoix::Fermer,
+                              0}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Menu3, TheBarSetByTheProgramChoosesNothing) {
@@ -326,9 +325,7 @@ TEST_F(Menu3, ARecordMarkedCancelledOpensWithTheMessageAndKeepsTheMark) {
 TEST_F(Menu3, AppelFibColoursPageOneBandsWithoutMessages) {
   Prepare({FicheNumero(1, 2)});
   std::vector<QColor> bandes;
-  modal.Puis([&](QDialog*) {
-    Trouve<QPushButton>(choix(), "OKBtn")->click();
-  });
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(choix(), "OKBtn")->click(); });
   modal.Puis([&](QDialog*) {
     auto* u = page1();
     for (QWidget* b : {Trouve<Panneau>(u, "Panel23"), Trouve<Panneau>(u, "Panel22"),

@@ -56,13 +56,12 @@ struct Programme {
 }  // namespace
 
 TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
-  const char* ordre[] = {
-      "TTMenu1",  "TTMenu2",  "TTMenu3",  "TFIB1",    "TFIB2",    "TTAide1",  "TTAide2",
-      "TTAide3",  "TTAide4",  "TTAide5",  "TNctrDlg", "TNfibDlg", "TFEval",   "TFSauv",
-      "TFQual",   "TTAide6",  "TTAide7",  "TTAide8",  "TTAide10", "TTAide11", "TTAide12",
-      "TTAide13", "TTAide14", "TFPeval",  "TFNews",   "TTTexte3", "TTTexte4", "TTTexte5",
-      "TTTexte6", "TFRisque", "TTTexte7", "TTObjectif", "TFUnite", "TNRegDlg", "TNDepDlg",
-      "TNSpeDlg"};
+  const char* ordre[] = {"TTMenu1",  "TTMenu2",    "TTMenu3",  "TFIB1",    "TFIB2",    "TTAide1",
+                         "TTAide2",  "TTAide3",    "TTAide4",  "TTAide5",  "TNctrDlg", "TNfibDlg",
+                         "TFEval",   "TFSauv",     "TFQual",   "TTAide6",  "TTAide7",  "TTAide8",
+                         "TTAide10", "TTAide11",   "TTAide12", "TTAide13", "TTAide14", "TFPeval",
+                         "TFNews",   "TTTexte3",   "TTTexte4", "TTTexte5", "TTTexte6", "TFRisque",
+                         "TTTexte7", "TTObjectif", "TFUnite",  "TNRegDlg", "TNDepDlg", "TNSpeDlg"};
   for (int i = 0; i < Ecrans::Nombre; ++i) {
     EXPECT_EQ(ecrans.Tous()[i]->objectName(), ordre[i]);
     EXPECT_FALSE(ecrans.Tous()[i]->isVisible());
@@ -140,13 +139,16 @@ TEST_F(Menus, HealthCardQuestionFollowsTheScreensFactorOnWideDisplays) {
   const struct {
     QSize affichage;
     QPoint place;
-  } cas[] = {{{1920, 1080}, {240 + 878, 585}}, {{1366, 768}, {171 + 624, 416}}, {{1280, 1024}, {780, 32 + 520}}};
+  } cas[] = {{{1920, 1080}, {240 + 878, 585}},
+             {{1366, 768}, {171 + 624, 416}},
+             {{1280, 1024}, {780, 32 + 520}}};
   for (const auto& c : cas) {
     FixeTailleEcran(c.affichage);
     Trouve<QPushButton>(ecrans.TMenu1, "Button3")->click();
   }
   ASSERT_EQ(repondeur.Vues().size(), std::size(cas));
-  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(repondeur.Vues()[i].position, cas[i].place) << i;
+  for (size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(repondeur.Vues()[i].position, cas[i].place) << i;
 }
 
 TEST_F(Menus, AWiderDisplayScalesTheSeventeenScreensOnce) {
@@ -179,7 +181,8 @@ TEST_F(Menus, OnAWideDisplayPageTwoCoversTheCentredPageOne) {
     QPoint origine;
   } cas[] = {{{1920, 1080}, {240, 0}}, {{1366, 768}, {171, 0}}, {{1280, 1024}, {0, 32}}};
   for (const auto& c : cas) {
-    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
     Programme programme(c.affichage, etat.Repertoire);
     Ecrans& neufs = programme.ecrans;
     neufs.TMenu1->Taille();
@@ -187,7 +190,8 @@ TEST_F(Menus, OnAWideDisplayPageTwoCoversTheCentredPageOne) {
     EXPECT_EQ(OrigineAffichage(c.affichage, f), c.origine);
     EXPECT_EQ(neufs.FRisque->pos(), c.origine);
     const QSize page1 = neufs.FIB1->size();
-    const QRect centree(QPoint((c.affichage.width() - page1.width()) / 2, (c.affichage.height() - page1.height()) / 2),
+    const QRect centree(QPoint((c.affichage.width() - page1.width()) / 2,
+                               (c.affichage.height() - page1.height()) / 2),
                         page1);
     const QRect page2(neufs.FIB2->pos(), neufs.FIB2->size());
     EXPECT_LE(page2.left(), centree.left());
@@ -224,10 +228,11 @@ TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
   const struct {
     QSize affichage;
     double facteur;
-  } cas[] = {{{640, 480}, 1.0},   {{800, 600}, 1.25},   {{1024, 768}, 1.6},  {{1280, 1024}, 2.0},
-             {{1366, 768}, 1.6},  {{1920, 1080}, 2.25}, {{2560, 1440}, 3.0}, {{3840, 2160}, 4.5}};
+  } cas[] = {{{640, 480}, 1.0},  {{800, 600}, 1.25},   {{1024, 768}, 1.6},  {{1280, 1024}, 2.0},
+             {{1366, 768}, 1.6}, {{1920, 1080}, 2.25}, {{2560, 1440}, 3.0}, {{3840, 2160}, 4.5}};
   for (const auto& c : cas) {
-    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(c.affichage.width()).arg(c.affichage.height()).toStdString());
     Programme programme(c.affichage, etat.Repertoire);
     Ecrans& neufs = programme.ecrans;
     Ecran* liste[Ecrans::NombreEchelle];
@@ -261,8 +266,9 @@ TEST_F(Menus, EveryScaledScreenFitsWhollyInsideTheDisplay) {
     // The button the user starts with, where the design puts it in scale.
     const auto* centre = neufs.TMenu1->findChild<QPushButton*>("MENU");
     const double f = c.facteur;
-    EXPECT_EQ(centre->geometry(), QRect(static_cast<int>(ArrondiPair(536 * f)), static_cast<int>(ArrondiPair(400 * f)),
-                                        static_cast<int>(ArrondiPair(81 * f)), static_cast<int>(ArrondiPair(41 * f))));
+    EXPECT_EQ(centre->geometry(),
+              QRect(static_cast<int>(ArrondiPair(536 * f)), static_cast<int>(ArrondiPair(400 * f)),
+                    static_cast<int>(ArrondiPair(81 * f)), static_cast<int>(ArrondiPair(41 * f))));
   }
 }
 

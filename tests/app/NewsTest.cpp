@@ -96,7 +96,7 @@ TEST_F(News, TheNewsMenuHasItsWindowAndItsButtons) {
 
 struct CasBouton {
   const char* bouton;
-  NomDe<QPushButton>membre;
+  NomDe<QPushButton> membre;
   const char* ecran;
 };
 const CasBouton Boutons[] = {
@@ -239,20 +239,55 @@ struct CasTexte {
 
 const std::vector<CasTexte>& Textes() {
   static const std::vector<CasTexte> cas = {
-      {"TTTexte3", {632, 453}, {0, -1}, 13,
-       {200, 88, 225, 65}, {"", "          Recommandations de ", "               Saint-Vincent"},
-       {120, 168, 393, 233}, 12, "BFin", {16, 408, 89, 33}},
-      {"TTTexte4", {632, 453}, {-3, -6}, 13,
-       {216, 80, 225, 57}, {"", "       BUREAU Gluconet France", "", "", ""},
-       {120, 160, 409, 265}, 12, "BFin", {16, 408, 89, 33}},
-      {"TTTexte5", {632, 453}, {-3, 0}, 13,
-       {208, 88, 225, 57}, {"", "                   SPONSORS"}, {112, 168, 425, 249}, 12,
-       "BFin", {16, 400, 81, 33}},
-      {"TTTexte6", {632, 453}, {0, 0}, 13,
-       {208, 88, 225, 57}, {"", "            GLUCONET en Europe"}, {112, 168, 425, 241}, 12,
-       "BFin", {16, 400, 81, 33}},
-      {"TTTexte7", {635, 458}, {-2, -4}, 11,
-       {216, 96, 185, 25}, {"            HISTORIQUE"}, {112, 152, 417, 257}, 13, "BitBtn1",
+      {"TTTexte3",
+       {632, 453},
+       {0, -1},
+       13,
+       {200, 88, 225, 65},
+       {"", "          Recommandations de ", "               Saint-Vincent"},
+       {120, 168, 393, 233},
+       12,
+       "BFin",
+       {16, 408, 89, 33}},
+      {"TTTexte4",
+       {632, 453},
+       {-3, -6},
+       13,
+       {216, 80, 225, 57},
+       {"", "       BUREAU Gluconet France", "", "", ""},
+       {120, 160, 409, 265},
+       12,
+       "BFin",
+       {16, 408, 89, 33}},
+      {"TTTexte5",
+       {632, 453},
+       {-3, 0},
+       13,
+       {208, 88, 225, 57},
+       {"", "                   SPONSORS"},
+       {112, 168, 425, 249},
+       12,
+       "BFin",
+       {16, 400, 81, 33}},
+      {"TTTexte6",
+       {632, 453},
+       {0, 0},
+       13,
+       {208, 88, 225, 57},
+       {"", "            GLUCONET en Europe"},
+       {112, 168, 425, 241},
+       12,
+       "BFin",
+       {16, 400, 81, 33}},
+      {"TTTexte7",
+       {635, 458},
+       {-2, -4},
+       11,
+       {216, 96, 185, 25},
+       {"            HISTORIQUE"},
+       {112, 152, 417, 257},
+       13,
+       "BitBtn1",
        {16, 408, 81, 33}},
   };
   return cas;

@@ -53,7 +53,9 @@ class Sauv : public Banc {
   }
   TFSauv* Ecran() { return ecrans.FSauv; }
   template <class W = QPushButton>
-  W* Controle(const char* nom) { return Ecran()->findChild<W*>(nom); }
+  W* Controle(const char* nom) {
+    return Ecran()->findChild<W*>(nom);
+  }
   // FIB.DAT of centre 42 with `compte` records (and `places` record slots), read at "CENTRE".
   void Donnees(uint16_t compte, uint16_t places) {
     Prepare(EnteteCentre(Centre42, compte), FichesNumeros(places, 0));
@@ -76,11 +78,16 @@ class Sauv : public Banc {
   }
   void Tape(const QString& texte) { Tape(modal, texte); }
   // The centre change, as the double click runs it.
-  void Change() { Rapporte([this] { Ecran()->BLdyClick(); }); }
+  void Change() {
+    Rapporte([this] { Ecran()->BLdyClick(); });
+  }
 };
 
 TEST_F(Sauv, TheExchangeCopyHoldsTheHeaderAndTheCountedRecordsOnBothCopies) {
-  struct Cas { uint16_t compte, places; std::size_t taille; };
+  struct Cas {
+    uint16_t compte, places;
+    std::size_t taille;
+  };
   for (const Cas c : {Cas{0, 0, 192}, Cas{25, 28, 4992}}) {
     Donnees(c.compte, c.places);
     etat.CtrCour = 0;
@@ -222,8 +229,8 @@ TEST_F(Sauv, NoTypedTextButDigitsReachesAFileName) {
     bool erreur;   // read as a number, yet it names no file
   };
   const Cas cas[] = {
-      {"", 42, false},     {"../x", 42, false}, {"12a", 42, false}, {"/tmp/x", 42, false},
-      {" 12", 12, true},   {"-5", 65531, true}, {"0012/..", 12, true}, {"99", 99, true},
+      {"", 42, false},   {"../x", 42, false}, {"12a", 42, false},    {"/tmp/x", 42, false},
+      {" 12", 12, true}, {"-5", 65531, true}, {"0012/..", 12, true}, {"99", 99, true},
   };
   Donnees(3, 3);
   // Files that each text would name if it reached a file name as typed.
@@ -373,7 +380,8 @@ TEST_F(Sauv, AFailureAtAnyFileOperationLeavesEveryFileAsBeforeOrComplete) {
           const bool complet = apres.count(nom) && apres.at(nom) == octets;
           EXPECT_TRUE(commeAvant || complet) << ou << ": " << nom;
         }
-        for (const auto& f : avant) EXPECT_TRUE(vu.count(f.first)) << ou << ": " << f.first << " lost";
+        for (const auto& f : avant)
+          EXPECT_TRUE(vu.count(f.first)) << ou << ": " << f.first << " lost";
         ASSERT_TRUE(vu.count("FIB.DAT")) << ou;
         EXPECT_TRUE(Entier(vu.at("FIB.DAT"))) << ou;
         EXPECT_FALSE(etat.Fichier.Ouvert()) << ou;

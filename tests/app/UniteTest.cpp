@@ -123,13 +123,11 @@ TEST_F(Unite, TheScreenHasItsLayoutAndItsGridIsFilledBeforeShowing) {
 
     const QStringList ligne0{" UNITES", " Centre 1234", " No unité", " O M S", "", "", ""};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Texte(g, c, 0), ligne0[c]) << c;
-    const char* colonnes[7][3] = {{" Glycémie", " mmol/l", " g/l"},
-                                  {" Créatinine", " µmol/l", " mg/l"},
-                                  {" Microalbuminurie", " mg/j", ""},
-                                  {" Protéinurie", " g/j", ""},
-                                  {" Cholestérol", " mmol/l", " g/l"},
-                                  {" HDL", " mmol/l", " g/l"},
-                                  {" Triglycérides", " mmol/l", " g/l"}};
+    const char* colonnes[7][3] = {
+        {" Glycémie", " mmol/l", " g/l"},     {" Créatinine", " µmol/l", " mg/l"},
+        {" Microalbuminurie", " mg/j", ""},   {" Protéinurie", " g/j", ""},
+        {" Cholestérol", " mmol/l", " g/l"},  {" HDL", " mmol/l", " g/l"},
+        {" Triglycérides", " mmol/l", " g/l"}};
     for (int r = 1; r <= 7; ++r) {
       SCOPED_TRACE(r);
       EXPECT_EQ(Texte(g, 0, r), QString::fromUtf8(colonnes[r - 1][0]));
@@ -201,8 +199,8 @@ TEST_F(Unite, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
   QTableWidget* g = GrilleMenu3();
   EXPECT_EQ(Texte(g, 0, 0), " UNITES");
   EXPECT_EQ(Texte(g, 1, 0), " Centre 1234");
-  const char* noms[7] = {" Glycémie", " Créatinine", " Microalbuminurie", " Protéinurie",
-                         " Cholestérol", " HDL", " Triglycérides"};
+  const char* noms[7] = {" Glycémie",    " Créatinine", " Microalbuminurie", " Protéinurie",
+                         " Cholestérol", " HDL",        " Triglycérides"};
   const char* unites[7] = {" mmol/l", " µmol/l", " mg/j", " g/j", " g/l", " mmol/l", " g/l"};
   for (int r = 1; r <= 7; ++r) {
     EXPECT_EQ(Texte(g, 0, r), QString::fromUtf8(noms[r - 1]));
@@ -221,7 +219,7 @@ TEST_F(Unite, GramsPerLitreForCholesterolAndTriglyceridesStoresTheirCodes) {
 
 TEST_F(Unite, ClosingWithoutSavingStoresTheCodesHeldThen) {
   struct Cas {
-    Codes avant;  // codes held in this run before the screen opens
+    Codes avant;            // codes held in this run before the screen opens
     const char* unites[7];  // then shown on the record management screen
   };
   const Cas cas[] = {

@@ -54,7 +54,8 @@ struct Groupe {
 };
 inline const std::vector<Groupe> Groupes = {
     {"ModeSoin", &FibRec::ModeSoin, {"RadioButton1", "RadioButton2"}},
-    {"Motif", &FibRec::Motif,
+    {"Motif",
+     &FibRec::Motif,
      {"RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7",
       "RadioButton8", "RadioButton9"}},
     {"Sexe", &FibRec::Sexe, {"RadioButton10", "RadioButton11"}},

@@ -19,7 +19,8 @@ QColor CouleurDe(const Constats& c) {
   QColor b = Couleur::Navy;
   for (const Constat& k : c.liste) {
     if (k.nature == Nature::Erreur) b = Couleur::Rouge;
-    else if (k.nature == Nature::Incomplet || (k.nature == Nature::Avertissement && b != Couleur::Rouge))
+    else if (k.nature == Nature::Incomplet ||
+             (k.nature == Nature::Avertissement && b != Couleur::Rouge))
       b = Couleur::Orange;
   }
   return b;

@@ -97,7 +97,7 @@ TEST_F(Commandes1, TheFirstRecordSavedIsWhatWasTypedOnBothPages) {
     Trouve<QCheckBox>(page1(), "CheckBox2")->click();  // Tabac oui
     Tape(Trouve<QLineEdit>(page1(), "Edit10"), "10");
     Trouve<QCheckBox>(page1(), "CheckBox23")->click();  // Infarctus < 12 mois
-    Trouve<QPushButton>(page1(), "BitBtn1")->click();     // "SUITE"
+    Trouve<QPushButton>(page1(), "BitBtn1")->click();   // "SUITE"
     EXPECT_TRUE(page2()->isVisible());
     Trouve<QCheckBox>(page2(), "CheckBox5")->click();  // Angor oui
     Tape(Trouve<QLineEdit>(page2(), "Edit3"), "2");
@@ -370,7 +370,8 @@ struct UneFermeture {
   std::size_t taille;  // of FIB.DAT afterwards
 };
 
-class Commandes1Fermeture : public Commandes1, public ::testing::WithParamInterface<UneFermeture> {};
+class Commandes1Fermeture : public Commandes1,
+                            public ::testing::WithParamInterface<UneFermeture> {};
 
 TEST_P(Commandes1Fermeture, ActsAsMenu) {
   const UneFermeture& f = GetParam();
@@ -410,12 +411,11 @@ TEST_F(Commandes1, InTrainingTheRecordGoesToTheTrainingFile) {
   const auto fib = Octets(Fib());
   EcritFichier(Dir() / "ESSAIFIB.DAT", Entete(7, 0), {});
   repondeur.Repond(Bouton::Oui);  // "Identification correcte ?"
-  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); })
-      .Puis([&](QDialog*) {
-        EXPECT_EQ(Trouve<QLineEdit>(page1(), "Edit12")->text(), "7");
-        Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1960");
-        Menu(Bouton::Oui);
-      });
+  modal.Puis([&](QDialog*) { Trouve<QPushButton>(m3(), "BCrea")->click(); }).Puis([&](QDialog*) {
+    EXPECT_EQ(Trouve<QLineEdit>(page1(), "Edit12")->text(), "7");
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1960");
+    Menu(Bouton::Oui);
+  });
   Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
 
   EXPECT_EQ(Octets(Fib()), fib);
@@ -531,9 +531,9 @@ TEST_F(Commandes1, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
   Prepare({});
   Cree([&](QDialog*) {
     const std::pair<const char*, const char*> page1Tape[] = {
-        {"Edit3", "d"},      {"Edit4", "-2"},     {"Edit5", "-999"},  {"MaskEdit1", "-998"},
-        {"Edit1", "9999"},   {"Edit2", "-997"},   {"Edit9", "9"},     {"Edit8", "8"},
-        {"Edit7", "7"},      {"Edit6", "6"},      {"Edit10", "-9"},   {"Edit11", "9999"},
+        {"Edit3", "d"},      {"Edit4", "-2"},     {"Edit5", "-999"}, {"MaskEdit1", "-998"},
+        {"Edit1", "9999"},   {"Edit2", "-997"},   {"Edit9", "9"},    {"Edit8", "8"},
+        {"Edit7", "7"},      {"Edit6", "6"},      {"Edit10", "-9"},  {"Edit11", "9999"},
         {"MaskEdit2", "-8"}, {"MaskEdit3", "99"},
     };
     Trouve<QRadioButton>(page1(), "RadioButton11")->click();  // F
@@ -541,8 +541,8 @@ TEST_F(Commandes1, ARecordTypedAtTheLimitsComesBackWholeAndSavesByteForByte) {
     Trouve<QPushButton>(page1(), "Button2")->click();  // "CTRL"
     Trouve<QPushButton>(page1(), "BitBtn1")->click();  // "SUITE"
     const std::pair<const char*, const char*> page2Tape[] = {
-        {"Edit1", " -2"},    {"Edit2", "254"},    {"Edit3", "-99"},    {"Edit4", "999"},
-        {"Edit5", "-10"},    {"Edit6", "100"},    {"Edit7", "-2"},     {"Edit8", "-3"},
+        {"Edit1", " -2"},      {"Edit2", "254"},      {"Edit3", "-99"},      {"Edit4", "999"},
+        {"Edit5", "-10"},      {"Edit6", "100"},      {"Edit7", "-2"},       {"Edit8", "-3"},
         {"MaskEdit1", "-999"}, {"MaskEdit2", "2026"}, {"MaskEdit3", "1999"}, {"Edit9", "-001"},
     };
     for (const auto& [nom, texte] : page2Tape) Tape(BoiteDe(page2(), nom), QString(texte) + "9");

@@ -27,15 +27,14 @@
 
 namespace {
 
-
 // One row of a check's table: what is typed and answered, what must follow.
 struct Cas {
   const char* nom;
   std::vector<std::pair<const char*, const char*>> textes;  // box, text typed
   std::function<void(FibRec&)> reponses;                    // choice answers in CurFib
-  std::vector<VueBoite> vues;                                    // boxes shown, in order
+  std::vector<VueBoite> vues;                               // boxes shown, in order
   QColor bande;
-  int etatFib;                                               // from EtatFib 0
+  int etatFib;  // from EtatFib 0
   std::function<void(const FibRec&, TFIB1&)> verifie = nullptr;
 };
 
@@ -61,13 +60,13 @@ class Controle1 : public Banc {
   // A complete, consistent page: every check finds nothing.
   void Complete() {
     const std::pair<const char*, const char*> textes[] = {
-        {"Edit3", "D"},       {"Edit4", "5"},        {"Edit5", "1960"},     {"MaskEdit1", "2000"},
-        {"Edit1", ""},        {"Edit2", ""},         {"Edit9", ""},         {"Edit8", ""},
-        {"Edit7", ""},        {"Edit6", ""},         {"Edit10", ""},        {"Edit11", ""},
-        {"MaskEdit2", ""},    {"MaskEdit3", ""},     {"MaskEdit7", "70"},   {"MaskEdit6", "175"},
-        {"MaskEdit5", "90"},  {"MaskEdit4", "100"},  {"MaskEdit8", "130"},  {"MaskEdit9", "80"},
-        {"MaskEdit13", "6"},  {"MaskEdit14", "7"},   {"MaskEdit15", ""},    {"MaskEdit16", "80"},
-        {"MaskEdit17", "20"}, {"MaskEdit18", ""},    {"MaskEdit11", "5"},   {"MaskEdit12", "1.2"},
+        {"Edit3", "D"},        {"Edit4", "5"},       {"Edit5", "1960"},    {"MaskEdit1", "2000"},
+        {"Edit1", ""},         {"Edit2", ""},        {"Edit9", ""},        {"Edit8", ""},
+        {"Edit7", ""},         {"Edit6", ""},        {"Edit10", ""},       {"Edit11", ""},
+        {"MaskEdit2", ""},     {"MaskEdit3", ""},    {"MaskEdit7", "70"},  {"MaskEdit6", "175"},
+        {"MaskEdit5", "90"},   {"MaskEdit4", "100"}, {"MaskEdit8", "130"}, {"MaskEdit9", "80"},
+        {"MaskEdit13", "6"},   {"MaskEdit14", "7"},  {"MaskEdit15", ""},   {"MaskEdit16", "80"},
+        {"MaskEdit17", "20"},  {"MaskEdit18", ""},   {"MaskEdit11", "5"},  {"MaskEdit12", "1.2"},
         {"MaskEdit10", "1.5"},
     };
     for (auto [nom, texte] : textes) Tape(nom, texte);
@@ -84,10 +83,17 @@ class Controle1 : public Banc {
     f.AnDiab = 2000;  // as MaskEdit1 holds it
     // A woman of type 2 in consultation for surveillance, no self-monitoring, no
     // St-Vincent event.
-    for (auto [c, v] : {std::pair{&FibRec::Sexe, 2}, {&FibRec::TypeDiab, 2}, {&FibRec::ModeSoin, 1},
-                        {&FibRec::Motif, 1}, {&FibRec::AutoSurv, 2}, {&FibRec::Cecite, 4},
-                        {&FibRec::Infarctus, 4}, {&FibRec::AVC, 4}, {&FibRec::InsufRenale, 4},
-                        {&FibRec::AmputSup, 4}, {&FibRec::AmputInf, 4}})
+    for (auto [c, v] : {std::pair{&FibRec::Sexe, 2},
+                        {&FibRec::TypeDiab, 2},
+                        {&FibRec::ModeSoin, 1},
+                        {&FibRec::Motif, 1},
+                        {&FibRec::AutoSurv, 2},
+                        {&FibRec::Cecite, 4},
+                        {&FibRec::Infarctus, 4},
+                        {&FibRec::AVC, 4},
+                        {&FibRec::InsufRenale, 4},
+                        {&FibRec::AmputSup, 4},
+                        {&FibRec::AmputInf, 4}})
       f.*c = static_cast<uint8_t>(v);
     f.EtatFib = 0;
   }
@@ -441,22 +447,42 @@ TEST_F(Controle1, RiskFactors) {
   };
   Joue(
       {
-          {"nothing typed", {}, nullptr, {}, Navy, 0,
+          {"nothing typed",
+           {},
+           nullptr,
+           {},
+           Navy,
+           0,
            [](const FibRec& f, TFIB1&) {
              EXPECT_EQ(f.NbCig, -1);
              EXPECT_EQ(f.AlcoolSem, -1);
              EXPECT_EQ(f.Tabac, 255);
            }},
           {"cigarettes, tobacco unanswered", {{"Edit10", "10"}}, nullptr, {}, Navy, 0, tabacOui},
-          {"cigarettes, tobacco \"non\"", {{"Edit10", "10"}},
-           [](FibRec& f) { f.Tabac = 2; }, {}, Navy, 0, tabacOui},
-          {"zero cigarettes", {{"Edit10", "0"}}, [](FibRec& f) { f.Tabac = 2; }, {}, Navy, 0,
+          {"cigarettes, tobacco \"non\"",
+           {{"Edit10", "10"}},
+           [](FibRec& f) { f.Tabac = 2; },
+           {},
+           Navy,
+           0,
+           tabacOui},
+          {"zero cigarettes",
+           {{"Edit10", "0"}},
+           [](FibRec& f) { f.Tabac = 2; },
+           {},
+           Navy,
+           0,
            [](const FibRec& f, TFIB1& u) {
              EXPECT_EQ(f.Tabac, 2);
              EXPECT_EQ(f.NbCig, 0);
              EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox2")->isChecked());
            }},
-          {"2000 g of alcohol", {{"Edit11", "2000"}}, nullptr, {}, Navy, 0,
+          {"2000 g of alcohol",
+           {{"Edit11", "2000"}},
+           nullptr,
+           {},
+           Navy,
+           0,
            [](const FibRec& f, TFIB1& u) {
              EXPECT_EQ(f.Alcool, 1);
              EXPECT_EQ(f.AlcoolSem, 2000);
@@ -465,8 +491,12 @@ TEST_F(Controle1, RiskFactors) {
              EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox3")), Couleur::Aqua);
              EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox5")), Couleur::AquaPale);
            }},
-          {"2001 g of alcohol", {{"Edit11", "2001"}}, [](FibRec& f) { f.Alcool = 2; },
-           {Avt("Autant d'alcool ?")}, Orange, 1,
+          {"2001 g of alcohol",
+           {{"Edit11", "2001"}},
+           [](FibRec& f) { f.Alcool = 2; },
+           {Avt("Autant d'alcool ?")},
+           Orange,
+           1,
            [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Alcool, 1); }},
       },
       &TFIB1::Panel25Click, Trouve<Panneau>(page, "Panel25"));
@@ -1011,11 +1041,9 @@ TEST_F(Controle1, EtatFibIsOnlyRaised) {
   const Ligne lignes[] = {
       {255, "MaskEdit7", 255},   // an error
       {255, "MaskEdit13", 255},  // an empty glycaemia
-      {255, "MaskEdit17", 255},
-      {1, "MaskEdit7", 2},
-      {2, "MaskEdit5", 2},       // empty waist leaves EtatFib alone
-      {1, "MaskEdit5", 1},
-      {2, "MaskEdit6", 2},
+      {255, "MaskEdit17", 255}, {1, "MaskEdit7", 2},
+      {2, "MaskEdit5", 2},  // empty waist leaves EtatFib alone
+      {1, "MaskEdit5", 1},      {2, "MaskEdit6", 2},
   };
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(testing::Message() << int(l.avant) << " " << l.boite);
@@ -1056,14 +1084,14 @@ TEST_F(Controle1, CtrlRunsTheEightSilently) {
   EXPECT_TRUE(repondeur.Vues().empty());
 
   // Findings everywhere: bands and EtatFib, never a box; the switch on again.
-  Tape("Edit4", "");                      // 1 warning
-  etat.CurFib.Motif = 255;                // 2 error
-  Tape("Edit9", "7");                     // 3 error
-  Tape("Edit11", "3000");                 // 4 warning
-  Tape("MaskEdit2", "40");                // 5 warning
-  etat.CurFib.EducInsul = 1;              // 6 warning
-  Tape("MaskEdit13", "");                 // 7 warning, EtatFib unchanged
-  etat.CurFib.AVC = 3;                    // 8 warning
+  Tape("Edit4", "");          // 1 warning
+  etat.CurFib.Motif = 255;    // 2 error
+  Tape("Edit9", "7");         // 3 error
+  Tape("Edit11", "3000");     // 4 warning
+  Tape("MaskEdit2", "40");    // 5 warning
+  etat.CurFib.EducInsul = 1;  // 6 warning
+  Tape("MaskEdit13", "");     // 7 warning, EtatFib unchanged
+  etat.CurFib.AVC = 3;        // 8 warning
   page->Button2Click();
   const QColor attendu[8] = {Orange, Rouge, Rouge, Orange, Orange, Orange, Orange, Orange};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Fond(Bandes()[i]), attendu[i]) << i;
@@ -1096,9 +1124,9 @@ TEST_F(Controle1, CtrlTakesTheOnsetBeforeTheReasonIsTested) {
 TEST_F(Controle1, ConversionFailureStopsTheRun) {
   struct Ligne {
     std::vector<std::pair<const char*, const char*>> textes;  // the last one fails
-    int arret;                                                 // the check that stops, 0..7
-    QColor couleurArret;                                       // its band at that moment
-    std::vector<VueBoite> avant;                                    // its findings before the failure
+    int arret;                                                // the check that stops, 0..7
+    QColor couleurArret;                                      // its band at that moment
+    std::vector<VueBoite> avant;                              // its findings before the failure
   };
   const Ligne lignes[] = {
       {{{"Edit5", "12a"}}, 0, Navy, {}},
@@ -1183,7 +1211,7 @@ TEST_F(Controle1, ClickingABandRunsItsCheckWithMessages) {
   Tape("Edit5", "2027");
   QTest::mouseClick(Trouve<Panneau>(page, "Panel23"), Qt::LeftButton);
   EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Erreur sur l'année de naissance"),
-                                      Err("Pas né et déjà diabétique !")}));
+                                           Err("Pas né et déjà diabétique !")}));
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel23")), Rouge);
   EXPECT_EQ(etat.CurFib.EtatFib, 2);
 

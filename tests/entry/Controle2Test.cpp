@@ -158,7 +158,7 @@ TEST_F(Controle2, ProliferativeWithRetinopathyNonIsReportedAtItsPosition) {
 TEST_F(Controle2, UnexaminedEyesAndFeetAreCentredErrors) {
   Clique(Trouve<Panneau>(page, "Panel15"));
   EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Pas d'examen récent des yeux ?"),
-                                      Err("Pas d'examen récent des pieds ?")}));
+                                           Err("Pas d'examen récent des pieds ?")}));
   EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), Couleur::Rouge);
   EXPECT_EQ(f().EtatFib, 2);
 }
@@ -173,8 +173,8 @@ TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
     bool constat;
   };
   const Ligne lignes[] = {
-      {"10", 10, false}, {"12", 12, true},  {"7.5", 8, false}, {"8.5", 8, false},
-      {"abc", 0, false}, {"", 255, false},  {" 9", 9, false},  {"9.5", 10, false},
+      {"10", 10, false}, {"12", 12, true},  {"7.5", 8, false},   {"8.5", 8, false},
+      {"abc", 0, false}, {"", 255, false},  {" 9", 9, false},    {"9.5", 10, false},
       {"-2", 254, true}, {"300", 44, true}, {"255", 255, false}, {"7,5", 0, false},
   };
   struct Oeil {
@@ -199,7 +199,8 @@ TEST_F(Controle2, AcuityBoxesAreReadRoundedHalfToEven) {
       Clique(Trouve<Panneau>(page, "Panel15"));
 
       EXPECT_EQ(f().*o.champ, l.stocke);
-      EXPECT_EQ(Vues(), l.constat ? std::vector<VueBoite>{Err(o.message, Yeux)} : std::vector<VueBoite>{});
+      EXPECT_EQ(Vues(),
+                l.constat ? std::vector<VueBoite>{Err(o.message, Yeux)} : std::vector<VueBoite>{});
       EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel15")), l.constat ? Couleur::Rouge : Couleur::Navy);
       EXPECT_EQ(f().EtatFib, l.constat ? 2 : 0);
     }
@@ -579,7 +580,7 @@ TEST_F(Controle2, AFindingBeforeABadCountShowsBeforeTheConversionBox) {
   Trouve<QLineEdit>(page, "Edit5")->setText("7");
   Clique(Trouve<Panneau>(page, "Panel16"));
   EXPECT_EQ(Vues(), (std::vector<VueBoite>{Err("Autant d'Hypoglycémies sévères ?"),
-                                      Err("'12a' n'est pas une valeur entière correcte")}));
+                                           Err("'12a' n'est pas une valeur entière correcte")}));
   EXPECT_EQ(f().NbHypo, 31);
   EXPECT_EQ(f().JHosp, -1);
   EXPECT_EQ(f().EtatFib, 2);

@@ -51,8 +51,8 @@ class Imprime2 : public BancPage2 {
 };
 
 TEST_F(Imprime2, PrintsOneSheetOfTheRecordWithTheNumbersTypedOnPage2) {
-  Tape("Edit3", "4");   // NbHypo
-  Tape("Edit1", "7");   // right acuity
+  Tape("Edit3", "4");  // NbHypo
+  Tape("Edit1", "7");  // right acuity
   Tape("MaskEdit1", "1996");
   const Document& d = Imprime();
   ASSERT_EQ(d.size(), 1u);

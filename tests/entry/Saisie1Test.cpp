@@ -55,9 +55,9 @@ TEST_F(Saisie1, SideLabelsBandsAndHelpButtonsStandInTheirColumns) {
     QLabel* cote;
     QPushButton* aide;
     Panneau* bande;
-    int y, h;        // section
-    int yb, wb, hb;  // band
-    int ya, ha;      // help button
+    int y, h;           // section
+    int yb, wb, hb;     // band
+    int ya, ha;         // help button
     const char* bulle;  // the band's hint
   };
   const Ligne lignes[] = {
@@ -240,9 +240,10 @@ TEST_F(Saisie1, AnswerControlsStandWhereTheSectionTablesPlaceThem) {
 }
 
 TEST_F(Saisie1, RedLabelsAreExactlyTheEssentialQuestions) {
-  const QStringList rouges = {"Sexe", "An", "achevée dans les", "12 derniers mois", "Poids",
-                              "Taille", "TA Syst / diast", "HbA1C", "Microalb.", "Cholestérol",
-                              "Triglycérides", "Oui < 12 mois", "Oui < 12 mois"};
+  const QStringList rouges = {"Sexe",         "An",          "achevée dans les", "12 derniers mois",
+                              "Poids",        "Taille",      "TA Syst / diast",  "HbA1C",
+                              "Microalb.",    "Cholestérol", "Triglycérides",    "Oui < 12 mois",
+                              "Oui < 12 mois"};
   QStringList vus;
   for (QLabel* l : DePage1<QLabel>()) {
     if (l->objectName().startsWith("Panel")) continue;  // side labels and bands
@@ -356,7 +357,8 @@ TEST_F(Saisie1, DateAndInitialBoxesRefuseWhatTheirFieldsCannotHold) {
        {page->findChild<QLineEdit*>("Edit5"), page->findChild<QLineEdit*>("MaskEdit7"),
         ecrans.FIB2->findChild<QLineEdit*>("Edit9")}) {
     b->clear();
-    colle(b, QString::fromUtf8("1\t9\xef\xbc\x99" "9"));
+    colle(b, QString::fromUtf8("1\t9\xef\xbc\x99"
+                               "9"));
     EXPECT_EQ(b->text(), "199") << b->objectName().toStdString();
   }
 }
@@ -398,14 +400,14 @@ TEST_F(Saisie1, NothingClippedOrOverlapping) {
   for (QWidget* parent : parents) {
     QList<QWidget*> enfants;
     for (QObject* o : parent->children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->objectName().size() > 0 &&
-                                               !w->objectName().startsWith("qt_"))
+      if (auto* w = qobject_cast<QWidget*>(o);
+          w && !w->isWindow() && w->objectName().size() > 0 && !w->objectName().startsWith("qt_"))
         enfants << w;
     for (QWidget* w : enfants) {
       // Column heads and the self-monitoring frame start just above their panel's edge.
       const QRect g = w->geometry().adjusted(0, 2, 0, 0);
-      EXPECT_TRUE(parent->rect().contains(g)) << w->objectName().toStdString() << " leaves "
-                                              << parent->objectName().toStdString();
+      EXPECT_TRUE(parent->rect().contains(g))
+          << w->objectName().toStdString() << " leaves " << parent->objectName().toStdString();
     }
     for (int i = 0; i < enfants.size(); ++i)
       for (int j = i + 1; j < enfants.size(); ++j) {
@@ -496,14 +498,14 @@ TEST_F(Saisie1, RadioButtonsRunTheirChecksSilentlyFirst) {
       {"RadioButton16", {"Panel22", "Panel24", "Panel25"}},
   };
   const std::vector<NomDe<Panneau>> bandes = {"Panel23", "Panel22", "Panel24", "Panel25",
-                                             "Panel26", "Panel27", "Panel28", "Panel29"};
+                                              "Panel26", "Panel27", "Panel28", "Panel29"};
   for (const Ligne& l : lignes) {
     SCOPED_TRACE(Trouve(page, l.bouton)->objectName().toStdString());
     Vierge();
     repondeur.Efface();
     etat.AfficheMsg = false;  // on again afterwards, whatever it was
     Trouve(page, l.bouton)->click();
-    for (NomDe<Panneau>b : bandes) {
+    for (NomDe<Panneau> b : bandes) {
       const bool recolore =
           std::find(l.recolores.begin(), l.recolores.end(), b) != l.recolores.end();
       EXPECT_EQ(Fond(Trouve(page, b)) != Couleur::Aqua, recolore)
@@ -548,8 +550,8 @@ TEST_F(Saisie1, MaleDisablesThePregnancyPanelAndTheCountsStay) {
 // ------------------------------------------------------------------ family 2
 
 TEST_F(Saisie1, SingleBoxCodesAndColours) {
-  const std::pair<int, QColor> attendus[] = {{1, Couleur::Aqua}, {255, Couleur::AquaPale},
-                                             {1, Couleur::Aqua}};
+  const std::pair<int, QColor> attendus[] = {
+      {1, Couleur::Aqua}, {255, Couleur::AquaPale}, {1, Couleur::Aqua}};
   for (const auto& [code, couleur] : attendus) {
     Trouve<QCheckBox>(page, "CheckBox1")->click();
     EXPECT_EQ(f.DiabFamille, code);
@@ -567,11 +569,10 @@ struct Pas {
   bool ouiCoche, nonCoche;
 };
 const Pas PasPaire[] = {
-    {true, 1, true, false},    // "oui"
-    {false, 2, false, true},   // "non" while "oui" is ticked: only "non" stays
+    {true, 1, true, false},      // "oui"
+    {false, 2, false, true},     // "non" while "oui" is ticked: only "non" stays
     {false, 255, false, false},  // "non" again: unanswered
-    {false, 2, false, true},
-    {true, 1, true, false},    // "oui" while "non" is ticked
+    {false, 2, false, true},    {true, 1, true, false},  // "oui" while "non" is ticked
     {true, 255, false, false},
 };
 
@@ -626,26 +627,17 @@ struct PasRangee {
   bool r, o, n;
 };
 const std::vector<PasRangee> PasExclusif = {
-    {0, 1, true, false, false},
-    {1, 2, false, true, false},  // old while recent is ticked
-    {2, 4, false, false, true},
-    {0, 1, true, false, false},
-    {0, 255, false, false, false},
-    {1, 2, false, true, false},
-    {1, 255, false, false, false},
-    {2, 4, false, false, true},
+    {0, 1, true, false, false},    {1, 2, false, true, false},  // old while recent is ticked
+    {2, 4, false, false, true},    {0, 1, true, false, false},    {0, 255, false, false, false},
+    {1, 2, false, true, false},    {1, 255, false, false, false}, {2, 4, false, false, true},
     {2, 255, false, false, false},
 };
 const std::vector<PasRangee> PasCombinable = {
-    {0, 1, true, false, false},
-    {1, 3, true, true, false},   // old too: both
-    {2, 4, false, false, true},  // "non" clears both
-    {2, 255, false, false, false},
-    {1, 2, false, true, false},
-    {0, 3, true, true, false},
-    {1, 1, true, false, false},  // old off again
-    {0, 255, false, false, false},
-    {2, 4, false, false, true},
+    {0, 1, true, false, false},    {1, 3, true, true, false},  // old too: both
+    {2, 4, false, false, true},                                // "non" clears both
+    {2, 255, false, false, false}, {1, 2, false, true, false},
+    {0, 3, true, true, false},     {1, 1, true, false, false},  // old off again
+    {0, 255, false, false, false}, {2, 4, false, false, true},
     {0, 1, true, false, false},  // recent clears "non"
 };
 

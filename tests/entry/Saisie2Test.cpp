@@ -268,7 +268,7 @@ TEST_F(Saisie2, AShownValueLongerThanTheTypingLimitIsShownWhole) {
 
 TEST_F(Saisie2, EachHelpButtonOpensItsHelpScreen) {
   const struct {
-    NomDe<QToolButton>bouton;
+    NomDe<QToolButton> bouton;
     const char* ecran;
   } aides[] = {{"BitBtn3", "TTAide10"},
                {"BitBtn4", "TTAide11"},
@@ -289,10 +289,12 @@ TEST_F(Saisie2, EachHelpButtonOpensItsHelpScreen) {
 
 TEST_F(Saisie2, EachBandClickRunsItsSectionCheck) {
   const struct {
-    NomDe<Panneau>bande;
+    NomDe<Panneau> bande;
     QColor apres;  // a blank record: only the examinations are missing
-  } bandes[] = {{"Panel13", Couleur::Navy}, {"Panel15", Couleur::Rouge},
-                {"Panel16", Couleur::Navy}, {"Panel17", Couleur::Navy},
+  } bandes[] = {{"Panel13", Couleur::Navy},
+                {"Panel15", Couleur::Rouge},
+                {"Panel16", Couleur::Navy},
+                {"Panel17", Couleur::Navy},
                 {"Panel18", Couleur::Navy}};
   for (const auto& b : bandes) {
     Panneau* p = Trouve(page, b.bande);
@@ -369,12 +371,23 @@ TEST_F(Saisie2, TheSectionsHaveTheirColours) {
     const char* nom;
     QColor fond;
   } cas[] = {
-      {"Panel1", Couleur::Bleu},        {"Panel2", Couleur::Bleu},     {"Panel3", Couleur::Rouge},
-      {"Panel4", Couleur::Bleu},        {"Panel5", Couleur::Bleu},     {"Panel6", Aq},
-      {"Panel7", Ja},                   {"Panel8", Aq},                {"Panel9", Aq},
-      {"Panel10", Aq},                  {"Panel11", Aq},               {"Panel12", Ja},
-      {"Panel13", Couleur::Aqua},       {"Panel15", Couleur::Aqua},    {"Panel16", Couleur::Aqua},
-      {"Panel17", Couleur::Aqua},       {"Panel18", Couleur::Aqua},
+      {"Panel1", Couleur::Bleu},
+      {"Panel2", Couleur::Bleu},
+      {"Panel3", Couleur::Rouge},
+      {"Panel4", Couleur::Bleu},
+      {"Panel5", Couleur::Bleu},
+      {"Panel6", Aq},
+      {"Panel7", Ja},
+      {"Panel8", Aq},
+      {"Panel9", Aq},
+      {"Panel10", Aq},
+      {"Panel11", Aq},
+      {"Panel12", Ja},
+      {"Panel13", Couleur::Aqua},
+      {"Panel15", Couleur::Aqua},
+      {"Panel16", Couleur::Aqua},
+      {"Panel17", Couleur::Aqua},
+      {"Panel18", Couleur::Aqua},
   };
   for (const auto& c : cas) EXPECT_EQ(Fond(C<QWidget>(c.nom)), c.fond) << c.nom;
   for (const char* bande : {"Panel13", "Panel15", "Panel16", "Panel17", "Panel18"})
@@ -446,7 +459,8 @@ TEST_F(Saisie2, ACaptionlessBoxTakesAClickAnywhereOnItsArea) {
       }
     }
     // The last click left the "non" box ticked; the field follows the boxes.
-    EXPECT_EQ(f().*champ, C<QCheckBox>(nomn)->isChecked() ? 2 : (C<QCheckBox>(noms)->isChecked() ? 1 : 255));
+    EXPECT_EQ(f().*champ,
+              C<QCheckBox>(nomn)->isChecked() ? 2 : (C<QCheckBox>(noms)->isChecked() ? 1 : 255));
   }
   EXPECT_GE(vues, 60);
   // Outside its area nothing happens.

@@ -29,13 +29,36 @@ struct Entree {
 };
 
 const Entree Entrees[] = {
-    {"abc", false},  {"12a", false},   {"-", false},          {"+", false},           {"-5", false},
-    {"+7", false},   {"99999", false}, {"2147483648", false}, {"-2147483649", false}, {"$FF", false},
-    {"$", false},    {"$G1", false},   {"1e400", false},      {"1.5", false},         {"1,5", false},
-    {"..", false},   {"é", false},     {"€", false},          {"ÿ", false},           {"  ", false},
-    {"0x1F", false}, {"١٢", false},    {"１２", false},       {"'%s%n", false},
-    {"12\n34", true}, {"\t5", true},   {QString("a") + QChar(1) + QChar(0x7f), true},
-    {"a\r\nb", true}, {QString(300, u'9'), true}, {QString("7") + QChar(0) + "8", true},
+    {"abc", false},
+    {"12a", false},
+    {"-", false},
+    {"+", false},
+    {"-5", false},
+    {"+7", false},
+    {"99999", false},
+    {"2147483648", false},
+    {"-2147483649", false},
+    {"$FF", false},
+    {"$", false},
+    {"$G1", false},
+    {"1e400", false},
+    {"1.5", false},
+    {"1,5", false},
+    {"..", false},
+    {"é", false},
+    {"€", false},
+    {"ÿ", false},
+    {"  ", false},
+    {"0x1F", false},
+    {"١٢", false},
+    {"１２", false},
+    {"'%s%n", false},
+    {"12\n34", true},
+    {"\t5", true},
+    {QString("a") + QChar(1) + QChar(0x7f), true},
+    {"a\r\nb", true},
+    {QString(300, u'9'), true},
+    {QString("7") + QChar(0) + "8", true},
 };
 
 const char* const BandesPage1[] = {"Panel23", "Panel22", "Panel24", "Panel25",
@@ -94,7 +117,8 @@ class Saisie : public Banc {
       }
       pris = boite->text();
       if (e.colle && !pris.isEmpty()) ++collesPris_;
-      for (const char* b : page2 ? std::span<const char* const>(BandesPage2) : std::span<const char* const>(BandesPage1))
+      for (const char* b : page2 ? std::span<const char* const>(BandesPage2)
+                                 : std::span<const char* const>(BandesPage1))
         QTest::mouseClick(Trouve<Panneau>(page, b), Qt::LeftButton);
       EXPECT_EQ(boite->text(), pris) << "the checks changed the box";
       if (page2) Trouve(p2, "BitBtn1")->click();  // "DEBUT"
@@ -141,7 +165,8 @@ TEST_F(Saisie, BadInputInEveryBoxOfBothPagesLeavesTheFileWholeAndTheTextOnThePag
     QWidget* page = page2 ? static_cast<QWidget*>(ecrans.FIB2) : ecrans.FIB1;
     QStringList noms;
     for (QLineEdit* b : page->findChildren<QLineEdit*>())
-      if (!b->isReadOnly() && b->window() == page && !b->objectName().isEmpty()) noms << b->objectName();
+      if (!b->isReadOnly() && b->window() == page && !b->objectName().isEmpty())
+        noms << b->objectName();
     for (const QString& nom : noms) {
       ++boites;
       for (const Entree& e : Entrees) {
@@ -155,7 +180,8 @@ TEST_F(Saisie, BadInputInEveryBoxOfBothPagesLeavesTheFileWholeAndTheTextOnThePag
   EXPECT_GE(boites, 40);
   EXPECT_GT(collesPris_, boites);  // the pastes reached the boxes
   EXPECT_EQ(essais_, boites * int(std::size(Entrees)));
-  std::printf("[ %d boxes x %zu inputs = %d bad inputs tried ]\n", boites, std::size(Entrees), essais_);
+  std::printf("[ %d boxes x %zu inputs = %d bad inputs tried ]\n", boites, std::size(Entrees),
+              essais_);
 }
 
 }  // namespace

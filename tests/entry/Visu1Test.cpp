@@ -55,26 +55,46 @@ TEST_F(Visu1, WholeNumbersShowTheirValueOrNothing) {
 #define OCTET(c) [](FibRec& r, int v) { r.c = static_cast<uint8_t>(v); }
 #define MOT(c) [](FibRec& r, int v) { r.c = static_cast<int16_t>(v); }
   const Ligne lignes[] = {
-      {"Edit4", OCTET(MoisNais), 12, "12"},      {"Edit4", OCTET(MoisNais), 255, ""},
-      {"Edit4", OCTET(MoisNais), 0, "0"},        {"Edit5", MOT(AnNais), 1950, "1950"},
-      {"Edit5", MOT(AnNais), -1, ""},            {"Edit5", MOT(AnNais), -2, "-2"},
-      {"MaskEdit1", MOT(AnDiab), 1990, "1990"},  {"MaskEdit1", MOT(AnDiab), -1, ""},
-      {"Edit1", MOT(AnCompr), 1995, "1995"},     {"Edit1", MOT(AnCompr), -1, ""},
-      {"Edit2", MOT(AnInsul), 2005, "2005"},     {"Edit2", MOT(AnInsul), -1, ""},
-      {"Edit9", OCTET(GrossNormal), 0, "0"},     {"Edit9", OCTET(GrossNormal), 255, ""},
-      {"Edit8", OCTET(GrossFC), 1, "1"},         {"Edit8", OCTET(GrossFC), 255, ""},
-      {"Edit7", OCTET(GrossMalf), 2, "2"},       {"Edit7", OCTET(GrossMalf), 255, ""},
-      {"Edit6", OCTET(GrossMort), 3, "3"},       {"Edit6", OCTET(GrossMort), 255, ""},
-      {"Edit10", MOT(NbCig), 20, "20"},          {"Edit10", MOT(NbCig), -1, ""},
-      {"Edit11", MOT(AlcoolSem), 1000, "1000"},  {"Edit11", MOT(AlcoolSem), -1, ""},
-      {"MaskEdit2", MOT(GlycSem), 14, "14"},     {"MaskEdit2", MOT(GlycSem), -1, ""},
-      {"MaskEdit3", MOT(UrineSem), 0, "0"},      {"MaskEdit3", MOT(UrineSem), -1, ""},
-      {"MaskEdit7", MOT(Poids), 80, "80"},       {"MaskEdit7", MOT(Poids), -1, ""},
-      {"MaskEdit6", MOT(Taille), 175, "175"},    {"MaskEdit6", MOT(Taille), -1, ""},
-      {"MaskEdit5", MOT(TourTaille), 90, "90"},  {"MaskEdit5", MOT(TourTaille), -1, ""},
-      {"MaskEdit4", MOT(TourHanches), 100, "100"}, {"MaskEdit4", MOT(TourHanches), -1, ""},
-      {"MaskEdit8", MOT(TASyst), 130, "130"},    {"MaskEdit8", MOT(TASyst), -1, ""},
-      {"MaskEdit9", MOT(TADiast), 80, "80"},     {"MaskEdit9", MOT(TADiast), -1, ""},
+      {"Edit4", OCTET(MoisNais), 12, "12"},
+      {"Edit4", OCTET(MoisNais), 255, ""},
+      {"Edit4", OCTET(MoisNais), 0, "0"},
+      {"Edit5", MOT(AnNais), 1950, "1950"},
+      {"Edit5", MOT(AnNais), -1, ""},
+      {"Edit5", MOT(AnNais), -2, "-2"},
+      {"MaskEdit1", MOT(AnDiab), 1990, "1990"},
+      {"MaskEdit1", MOT(AnDiab), -1, ""},
+      {"Edit1", MOT(AnCompr), 1995, "1995"},
+      {"Edit1", MOT(AnCompr), -1, ""},
+      {"Edit2", MOT(AnInsul), 2005, "2005"},
+      {"Edit2", MOT(AnInsul), -1, ""},
+      {"Edit9", OCTET(GrossNormal), 0, "0"},
+      {"Edit9", OCTET(GrossNormal), 255, ""},
+      {"Edit8", OCTET(GrossFC), 1, "1"},
+      {"Edit8", OCTET(GrossFC), 255, ""},
+      {"Edit7", OCTET(GrossMalf), 2, "2"},
+      {"Edit7", OCTET(GrossMalf), 255, ""},
+      {"Edit6", OCTET(GrossMort), 3, "3"},
+      {"Edit6", OCTET(GrossMort), 255, ""},
+      {"Edit10", MOT(NbCig), 20, "20"},
+      {"Edit10", MOT(NbCig), -1, ""},
+      {"Edit11", MOT(AlcoolSem), 1000, "1000"},
+      {"Edit11", MOT(AlcoolSem), -1, ""},
+      {"MaskEdit2", MOT(GlycSem), 14, "14"},
+      {"MaskEdit2", MOT(GlycSem), -1, ""},
+      {"MaskEdit3", MOT(UrineSem), 0, "0"},
+      {"MaskEdit3", MOT(UrineSem), -1, ""},
+      {"MaskEdit7", MOT(Poids), 80, "80"},
+      {"MaskEdit7", MOT(Poids), -1, ""},
+      {"MaskEdit6", MOT(Taille), 175, "175"},
+      {"MaskEdit6", MOT(Taille), -1, ""},
+      {"MaskEdit5", MOT(TourTaille), 90, "90"},
+      {"MaskEdit5", MOT(TourTaille), -1, ""},
+      {"MaskEdit4", MOT(TourHanches), 100, "100"},
+      {"MaskEdit4", MOT(TourHanches), -1, ""},
+      {"MaskEdit8", MOT(TASyst), 130, "130"},
+      {"MaskEdit8", MOT(TASyst), -1, ""},
+      {"MaskEdit9", MOT(TADiast), 80, "80"},
+      {"MaskEdit9", MOT(TADiast), -1, ""},
   };
 #undef OCTET
 #undef MOT
@@ -180,7 +200,7 @@ TEST_F(Visu1, RadioButtonsShowTheChosenCode) {
 
 TEST_F(Visu1, PairsShowTheRecordsAnswer) {
   // Value shown, then what the pair shows: 0 none, 1 "oui", 2 "non".
-  const std::pair<int, int> pas[] = {{1, 1}, {2, 2}, {1, 1}, {255, 0}, {2, 2},
+  const std::pair<int, int> pas[] = {{1, 1}, {2, 2}, {1, 1},   {255, 0}, {2, 2},
                                      {3, 2}, {0, 2}, {255, 0}, {3, 0}};
   for (const Paire& p : Paires) {
     SCOPED_TRACE(Trouve(page, p.oui)->objectName().toStdString());
@@ -209,8 +229,8 @@ TEST_F(Visu1, TabacTwoAfterOne) {
 }
 
 TEST_F(Visu1, SingleBox) {
-  const std::pair<int, bool> pas[] = {{1, true}, {255, false}, {1, true}, {2, true}, {255, false},
-                                      {0, false}};
+  const std::pair<int, bool> pas[] = {{1, true}, {255, false}, {1, true},
+                                      {2, true}, {255, false}, {0, false}};
   for (const auto& [valeur, coche] : pas) {
     FibRec r = Initial();
     r.DiabFamille = static_cast<uint8_t>(valeur);
@@ -224,13 +244,13 @@ TEST_F(Visu1, SingleBox) {
 TEST_F(Visu1, StVincentRowsShowTheirEvents) {
   struct Pas {
     int valeur;
-    const char* exclusive;   // ticks shown after it: recent, old, "non"
+    const char* exclusive;  // ticks shown after it: recent, old, "non"
     const char* combinable;
   };
   const Pas pas[] = {
-      {1, "100", "100"}, {2, "010", "010"}, {4, "001", "001"}, {255, "000", "000"},
-      {2, "010", "010"}, {3, "010", "110"},  // 3: both, or the row as it was
-      {0, "010", "110"}, {5, "010", "110"}, {255, "000", "000"},
+      {1, "100", "100"},   {2, "010", "010"}, {4, "001", "001"},
+      {255, "000", "000"}, {2, "010", "010"}, {3, "010", "110"},  // 3: both, or the row as it was
+      {0, "010", "110"},   {5, "010", "110"}, {255, "000", "000"},
   };
   for (const Rangee& ra : Rangees) {
     SCOPED_TRACE(Trouve(page, ra.recent)->objectName().toStdString());
@@ -296,7 +316,7 @@ TEST_F(Visu1, ABlankRecordEmptiesAndUnticksEverything) {
 TEST_F(Visu1, UnitLabelsShowTheAlternativeUnitForCodeFour) {
   struct Ligne {
     int rangee;
-    NomDe<QLabel>etiquette;
+    NomDe<QLabel> etiquette;
     const char* code3;
     const char* code4;
   };

@@ -50,20 +50,36 @@ class Visu2 : public BancPage2 {
 };
 
 TEST_F(Visu2, YesNoPairsShowOuiNonOrNothingAndIgnoreOtherCodes) {
-  Parcourt(page2::OuiNon, {{1, true, false}, {2, false, true}, {255, false, false},
-                           {2, false, true}, {1, true, false}, {3, true, false},
-                           {0, true, false}, {255, false, false}, {3, false, false}});
+  Parcourt(page2::OuiNon, {{1, true, false},
+                           {2, false, true},
+                           {255, false, false},
+                           {2, false, true},
+                           {1, true, false},
+                           {3, true, false},
+                           {0, true, false},
+                           {255, false, false},
+                           {3, false, false}});
 }
 
 TEST_F(Visu2, BeforeAfterPairsShowThreeAsBothTicked) {
-  Parcourt(page2::AvantApres, {{1, true, false}, {3, true, true}, {2, false, true},
-                               {255, false, false}, {3, true, true}, {4, true, true},
-                               {0, true, true}, {2, false, true}, {255, false, false}});
+  Parcourt(page2::AvantApres, {{1, true, false},
+                               {3, true, true},
+                               {2, false, true},
+                               {255, false, false},
+                               {3, true, true},
+                               {4, true, true},
+                               {0, true, true},
+                               {2, false, true},
+                               {255, false, false}});
 }
 
 TEST_F(Visu2, ExaminationFramesShowTheChosenButtonOrNone) {
-  Parcourt(page2::Examens, {{1, true, false}, {2, false, true}, {255, false, false},
-                            {1, true, false}, {3, true, false}, {0, true, false},
+  Parcourt(page2::Examens, {{1, true, false},
+                            {2, false, true},
+                            {255, false, false},
+                            {1, true, false},
+                            {3, true, false},
+                            {0, true, false},
                             {255, false, false}});
 }
 

@@ -40,11 +40,13 @@ class Eval : public Banc {
   void Clique(int position) {
     QListWidget* l = LVar();
     l->scrollToItem(l->item(position));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(position)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                      l->visualItemRect(l->item(position)).center());
   }
   void CliqueListe(int k, int ligne) {
     QListView* l = LPat(k);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(ligne, 0)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                      l->visualRect(l->model()->index(ligne, 0)).center());
   }
   // Which of the twelve lists are shown, as a string of 0 and 1.
   QString Visibles() {
@@ -135,7 +137,7 @@ TEST_F(Eval, ATitleDrawsItsBlockHistogramAndHidesTheClassLists) {
     Clique(250);
     const TFEval::Trace& t = e()->Dessin();
     EXPECT_EQ(t.barres[0].fond, QColor(215, 40, 10));
-    EXPECT_EQ(t.barres[7].fond, QColor(226, 29, 10));  // the eighth wraps
+    EXPECT_EQ(t.barres[7].fond, QColor(226, 29, 10));           // the eighth wraps
     EXPECT_EQ(t.barres[1].cadre, QRect(50, 300 - 83, 45, 83));  // "Pas de sexe" 83.3 %
     EXPECT_EQ(t.textes[2].texte, "83.3");
     EXPECT_EQ(t.textes[2].place, QPoint(65, 280 - 83));
@@ -160,19 +162,28 @@ TEST_F(Eval, AResultLineListsTheIncludedRecordsOfEveryClassOfItsBlock) {
     int position;
     std::vector<QStringList> numeros;
   } cas[] = {
-      {4, {{}, {"1"}, {"2"}, {"3"}, {"4"}}},         // HbA1C 6.5, 8.0, 12.0, 12.1
-      {11, {{"1"}, {"2", "3"}, {"4"}}},              // 140/90, 150/95 and 170/95, 170/105
-      {45, {{"1"}}},                                 // aged 35
-      {66, {{"1"}}},                                 // diabetic for 5 years
-      {25, {{"1"}}},                                 // triglycerides typed 1.8
-      {20, {{"1"}}},                                 // cholesterol 2.6 mmol/l
-      {32, {{"1"}}},                                 // microalbuminuria 0
-      {50, {{"1"}, {"2", "3"}, {"4"}}},              // type 255 in no list
+      {4, {{}, {"1"}, {"2"}, {"3"}, {"4"}}},  // HbA1C 6.5, 8.0, 12.0, 12.1
+      {11, {{"1"}, {"2", "3"}, {"4"}}},       // 140/90, 150/95 and 170/95, 170/105
+      {45, {{"1"}}},                          // aged 35
+      {66, {{"1"}}},                          // diabetic for 5 years
+      {25, {{"1"}}},                          // triglycerides typed 1.8
+      {20, {{"1"}}},                          // cholesterol 2.6 mmol/l
+      {32, {{"1"}}},                          // microalbuminuria 0
+      {50, {{"1"}, {"2", "3"}, {"4"}}},       // type 255 in no list
       {263, {}},
-      {262, {{"2", "3", "4", "5", "6"}, {"2", "3", "4", "5", "6"}, {"5", "6"}, {"2", "3", "4", "5", "6"},
-             {"2", "3", "4", "5", "6"}, {"1", "3", "4", "5", "6"}, {"1", "2", "3", "4", "5", "6"},
-             {"6"}, {"2", "3", "4", "5", "6"}, {"2", "3", "4", "5", "6"}, {"5", "6"},
-             {"2", "3", "4", "5", "6"}}},  // the sixth: no waist
+      {262,
+       {{"2", "3", "4", "5", "6"},
+        {"2", "3", "4", "5", "6"},
+        {"5", "6"},
+        {"2", "3", "4", "5", "6"},
+        {"2", "3", "4", "5", "6"},
+        {"1", "3", "4", "5", "6"},
+        {"1", "2", "3", "4", "5", "6"},
+        {"6"},
+        {"2", "3", "4", "5", "6"},
+        {"2", "3", "4", "5", "6"},
+        {"5", "6"},
+        {"2", "3", "4", "5", "6"}}},  // the sixth: no waist
   };
   Synthese([&] {
     for (const auto& k : cas) {
@@ -180,7 +191,8 @@ TEST_F(Eval, AResultLineListsTheIncludedRecordsOfEveryClassOfItsBlock) {
       EXPECT_EQ(Visibles(), "111111000000") << k.position;
       EXPECT_TRUE(Fleches()->isVisible());
       EXPECT_EQ(Listes(), Attendu(k.numeros)) << k.position;
-      EXPECT_EQ(e()->Dessin().textes.at(0).texte, "Listes des numéros de Fiches pour chaque Classe");
+      EXPECT_EQ(e()->Dessin().textes.at(0).texte,
+                "Listes des numéros de Fiches pour chaque Classe");
       EXPECT_EQ(e()->Dessin().textes.at(0).place, QPoint(80, 90));
     }
     // The eyes: the second list says " Non " and holds the others.

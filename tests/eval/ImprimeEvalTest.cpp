@@ -35,7 +35,8 @@ class ImprimeEval : public Banc {
   // The list lines on each job, the title apart.
   std::vector<int> Lignes() const {
     std::vector<int> n;
-    for (const Feuille& f : enregistreur->Travaux()) n.push_back(static_cast<int>(f.textes.size()) - 1);
+    for (const Feuille& f : enregistreur->Travaux())
+      n.push_back(static_cast<int>(f.textes.size()) - 1);
     return n;
   }
   std::optional<Enregistreur> enregistreur{std::in_place};

@@ -22,7 +22,8 @@ class Peval : public Banc {
   void Clique(const char* bouton) { ecrans.FPeval->findChild<QPushButton*>(bouton)->click(); }
   QString Boite(const char* nom) { return ecrans.FEval->findChild<QLineEdit*>(nom)->text(); }
   QString Cellule(int ligne, int colonne) {
-    const QTableWidgetItem* i = ecrans.TObjectif->findChild<QTableWidget*>("Gril")->item(ligne, colonne);
+    const QTableWidgetItem* i =
+        ecrans.TObjectif->findChild<QTableWidget*>("Gril")->item(ligne, colonne);
     return i ? i->text() : QString();
   }
 };
@@ -56,9 +57,9 @@ TEST_F(Peval, TheGlobalEvaluationFillsTheListBoxesAndObjectivesThenShowsTheScree
   ASSERT_EQ(vues.size(), 264);
   EXPECT_EQ(vues[0], " SYNTHESE des 6 FIB du Centre 42");
   EXPECT_EQ(vues[4], "          1        16.7%      Hb 6.5 à <8");
-  EXPECT_EQ(Boite("Edit3"), "4");  // complete
-  EXPECT_EQ(Boite("Edit2"), "1");  // incomplete
-  EXPECT_EQ(Boite("Edit1"), "1");  // to be revised
+  EXPECT_EQ(Boite("Edit3"), "4");          // complete
+  EXPECT_EQ(Boite("Edit2"), "1");          // incomplete
+  EXPECT_EQ(Boite("Edit1"), "1");          // to be revised
   EXPECT_EQ(Cellule(2, 2), "    16.7 %");  // TA <140/90
   EXPECT_EQ(Cellule(5, 2), "    16.7 %");  // Hb 6.5 à <8 alone
   EXPECT_EQ(Cellule(7, 2), "  17 %");      // 5 of 6 without microalbuminuria
@@ -100,7 +101,10 @@ TEST_F(Peval, FileFailuresEndTheSynthesisWithTheErrorBox) {
     const char* texte;
   } cas[] = {
       {"no FIB.DAT", true, {}, "Erreur E/S 103"},
-      {"the second record unreadable", false, {.lecture = 3, .code = 100}, "Lecture au delà de la fin de fichier"},
+      {"the second record unreadable",
+       false,
+       {.lecture = 3, .code = 100},
+       "Lecture au delà de la fin de fichier"},
   };
   for (const auto& k : cas) {
     Prepare(DeType(3, 2));

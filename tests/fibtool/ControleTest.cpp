@@ -26,8 +26,9 @@
 namespace {
 
 // The bands in the order the checks run.
-const char* const Bandes[] = {"Panel23", "Panel22", "Panel24", "Panel25", "Panel26", "Panel27", "Panel28",
-                              "Panel29", "Panel13", "Panel15", "Panel16", "Panel17", "Panel18"};
+const char* const Bandes[] = {"Panel23", "Panel22", "Panel24", "Panel25", "Panel26",
+                              "Panel27", "Panel28", "Panel29", "Panel13", "Panel15",
+                              "Panel16", "Panel17", "Panel18"};
 
 // A finding as the tool prints it: "  section — nature : text".
 struct Ligne {
@@ -70,7 +71,8 @@ std::ostream& operator<<(std::ostream& o, const Boite& b) {
 // Every message the check rules hold: the literals of their code that have a letter,
 // comments, includes and the lines that name bands aside.
 std::set<QString> MessagesDesRegles() {
-  const auto source = std::filesystem::path(__FILE__).parent_path() / "../../src/regles/Controles.cpp";
+  const auto source =
+      std::filesystem::path(__FILE__).parent_path() / "../../src/regles/Controles.cpp";
   std::ifstream in(source);
   EXPECT_TRUE(in) << source;
   static const QRegularExpression litteral(QStringLiteral("\"([^\"]*)\""));
@@ -197,7 +199,9 @@ class Controle : public Banc {
     Prepare(entete, fiches);
     etat.UniteCode[4] = 4;
   }
-  QString Chemin(const char* nom = "FIB.DAT") const { return QString::fromStdString((Dir() / nom).string()); }
+  QString Chemin(const char* nom = "FIB.DAT") const {
+    return QString::fromStdString((Dir() / nom).string());
+  }
 
   // Opens record n as the record chooser does, runs `surPage1` on its open page 1,
   // which must leave it ("Menu").
@@ -234,14 +238,16 @@ TEST_F(Controle, PrintsForEachRecordExactlyTheBoxesThePagesShowBandByBand) {
         ASSERT_NE(section, nullptr);
         const bool page2 = nom[5] == '1';
         if (page2) ecrans.FIB2->show();
-        auto* bande = Trouve<Panneau>(page2 ? static_cast<QWidget*>(ecrans.FIB2) : ecrans.FIB1, nom);
+        auto* bande =
+            Trouve<Panneau>(page2 ? static_cast<QWidget*>(ecrans.FIB2) : ecrans.FIB1, nom);
         std::vector<Ligne> attendues;
         std::vector<Boite> annoncees, montrees;
         for (const Ligne& l : lignes) {
           if (l.section != QString::fromUtf8(section)) continue;
           attendues.push_back(l);
           if (l.nature == "réponse implicite") continue;
-          annoncees.push_back({l.nature == "avertissement" ? Genre::Avertissement : Genre::Erreur, l.texte});
+          annoncees.push_back(
+              {l.nature == "avertissement" ? Genre::Avertissement : Genre::Erreur, l.texte});
         }
         repondeur.Efface();
         QTest::mouseClick(bande, Qt::LeftButton);
@@ -272,7 +278,8 @@ TEST_F(Controle, PrintsForEachRecordExactlyTheBoxesThePagesShowBandByBand) {
   const std::set<QString> regles = MessagesDesRegles();
   EXPECT_EQ(regles.size(), 68u);
   for (const QString& m : regles) EXPECT_TRUE(vus.contains(m)) << "not met: " << m.toStdString();
-  for (const QString& m : vus) EXPECT_TRUE(regles.contains(m)) << "not a rule's: " << m.toStdString();
+  for (const QString& m : vus)
+    EXPECT_TRUE(regles.contains(m)) << "not a rule's: " << m.toStdString();
   // "Grossesse masculine !" is met on two bands.
   EXPECT_EQ(paires.size(), regles.size() + 1);
   EXPECT_TRUE(outil.entetes.at(4).startsWith(QStringLiteral("annulée, état 255 gardé")));
@@ -290,8 +297,7 @@ TEST_F(Controle, EcrireStoresTheStatesMenuOuiStoresAndOnlyThemAndASecondRunChang
   ASSERT_EQ(apres.size(), avant.size());
 
   // The states the page stores for the same records with "Menu" then "Oui".
-  for (int n = 1; n <= static_cast<int>(fiches.size()); ++n)
-    Ouvre(n, [&] { Menu(Bouton::Oui); });
+  for (int n = 1; n <= static_cast<int>(fiches.size()); ++n) Ouvre(n, [&] { Menu(Bouton::Oui); });
   const std::vector<unsigned char> pages = Octets(Fib());
 
   int reecrites = 0;
@@ -301,7 +307,9 @@ TEST_F(Controle, EcrireStoresTheStatesMenuOuiStoresAndOnlyThemAndASecondRunChang
     if (a.EtatFib == 255) {
       EXPECT_EQ(b.EtatFib, 255);
       EXPECT_TRUE(outil.entetes.at(n).endsWith(QStringLiteral("(les constats donneraient %1)")
-                                                   .arg(p.EtatFib == 0 ? "0 complète" : p.EtatFib == 1 ? "1 incomplète" : "2 à réviser")))
+                                                   .arg(p.EtatFib == 0   ? "0 complète"
+                                                        : p.EtatFib == 1 ? "1 incomplète"
+                                                                         : "2 à réviser")))
           << outil.entetes.at(n).toStdString();
     } else {
       EXPECT_EQ(b.EtatFib, p.EtatFib);
@@ -313,7 +321,8 @@ TEST_F(Controle, EcrireStoresTheStatesMenuOuiStoresAndOnlyThemAndASecondRunChang
     EXPECT_EQ(c.EnOctets(), a.EnOctets());
   }
   EXPECT_EQ(reecrites, 5);  // all but the cancelled record and the one stored right
-  EXPECT_TRUE(s.out.endsWith(QStringLiteral("États enregistrés : %1 fiches réécrites\n").arg(reecrites).toUtf8()))
+  EXPECT_TRUE(s.out.endsWith(
+      QStringLiteral("États enregistrés : %1 fiches réécrites\n").arg(reecrites).toUtf8()))
       << s.out.right(80).toStdString();
   EXPECT_EQ(std::vector<unsigned char>(avant.begin(), avant.begin() + 192),
             std::vector<unsigned char>(apres.begin(), apres.begin() + 192));
@@ -327,7 +336,8 @@ TEST_F(Controle, EcrireStoresTheStatesMenuOuiStoresAndOnlyThemAndASecondRunChang
   EXPECT_EQ(std::filesystem::last_write_time(copie), vieux);
   EXPECT_TRUE(encore.out.endsWith("États enregistrés : 0 fiche réécrite\n"));
   // The report is the same, but for its last line.
-  EXPECT_EQ(encore.out.left(encore.out.lastIndexOf("États")), s.out.left(s.out.lastIndexOf("États")));
+  EXPECT_EQ(encore.out.left(encore.out.lastIndexOf("États")),
+            s.out.left(s.out.lastIndexOf("États")));
 }
 
 }  // namespace
@@ -354,12 +364,14 @@ TEST_F(ControleAnnee, TheChecksCountInTheYearGivenAndByDefaultInThisOne) {
     const Sortie s = Lance({"controle", "--annee", QString::number(c.annee), chemin});
     ASSERT_EQ(s.code, 0) << s.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(s.out).contains(naissance), c.erreur);
-    EXPECT_TRUE(s.out.startsWith(c.erreur ? "Fiche 1 : état 2 à réviser\n" : "Fiche 1 : état 0 complète\n"))
+    EXPECT_TRUE(
+        s.out.startsWith(c.erreur ? "Fiche 1 : état 2 à réviser\n" : "Fiche 1 : état 0 complète\n"))
         << s.out.toStdString();
   }
   const Sortie defaut = Lance({"controle", chemin});
-  EXPECT_EQ(defaut.out,
-            Lance({"controle", "--annee", QString::number(QDate::currentDate().year()), chemin}).out);
+  EXPECT_EQ(
+      defaut.out,
+      Lance({"controle", "--annee", QString::number(QDate::currentDate().year()), chemin}).out);
 }
 
 }  // namespace

@@ -26,19 +26,46 @@ FibRec Hasard(std::mt19937& g, uint16_t n) {
   const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 9, 100, 127, 128, 200, 254, 255, 255};
   const int16_t mots[] = {-32768, -2, -1, -1, 0, 1, 5, 35, 90, 95, 105, 140, 150, 170, 1998, 32767};
   const uint16_t naturels[] = {0, 1, 42, 2150, 65534, 65535};
-  const float reels[] = {-1.0f, -1.0f, std::nextafter(-1.0f, 0.0f), std::nextafter(-1.0f, -2.0f),
-                         0.0f, -0.0f, 0.1f, 1.8f, 2.6f, 2.7f, 6.5f, 6.6f, 7.0f, 8.0f, 12.0f,
-                         12.1f, 350.0f, 1e-7f, 3.4e38f, 123.456f};
-  const char* dates[] = {"05/03/2026", "01/04/1998", "a,b\"c;d e", "\xE9t\xE9 \x80 ok!", "12/12/2012"};
+  const float reels[] = {-1.0f,
+                         -1.0f,
+                         std::nextafter(-1.0f, 0.0f),
+                         std::nextafter(-1.0f, -2.0f),
+                         0.0f,
+                         -0.0f,
+                         0.1f,
+                         1.8f,
+                         2.6f,
+                         2.7f,
+                         6.5f,
+                         6.6f,
+                         7.0f,
+                         8.0f,
+                         12.0f,
+                         12.1f,
+                         350.0f,
+                         1e-7f,
+                         3.4e38f,
+                         123.456f};
+  const char* dates[] = {"05/03/2026", "01/04/1998", "a,b\"c;d e", "\xE9t\xE9 \x80 ok!",
+                         "12/12/2012"};
   const char initiales[] = {0, 'A', 'Z', '\xC9', ',', '"'};
   FibRec r = Initial();
   auto* o = reinterpret_cast<unsigned char*>(&r);
   for (const Champ& c : ChampsFib()) {
     unsigned char* p = o + c.position;
     switch (c.sorte) {
-      case Sorte::Octet: case Sorte::Etat: *p = un(octets); break;
-      case Sorte::Entier16: { int16_t v = un(mots); std::memcpy(p, &v, 2); break; }
-      case Sorte::Naturel16: { uint16_t v = un(naturels); std::memcpy(p, &v, 2); break; }
+      case Sorte::Octet:
+      case Sorte::Etat: *p = un(octets); break;
+      case Sorte::Entier16: {
+        int16_t v = un(mots);
+        std::memcpy(p, &v, 2);
+        break;
+      }
+      case Sorte::Naturel16: {
+        uint16_t v = un(naturels);
+        std::memcpy(p, &v, 2);
+        break;
+      }
       case Sorte::Reel: {
         float v = g() % 4 ? un(reels) : std::uniform_real_distribution<float>(-500, 500)(g);
         std::memcpy(p, &v, 4);
@@ -58,18 +85,33 @@ FibRec Hasard(std::mt19937& g, uint16_t n) {
 void Remet(FibRec& r, const Champ& c, const QJsonValue& v) {
   auto* p = reinterpret_cast<unsigned char*>(&r) + c.position;
   const bool vide = v.isNull() || (v.isString() && v.toString().isEmpty());
-  auto nombre = [&] { return v.isDouble() ? v.toDouble() : v.toString().replace(',', '.').toDouble(); };
+  auto nombre = [&] {
+    return v.isDouble() ? v.toDouble() : v.toString().replace(',', '.').toDouble();
+  };
   switch (c.sorte) {
-    case Sorte::Octet: case Sorte::Etat: *p = vide ? 255 : static_cast<uint8_t>(nombre()); break;
-    case Sorte::Entier16: { int16_t x = vide ? -1 : static_cast<int16_t>(nombre()); std::memcpy(p, &x, 2); break; }
-    case Sorte::Naturel16: { uint16_t x = static_cast<uint16_t>(nombre()); std::memcpy(p, &x, 2); break; }
+    case Sorte::Octet:
+    case Sorte::Etat: *p = vide ? 255 : static_cast<uint8_t>(nombre()); break;
+    case Sorte::Entier16: {
+      int16_t x = vide ? -1 : static_cast<int16_t>(nombre());
+      std::memcpy(p, &x, 2);
+      break;
+    }
+    case Sorte::Naturel16: {
+      uint16_t x = static_cast<uint16_t>(nombre());
+      std::memcpy(p, &x, 2);
+      break;
+    }
     case Sorte::Reel: {
       float x = -1.0f;
-      if (!vide) x = v.isDouble() ? static_cast<float>(v.toDouble()) : std::strtof(v.toString().replace(',', '.').toUtf8().constData(), nullptr);
+      if (!vide)
+        x = v.isDouble()
+                ? static_cast<float>(v.toDouble())
+                : std::strtof(v.toString().replace(',', '.').toUtf8().constData(), nullptr);
       std::memcpy(p, &x, 4);
       break;
     }
-    case Sorte::Car: case Sorte::Texte: {
+    case Sorte::Car:
+    case Sorte::Texte: {
       std::memset(p, 0, c.taille);
       const QByteArray b = VersCp1252(v.toString());
       std::memcpy(p, b.constData(), std::min<std::size_t>(b.size(), c.taille));
@@ -90,11 +132,13 @@ QJsonDocument LuParPython(const QString& script, const QString& fichier) {
 const QString CsvPython = QStringLiteral(
     "import csv,json,sys\n"
     "d=';' if open(sys.argv[1],'rb').read(3)==b'\\xef\\xbb\\xbf' else ','\n"
-    "print(json.dumps(list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline=''),delimiter=d))))\n");
+    "print(json.dumps(list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline=''),delimiter="
+    "d))))\n");
 const QString XlsxPython = QStringLiteral(
     "import json,sys,openpyxl\n"
     "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
-    "print(json.dumps({'gel':ws.freeze_panes,'lignes':[[c.value for c in r] for r in ws.iter_rows()]}))\n");
+    "print(json.dumps({'gel':ws.freeze_panes,'lignes':[[c.value for c in r] for r in "
+    "ws.iter_rows()]}))\n");
 
 class Export : public BancFichier {
  protected:
@@ -131,7 +175,8 @@ class Export : public BancFichier {
         }
       for (const Champ& c : ChampsFib())
         EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&r) + c.position,
-                              reinterpret_cast<const char*>(&attendu) + c.position, c.taille), 0)
+                              reinterpret_cast<const char*>(&attendu) + c.position, c.taille),
+                  0)
             << "fiche " << n << ", " << c.nom;
     }
   }
@@ -155,7 +200,9 @@ TEST_F(Export, EveryFieldComesBackFromTheCsv) {
 TEST_F(Export, TheSpreadsheetDialectOpensAsColumnsWithDecimalCommas) {
   const ::Sortie s = Lance({"export", Fichier(), "--excel"});
   ASSERT_EQ(s.code, 0) << s.err.toStdString();
-  EXPECT_TRUE(s.out.startsWith("\xEF\xBB\xBF" "Fiche;CodeFib;"));
+  EXPECT_TRUE(
+      s.out.startsWith("\xEF\xBB\xBF"
+                       "Fiche;CodeFib;"));
   QFile f(Sortie("fib-excel.csv"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(s.out);
@@ -164,7 +211,10 @@ TEST_F(Export, TheSpreadsheetDialectOpensAsColumnsWithDecimalCommas) {
   Compare(lignes);
   // A real with decimals is written with a comma.
   const int hba1c = 1 + static_cast<int>(std::find_if(ChampsFib().begin(), ChampsFib().end(),
-                        [](const Champ& c) { return std::strcmp(c.nom, "HbA1c") == 0; }) - ChampsFib().begin());
+                                                      [](const Champ& c) {
+                                                        return std::strcmp(c.nom, "HbA1c") == 0;
+                                                      }) -
+                                         ChampsFib().begin());
   bool virgule = false;
   for (int n = 1; n <= 300; ++n) virgule |= lignes[n].toArray()[hba1c].toString().contains(',');
   EXPECT_TRUE(virgule);
@@ -191,10 +241,13 @@ TEST(ExportArguments, BadArgumentsOrFilesExitWithStatusTwoAndOneFrenchLine) {
   ASSERT_TRUE(bizarre.open(QIODevice::WriteOnly));
   bizarre.write("pas un fichier de fiches");
   bizarre.close();
-  const QStringList cas[] = {
-      {"export"}, {"export", dir.filePath("ABSENT.DAT")}, {"export", court},
-      {"export", bizarre.fileName()}, {"export", court, "--inconnue"},
-      {"export", court, "--xlsx"}, {"export", court, "--excel", "--xlsx", dir.filePath("x.xlsx")}};
+  const QStringList cas[] = {{"export"},
+                             {"export", dir.filePath("ABSENT.DAT")},
+                             {"export", court},
+                             {"export", bizarre.fileName()},
+                             {"export", court, "--inconnue"},
+                             {"export", court, "--xlsx"},
+                             {"export", court, "--excel", "--xlsx", dir.filePath("x.xlsx")}};
   for (const QStringList& args : cas) {
     const ::Sortie s = Lance(args);
     EXPECT_EQ(s.code, 2) << args.join(' ').toStdString();

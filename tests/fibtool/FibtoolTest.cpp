@@ -12,7 +12,8 @@ namespace {
 
 // The commands fibtool --help lists.
 QStringList Commandes() {
-  static const QRegularExpression ligne(QStringLiteral("^  (\\S+) {2,}\\S"), QRegularExpression::MultilineOption);
+  static const QRegularExpression ligne(QStringLiteral("^  (\\S+) {2,}\\S"),
+                                        QRegularExpression::MultilineOption);
   QStringList c;
   for (auto it = ligne.globalMatch(QString::fromUtf8(Lance({"--help"}).out)); it.hasNext();)
     c << it.next().captured(1);
@@ -60,7 +61,8 @@ TEST(Fibtool, EveryCommandAnswersHelpWithItsUsageAndOptionsWhereverItStands) {
       {"synthese", {"--pool", "--csv", "--type", "--annee"}},
   };
   for (const auto& [c, opts] : options)
-    for (const QString& o : opts) EXPECT_TRUE(Lance({c, "--help"}).out.contains(o.toUtf8())) << c << ' ' << o.toStdString();
+    for (const QString& o : opts)
+      EXPECT_TRUE(Lance({c, "--help"}).out.contains(o.toUtf8())) << c << ' ' << o.toStdString();
 }
 
 TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo) {
@@ -114,7 +116,8 @@ TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo
 TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
   QTemporaryDir dir;
   const QString court = dir.filePath("COURT.DAT"), bref = dir.filePath("BREF.DAT");
-  EcritFichier(court.toStdString(), EnteteCentre(Centre42, 3), FichesNumeros(2, 0));  // says 3, holds 2
+  EcritFichier(court.toStdString(), EnteteCentre(Centre42, 3),
+               FichesNumeros(2, 0));  // says 3, holds 2
   QFile b(bref);
   ASSERT_TRUE(b.open(QIODevice::WriteOnly));
   b.write(QByteArray(100, 'x'));
@@ -125,8 +128,9 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
       {bref, "pas un fichier de fiches"},
       {court, "le fichier ne contient que 2 fiches, son en-tête en annonce 3"},
   };
-  const QStringList commandes[] = {{"controle"}, {"controle", "--ecrire"}, {"export"}, {"export", "--excel"},
-                                   {"risques"},  {"synthese"},             {"synthese", "--pool"}};
+  const QStringList commandes[] = {
+      {"controle"}, {"controle", "--ecrire"}, {"export"}, {"export", "--excel"}, {"risques"},
+      {"synthese"}, {"synthese", "--pool"}};
   for (const QStringList& c : commandes)
     for (const auto& [fichier, raison] : fichiers) {
       SCOPED_TRACE((c.join(' ') + ' ' + fichier).toStdString());
@@ -134,7 +138,8 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
       EXPECT_EQ(s.code, 2);
       EXPECT_TRUE(s.out.isEmpty());
       EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
-      EXPECT_TRUE(QString::fromUtf8(s.err).contains(QString::fromUtf8(raison))) << s.err.toStdString();
+      EXPECT_TRUE(QString::fromUtf8(s.err).contains(QString::fromUtf8(raison)))
+          << s.err.toStdString();
     }
   EXPECT_EQ(Octets(court.toStdString()), avant);
 }
@@ -142,28 +147,30 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
 TEST(Fibtool, AFileReceivedReadOnlyIsReadByEveryCommandThatDoesNotWrite) {
   // As root every file opens for writing: the tool then runs as an ordinary user.
   QStringList avant;
-  if (::geteuid() == 0) avant = {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(FIBTOOL)};
+  if (::geteuid() == 0)
+    avant = {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(FIBTOOL)};
   QTemporaryDir dir;
   const QString f = dir.filePath("FIB42.DAT");
   EcritFichier(f.toStdString(), EnteteCentre(Centre42, 2), FichesNumeros(2, 0));
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ReadOther | QFileDevice::ExeOther);
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                        QFileDevice::ExeOther);
   QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadOther);
   auto lance = [&](const QStringList& args) {
     QProcess p;
-    if (avant.isEmpty())
-      p.start(QStringLiteral(FIBTOOL), args);
-    else
-      p.start(QStringLiteral("setpriv"), avant + args);
+    if (avant.isEmpty()) p.start(QStringLiteral(FIBTOOL), args);
+    else p.start(QStringLiteral("setpriv"), avant + args);
     p.waitForFinished(60000);
     return std::pair{p.exitCode(), p.readAllStandardError()};
   };
-  const QStringList lectures[] = {{"export"}, {"risques"}, {"synthese"}, {"synthese", "--pool"}, {"controle"}};
+  const QStringList lectures[] = {
+      {"export"}, {"risques"}, {"synthese"}, {"synthese", "--pool"}, {"controle"}};
   for (const QStringList& c : lectures) {
     const auto [code, err] = lance(QStringList(c) << f);
     EXPECT_EQ(code, 0) << c.join(' ').toStdString() << ": " << err.toStdString();
   }
   const auto [code, err] = lance({"controle", "--ecrire", f});
   EXPECT_EQ(code, 2);
-  EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Accès au fichier refusé"))) << err.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Accès au fichier refusé")))
+      << err.toStdString();
 }

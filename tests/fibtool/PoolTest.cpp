@@ -19,7 +19,8 @@ std::vector<std::pair<int, QString>> Resultats(const QStringList& lignes) {
   static const QRegularExpression resultat(QStringLiteral("^ {6} *(\\d+) {6} *[\\d.]+% {6}(.*)$"));
   std::vector<std::pair<int, QString>> r;
   for (const QString& l : lignes)
-    if (const auto m = resultat.match(l); m.hasMatch()) r.emplace_back(m.captured(1).toInt(), m.captured(2));
+    if (const auto m = resultat.match(l); m.hasMatch())
+      r.emplace_back(m.captured(1).toInt(), m.captured(2));
   return r;
 }
 
@@ -33,7 +34,7 @@ std::vector<FibRec> Fiches(uint16_t centre, int n, unsigned graine) {
     r.TypeDiab = static_cast<uint8_t>(1 + g() % 2);
     r.AnNais = static_cast<int16_t>(1930 + g() % 70);
     r.HbA1c = static_cast<float>(50 + g() % 90) / 10.0f;
-    r.Cholesterol = static_cast<float>(20 + g() % 70) / 10.0f;  // 2.0 .. 8.9
+    r.Cholesterol = static_cast<float>(20 + g() % 70) / 10.0f;   // 2.0 .. 8.9
     r.Triglycerides = static_cast<float>(5 + g() % 30) / 10.0f;  // 0.5 .. 3.4
     if (i % 7 == 0) r.EtatFib = 255;
     v.push_back(r);
@@ -90,7 +91,8 @@ TEST_F(Pool, EachRecordIsClassedInTheUnitsOfItsOwnFile) {
   gl.Cholesterol = 4.0f;
   EcritFichier(Dir() / "MMOL.DAT", EnteteCentre(Centre42, 1), {r});
   EcritFichier(Dir() / "GL.DAT", gl, {r});
-  const QStringList pool = LignesDe(Lance({"synthese", "--pool", Chemin("MMOL.DAT"), Chemin("GL.DAT")}).out);
+  const QStringList pool =
+      LignesDe(Lance({"synthese", "--pool", Chemin("MMOL.DAT"), Chemin("GL.DAT")}).out);
   ASSERT_EQ(pool.size(), 264);
   EXPECT_EQ(pool[20], "          1        50.0%      Chol. <6.5");
   EXPECT_EQ(pool[21], "          1        50.0%      Chol. 6.5 à 7.5");

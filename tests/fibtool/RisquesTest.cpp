@@ -29,7 +29,8 @@ class Risques : public Banc {
         QString l = r->findChild<QLineEdit*>("Edit1")->text() + '\t' +
                     QString::number(r->findChild<Jauge*>("Gauge1")->Valeur());
         for (const FacteurRisque& f : Facteurs)
-          if (QLabel* label = r->findChild<QLabel*>(f.label); label->isVisible()) l += '\t' + label->text();
+          if (QLabel* label = r->findChild<QLabel*>(f.label); label->isVisible())
+            l += '\t' + label->text();
         lignes += l.toUtf8() + '\n';
         r->findChild<QPushButton*>("BitBtn2")->click();
       });
@@ -75,7 +76,8 @@ TEST_F(Risques, PrintsForEachRecordWhatTheWalkShows) {
   // Record by record, so that a difference names its record.
   const QList<QByteArray> outil = s.out.split('\n'), ecran = vu.split('\n');
   ASSERT_EQ(outil.size(), 5);
-  for (int i = 0; i < 4 && i < ecran.size(); ++i) EXPECT_EQ(outil[i], ecran[i]) << "record " << i + 1;
+  for (int i = 0; i < 4 && i < ecran.size(); ++i)
+    EXPECT_EQ(outil[i], ecran[i]) << "record " << i + 1;
   EXPECT_TRUE(outil[0].startsWith("1\t9\t Tension systolique non surveillée \t"));
   EXPECT_EQ(outil[1], "2\t0");
   EXPECT_TRUE(outil[2].startsWith("3\t10\t FUMEUR \t"));

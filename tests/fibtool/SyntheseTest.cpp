@@ -65,7 +65,8 @@ TEST_F(Synthese, TheYearAndTheHeaderUnitsChangeTheClasses) {
 
 TEST_F(Synthese, NothingIncludedPrintsNothing) {
   const QString f = Fichier(EnteteCentre(Centre42, 3), Trois());
-  for (const QStringList& args : {QStringList{"--type", "1", f}, QStringList{"--type", "1", "--annee", "2000", f}}) {
+  for (const QStringList& args :
+       {QStringList{"--type", "1", f}, QStringList{"--type", "1", "--annee", "2000", f}}) {
     const Sortie s = LanceSynthese(args);
     EXPECT_EQ(s.code, 0);
     EXPECT_TRUE(s.out.isEmpty());
@@ -118,8 +119,8 @@ TEST_F(SyntheseProgramme, TheProgramsListAndTheToolGiveTheSameLines) {
       modal.Puis([&](QDialog*) { programme = ecrans.FEval->Lignes(); });
       ecrans.FPeval->Synthese();
       ASSERT_EQ(programme.size(), 264) << type;
-      const Sortie s = LanceSynthese(
-          {"--type", QString::number(type), "--annee", QString::number(An), QString::fromStdString(Fib().string())});
+      const Sortie s = LanceSynthese({"--type", QString::number(type), "--annee",
+                                      QString::number(An), QString::fromStdString(Fib().string())});
       EXPECT_EQ(s.code, 0);
       EXPECT_EQ(LignesDe(s.out), programme) << type << " " << unite;
     }

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   const uint16_t centre = n >= 4 ? uint16_t(d[2] | d[3] << 8) : 0;
   const bool entier = n >= 192 && std::size_t(compte + 1) * 192 <= n;
   const std::string nom = NomFibCentre(centre);
-  const std::string attendu(reinterpret_cast<const char*>(d), entier ? std::size_t(compte + 1) * 192 : 0);
+  const std::string attendu(reinterpret_cast<const char*>(d),
+                            entier ? std::size_t(compte + 1) * 192 : 0);
   try {
     SauveDisquette(etat);
     PROMESSE(entier);
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   PROMESSE(etat.FibCour == compte);
   NouveauFib(etat);
   const auto blanc = Initial().EnOctets();
-  PROMESSE(fuzz::Lit(etat.Chemin("FIB.DAT")) == std::string(reinterpret_cast<const char*>(blanc.data()), 192));
+  PROMESSE(fuzz::Lit(etat.Chemin("FIB.DAT")) ==
+           std::string(reinterpret_cast<const char*>(blanc.data()), 192));
   ReprendCentre(etat, std::to_string(centre));
   PROMESSE(etat.FibCour == compte);
   PROMESSE(fuzz::Lit(etat.Chemin("FIB.DAT")) == attendu);

@@ -28,7 +28,9 @@
 namespace {
 void Clique(QWidget* ecran, const char* nom) {
   auto* b = ecran->findChild<QAbstractButton*>(QString::fromLatin1(nom));
-  if (!b) std::fprintf(stderr, "pas de bouton %s sur %s\n", nom, ecran->objectName().toUtf8().constData());
+  if (!b)
+    std::fprintf(stderr, "pas de bouton %s sur %s\n", nom,
+                 ecran->objectName().toUtf8().constData());
   PROMESSE(b != nullptr);
   b->click();
 }
@@ -47,7 +49,8 @@ void BoitesConnues(Repondeur& r) {
   r.Efface();
 }
 
-constexpr int16_t FibRec::*Longueurs[] = {&FibRec::Taille, &FibRec::TourTaille, &FibRec::TourHanches};
+constexpr int16_t FibRec::*Longueurs[] = {&FibRec::Taille, &FibRec::TourTaille,
+                                          &FibRec::TourHanches};
 
 // The same file, record 1 compared by value: a real stored as -0.0 may come back
 // as 0.0, and a NaN as a NaN of other bits.
@@ -56,9 +59,9 @@ bool MemeFiche(const std::string& a, const std::string& b) {
   std::string x = a, y = b;
   auto fa = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(a.data()) + 192);
   auto fb = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(b.data()) + 192);
-  for (float FibRec::*r : {&FibRec::GlyJeun, &FibRec::HbA1c, &FibRec::Fructosamine, &FibRec::Creatinine,
-                           &FibRec::Microalb, &FibRec::Proteinurie, &FibRec::Cholesterol, &FibRec::HDL,
-                           &FibRec::Triglycerides}) {
+  for (float FibRec::*r : {&FibRec::GlyJeun, &FibRec::HbA1c, &FibRec::Fructosamine,
+                           &FibRec::Creatinine, &FibRec::Microalb, &FibRec::Proteinurie,
+                           &FibRec::Cholesterol, &FibRec::HDL, &FibRec::Triglycerides}) {
     const bool egaux = fa.*r == fb.*r || (fa.*r != fa.*r && fb.*r != fb.*r);
     if (!egaux) return false;
     fa.*r = fb.*r = 0.0f;
@@ -154,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   fuzz::Programme::Evenements();
 
   // Outside the pages FibCour is the count again.
-  e.FibCour = e.FibSauve = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(attendu.data())).NumFib;
+  e.FibCour = e.FibSauve =
+      FibRec::DeOctets(reinterpret_cast<const unsigned char*>(attendu.data())).NumFib;
   if (e.FibCour < 1 || attendu.size() < 2 * 192) return 0;
   for (int fois = 0; fois < 2; ++fois) {
     SauveFiche1(p);
@@ -164,16 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     PROMESSE(apres.size() == attendu.size());
     PROMESSE(std::memcmp(apres.data(), attendu.data(), 192) == 0);
     PROMESSE(std::memcmp(apres.data() + 384, attendu.data() + 384, attendu.size() - 384) == 0);
-    const auto stockee = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(apres.data()) + 192);
+    const auto stockee =
+        FibRec::DeOctets(reinterpret_cast<const unsigned char*>(apres.data()) + 192);
     // Saving again changes nothing, but for the body measurements below 2, which
     // the metres rule multiplies by 100 at each reading of their box.
-    const auto premiere = FibRec::DeOctets(reinterpret_cast<const unsigned char*>(attendu.data()) + 192);
-    const bool stable = std::all_of(std::begin(Longueurs), std::end(Longueurs),
-                                    [&](int16_t FibRec::*m) { return premiere.*m == -1 || premiere.*m >= 2; });
+    const auto premiere =
+        FibRec::DeOctets(reinterpret_cast<const unsigned char*>(attendu.data()) + 192);
+    const bool stable =
+        std::all_of(std::begin(Longueurs), std::end(Longueurs),
+                    [&](int16_t FibRec::*m) { return premiere.*m == -1 || premiere.*m >= 2; });
     if (fois == 1 && stable && !MemeFiche(apres, attendu)) {
       for (std::size_t i = 192; i < 384; ++i)
         if (apres[i] != attendu[i])
-          std::fprintf(stderr, "octet %zu : %02x puis %02x\n", i - 192, uint8_t(attendu[i]), uint8_t(apres[i]));
+          std::fprintf(stderr, "octet %zu : %02x puis %02x\n", i - 192, uint8_t(attendu[i]),
+                       uint8_t(apres[i]));
       PROMESSE(false);
     }
     if (apres != attendu) PROMESSE(stockee == e.CurFib);

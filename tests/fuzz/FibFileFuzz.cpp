@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
       for (std::size_t i = 0; i < o.size(); ++i) o[i] = uint8_t(d[(k + i) % n] ^ i);
       cur = FibRec::DeOctets(o.data());
       fichier.EcritFib(slot);
-      if (modele.size() < std::size_t(slot + 1) * 192) modele.resize(std::size_t(slot + 1) * 192, 0);
+      if (modele.size() < std::size_t(slot + 1) * 192)
+        modele.resize(std::size_t(slot + 1) * 192, 0);
       std::memcpy(modele.data() + slot * 192, o.data(), 192);
     } else {
       fichier.Synchronise();

@@ -30,15 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   std::vector<std::vector<std::string>> commandes;
   for (const Commande& c : Commandes())
     if (std::string(c.nom) != "version") commandes.push_back({c.nom, fichier});
-  commandes.insert(commandes.end(), {
-      {"synthese", "--type", "1", "--annee", "1998", fichier},
-      {"synthese", "--type", "2", fichier},
-      {"export", "--excel", fichier},
-      {"export", "--xlsx", classeur, fichier},
-      {"synthese", "--pool", fichier},
-      {"synthese", "--pool", "--csv", "--type", "2", fichier, fichier},
-      {"controle", "--ecrire", "--annee", "2026", fichier},  // last: it stores the states
-  });
+  commandes.insert(
+      commandes.end(),
+      {
+          {"synthese", "--type", "1", "--annee", "1998", fichier},
+          {"synthese", "--type", "2", fichier},
+          {"export", "--excel", fichier},
+          {"export", "--xlsx", classeur, fichier},
+          {"synthese", "--pool", fichier},
+          {"synthese", "--pool", "--csv", "--type", "2", fichier, fichier},
+          {"controle", "--ecrire", "--annee", "2026", fichier},  // last: it stores the states
+      });
   for (const auto& c : commandes) {
     const int statut = Lance(c);
     PROMESSE(statut == (donnees ? 0 : 2));

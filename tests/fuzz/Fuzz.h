@@ -19,12 +19,12 @@
 #include "store/Etat.h"
 
 // A promise the code under test must keep whatever the input: a finding otherwise.
-#define PROMESSE(c)                                                          \
-  do {                                                                       \
-    if (!(c)) {                                                              \
+#define PROMESSE(c)                                                                \
+  do {                                                                             \
+    if (!(c)) {                                                                    \
       std::fprintf(stderr, "promesse rompue %s:%d: %s\n", __FILE__, __LINE__, #c); \
-      std::abort();                                                          \
-    }                                                                        \
+      std::abort();                                                                \
+    }                                                                              \
   } while (0)
 
 namespace fuzz {
@@ -33,9 +33,10 @@ namespace fuzz {
 // removed at exit.
 inline const std::filesystem::path& Dossier() {
   static const std::filesystem::path* d = [] {
-    std::string modele = (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                                              : std::filesystem::temp_directory_path().string()) +
-                         "/vigifuzz-XXXXXX";
+    std::string modele =
+        (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
+                                             : std::filesystem::temp_directory_path().string()) +
+        "/vigifuzz-XXXXXX";
     if (!mkdtemp(modele.data())) std::abort();
     auto* p = new std::filesystem::path(modele);  // kept until the very end
     std::atexit([] {

@@ -33,24 +33,66 @@ std::vector<FibRec> Fiches(const FibRec& entete) {
 
   FibRec pleine = vide;
   pleine.InitNom = 'D';
-  pleine.MoisNais = 5; pleine.AnNais = 1950; pleine.Sexe = 2; pleine.TypeDiab = 2;
-  pleine.AnDiab = 1990; pleine.AnCompr = 1995; pleine.AnInsul = 2001;
-  pleine.ModeSoin = 1; pleine.Motif = 6; pleine.GrossNormal = 2; pleine.GrossFC = 0;
-  pleine.Tabac = 1; pleine.NbCig = 10; pleine.Alcool = 2; pleine.AutoSurv = 1;
-  pleine.GlycSem = 14; pleine.UrineSem = 0; pleine.EducAlim = 1; pleine.EducInsul = 2;
-  pleine.Poids = 72; pleine.Taille = 165; pleine.TASyst = 140; pleine.TADiast = 85;
-  pleine.GlyJeun = 7.5f; pleine.HbA1c = 8.1f; pleine.Creatinine = 95.0f; pleine.HDL = 1.1f;
-  pleine.Cecite = 4; pleine.Infarctus = 3; pleine.AVC = 1; pleine.InsufRenale = 2;
-  pleine.ExamYeux = 1; pleine.ODRetineVue = 1; pleine.ODAcuite = 8; pleine.ExamPieds = 1;
-  pleine.PGVibra = 2; pleine.NbHypo = 1; pleine.JHosp = 3; pleine.InjAvant = 2; pleine.InjApres = 4;
-  pleine.Regime = 3; pleine.Biguan = 1; pleine.AnBiguan = 1996; pleine.InsNPH = 2; pleine.TrHTA = 3;
+  pleine.MoisNais = 5;
+  pleine.AnNais = 1950;
+  pleine.Sexe = 2;
+  pleine.TypeDiab = 2;
+  pleine.AnDiab = 1990;
+  pleine.AnCompr = 1995;
+  pleine.AnInsul = 2001;
+  pleine.ModeSoin = 1;
+  pleine.Motif = 6;
+  pleine.GrossNormal = 2;
+  pleine.GrossFC = 0;
+  pleine.Tabac = 1;
+  pleine.NbCig = 10;
+  pleine.Alcool = 2;
+  pleine.AutoSurv = 1;
+  pleine.GlycSem = 14;
+  pleine.UrineSem = 0;
+  pleine.EducAlim = 1;
+  pleine.EducInsul = 2;
+  pleine.Poids = 72;
+  pleine.Taille = 165;
+  pleine.TASyst = 140;
+  pleine.TADiast = 85;
+  pleine.GlyJeun = 7.5f;
+  pleine.HbA1c = 8.1f;
+  pleine.Creatinine = 95.0f;
+  pleine.HDL = 1.1f;
+  pleine.Cecite = 4;
+  pleine.Infarctus = 3;
+  pleine.AVC = 1;
+  pleine.InsufRenale = 2;
+  pleine.ExamYeux = 1;
+  pleine.ODRetineVue = 1;
+  pleine.ODAcuite = 8;
+  pleine.ExamPieds = 1;
+  pleine.PGVibra = 2;
+  pleine.NbHypo = 1;
+  pleine.JHosp = 3;
+  pleine.InjAvant = 2;
+  pleine.InjApres = 4;
+  pleine.Regime = 3;
+  pleine.Biguan = 1;
+  pleine.AnBiguan = 1996;
+  pleine.InsNPH = 2;
+  pleine.TrHTA = 3;
   pleine.EtatFib = 1;
 
   FibRec bords = pleine;
   bords.InitNom = char(0xC9);  // É
-  bords.MoisNais = 13; bords.AnNais = -32768; bords.AnDiab = 32767; bords.Poids = 0;
-  bords.GlyJeun = 0.0f; bords.HbA1c = 1e30f; bords.Creatinine = -1e-30f;
-  bords.ODAcuite = 254; bords.NbHypo = -2; bords.InjAvant = 0; bords.Infarctus = 7;
+  bords.MoisNais = 13;
+  bords.AnNais = -32768;
+  bords.AnDiab = 32767;
+  bords.Poids = 0;
+  bords.GlyJeun = 0.0f;
+  bords.HbA1c = 1e30f;
+  bords.Creatinine = -1e-30f;
+  bords.ODAcuite = 254;
+  bords.NbHypo = -2;
+  bords.InjAvant = 0;
+  bords.Infarctus = 7;
   bords.EtatFib = 255;
   std::memcpy(bords.DateFib, "  /  /    ", 10);
   return {vide, pleine, bords};
@@ -62,7 +104,8 @@ void Ecrit(const fs::path& p, const std::string& octets) {
 
 // A data file as the program leaves it: "CENTRE", the identity in the header,
 // then each record stored by the save.
-std::string Fichier(const fs::path& dossier, const FibRec& entete, const std::vector<FibRec>& fiches) {
+std::string Fichier(const fs::path& dossier, const FibRec& entete,
+                    const std::vector<FibRec>& fiches) {
   Etat e;
   e.Repertoire = dossier;
   e.NomFichier = "FIB.DAT";
@@ -88,8 +131,9 @@ std::string Fichier(const fs::path& dossier, const FibRec& entete, const std::ve
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const fs::path racine = argv[1];
-  const fs::path fichiers = racine / "fichiers", textes = racine / "textes", travail = racine / "travail",
-                 unes = racine / "fiches", syntheses = racine / "syntheses";
+  const fs::path fichiers = racine / "fichiers", textes = racine / "textes",
+                 travail = racine / "travail", unes = racine / "fiches",
+                 syntheses = racine / "syntheses";
   for (const fs::path& d : {fichiers, textes, travail, unes, syntheses}) fs::create_directories(d);
 
   const FibRec centre = Identifie(42, 3, 11 * 256 + 34, 3.0f);
@@ -120,9 +164,9 @@ int main(int argc, char** argv) {
   for (const char* p : {"\0\44\0\0", "\1\30\3\52", "\2\5\0\7"})
     Ecrit(syntheses / ("s" + std::to_string(k++)), std::string(p, 4) + toutes);
 
-  const char* boites[] = {"12", "  -5", "$FF", "$7fffffff", "-$80000000", "2147483648", "1.5e3",
-                          "72.5", "12a", "", " ", "+", "-", "$", "1e400", "0.5", "\xC3\xA9",
-                          "19\n50", "\t3"};
+  const char* boites[] = {
+      "12", "  -5", "$FF", "$7fffffff", "-$80000000", "2147483648", "1.5e3",    "72.5",   "12a", "",
+      " ",  "+",    "-",   "$",         "1e400",      "0.5",        "\xC3\xA9", "19\n50", "\t3"};
   int i = 0;
   for (const char* t : boites) Ecrit(textes / ("t" + std::to_string(i++)), t);
   return 0;

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     // records without a waist measurement, "Autre" type also those of type 0.
     for (const Resultat& r : Resultats())
       c[r.bloc][r.classe] = r.libelle != QStringLiteral("Pas de taille") &&
-                            !(r.titre.contains(QStringLiteral("Type de Diab")) && r.libelle == QStringLiteral("Autre"));
+                            !(r.titre.contains(QStringLiteral("Type de Diab")) &&
+                              r.libelle == QStringLiteral("Autre"));
     return c;
   }();
   for (int pos = 0; pos < NbLignes; ++pos) {
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     for (int k = 0; k < NbClassesDe(b) && k < 32; ++k) {
       if (!comptee[b][k]) continue;  // a class of the lists only
       if (listes[k] != tout.Compte(b, k))
-        std::fprintf(stderr, "position %d, bloc %d, classe %d : listes %u, compte %u\n", pos, b, k, listes[k],
-                     tout.Compte(b, k));
+        std::fprintf(stderr, "position %d, bloc %d, classe %d : listes %u, compte %u\n", pos, b, k,
+                     listes[k], tout.Compte(b, k));
       PROMESSE(listes[k] == tout.Compte(b, k));
     }
     for (int k = 1; k <= 12; ++k) (void)EnteteListe(k, pos);

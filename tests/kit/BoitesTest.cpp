@@ -68,7 +68,8 @@ TEST(Boites, TheCloseBoxAndEscapeGiveTheAnswerOfABoxClosedOtherwise) {
   for (const auto& c : cas)
     for (void (*facon)(QMessageBox*) : {Echap, Ferme}) {
       SurLaBoite s(facon);
-      EXPECT_EQ(Boite(Genre::Confirmation, "Question ?", c.boutons, std::nullopt, c.sinon), c.attendu)
+      EXPECT_EQ(Boite(Genre::Confirmation, "Question ?", c.boutons, std::nullopt, c.sinon),
+                c.attendu)
           << TexteDe(c.boutons.front()).toStdString() << (facon == Echap ? " Escape" : " close");
       EXPECT_FALSE(s.restee);
     }
@@ -89,7 +90,8 @@ TEST(Boites, ABoxStandsWhollyOnTheScreenItOpensOn) {
   }
   // A position that fits is kept exactly.
   SurLaBoite s(Echap);
-  Boite(Genre::Confirmation, "Sauvegarde de la Fiche ?", {B::Oui, B::Non, B::Interrompre}, {{350, 100}});
+  Boite(Genre::Confirmation, "Sauvegarde de la Fiche ?", {B::Oui, B::Non, B::Interrompre},
+        {{350, 100}});
   EXPECT_EQ(s.vue.topLeft(), QPoint(350, 100));
   FixeTailleEcran(QSize());
 }
@@ -107,7 +109,7 @@ TEST(Boites, APlaceIsMovedUpAndLeftOnlyAsFarAsNeeded) {
       {{381, 371}, {260, 110}, {380, 370}},
       {{600, 20}, {300, 100}, {340, 20}},
       {{-30, -10}, {200, 100}, {0, 0}},
-      {{10, 10}, {700, 500}, {0, 0}},        // larger than the screen: its top left shows
+      {{10, 10}, {700, 500}, {0, 0}},  // larger than the screen: its top left shows
   };
   for (const auto& c : cas) EXPECT_EQ(DansEcran(c.voulu, c.taille, ecran), c.attendu);
   // A second screen to the right of the first.

@@ -41,8 +41,7 @@ TEST(Forme, DrawnOnAScreenWhenTheOptionIsOn) {
   option = true;
   QImage ombre = e.grab().toImage();
   EXPECT_EQ(ombre.pixelColor(5, 64), Couleur::Navy);
-  for (int i : {0, 1, 2, 200, 414})
-    EXPECT_EQ(ombre.pixelColor(5, 65 + i), CouleurLigne(i)) << i;
+  for (int i : {0, 1, 2, 200, 414}) EXPECT_EQ(ombre.pixelColor(5, 65 + i), CouleurLigne(i)) << i;
   FixeTailleEcran(QSize());
 }
 
@@ -79,8 +78,8 @@ TEST(Forme, AScaledScreenGivesItsFactorToEveryDrawingOnIt) {
   EXPECT_EQ(Echelonne(dessin, 2), 4);  // 4.5 goes to the even neighbour
   EXPECT_EQ(Echelonne(dessin, QPoint(390, 260)), QPoint(878, 585));
   EXPECT_EQ(Echelonne(dessin, QRect(10, 20, 100, 7)), QRect(22, 45, 225, 16));
-  EXPECT_EQ(bouton->iconSize(), QSize(40, 40));  // its glyph grows with it (40.5 to even)
-  EXPECT_EQ(place.pos(), QPoint(-14, -2));  // a placed screen keeps its place in scale
+  EXPECT_EQ(bouton->iconSize(), QSize(40, 40));     // its glyph grows with it (40.5 to even)
+  EXPECT_EQ(place.pos(), QPoint(-14, -2));          // a placed screen keeps its place in scale
   EXPECT_FALSE(libre.testAttribute(Qt::WA_Moved));  // the window manager still places it
 }
 

@@ -86,8 +86,7 @@ TEST(Imprimante, TheRecorderRefusesDrawingOutsideAJob) {
   e.LigneA(3, 4);
   e.LigneA(5, 6);  // from where the last line ended
   e.FinTravail();
-  EXPECT_EQ(e.Travaux()[0].traits,
-            (std::vector<TraitImprime>{{1, 2, 3, 4, 1}, {3, 4, 5, 6, 1}}));
+  EXPECT_EQ(e.Travaux()[0].traits, (std::vector<TraitImprime>{{1, 2, 3, 4, 1}, {3, 4, 5, 6, 1}}));
 }
 
 TEST(Imprimante, PrintingGoesToTheInstalledRecorderWithoutAnyBox) {
@@ -118,9 +117,8 @@ TEST_F(ImprimanteSansSysteme, WithoutAPrinterTheJobsBecomePagesOfOnePdfNamedInAB
   EXPECT_EQ(Pages(pdf), 2);
   ASSERT_EQ(r.Vues().size(), 1u);
   EXPECT_EQ(r.Vues()[0].genre, Genre::Information);
-  EXPECT_EQ(r.Vues()[0].texte,
-            "Pas d'imprimante : le document est enregistré dans le fichier " +
-                QDir::toNativeSeparators(pdf));
+  EXPECT_EQ(r.Vues()[0].texte, "Pas d'imprimante : le document est enregistré dans le fichier " +
+                                   QDir::toNativeSeparators(pdf));
 }
 
 TEST_F(ImprimanteSansSysteme, ThePdfPlacesTextsAtTheirDotsOnA4At300Dpi) {
@@ -131,12 +129,16 @@ TEST_F(ImprimanteSansSysteme, ThePdfPlacesTextsAtTheirDotsOnA4At300Dpi) {
   const struct {
     const char* texte;
     int page, x, y;
-  } attendus[] = {{"VIGIGLUCO", 1, 100, 100}, {"Centre", 1, 800, 100}, {"Fin", 1, 1900, 100},
-                  {"Titre", 1, 700, 150},     {"Bas", 2, 200, 3050}};
+  } attendus[] = {{"VIGIGLUCO", 1, 100, 100},
+                  {"Centre", 1, 800, 100},
+                  {"Fin", 1, 1900, 100},
+                  {"Titre", 1, 700, 150},
+                  {"Bas", 2, 200, 3050}};
   ASSERT_EQ(mots.size(), std::size(attendus));
   for (const auto& a : attendus) {
     SCOPED_TRACE(a.texte);
-    auto m = std::find_if(mots.begin(), mots.end(), [&](const Mot& m) { return m.texte == a.texte; });
+    auto m =
+        std::find_if(mots.begin(), mots.end(), [&](const Mot& m) { return m.texte == a.texte; });
     ASSERT_NE(m, mots.end());
     EXPECT_EQ(m->page, a.page);
     // A dot is 72/300 of a point; the word's box starts within a point or two of its cell.

@@ -30,7 +30,8 @@ TEST(Jauge, FillsFromTheBottomInItsShareOfTheRange) {
     int valeur;
     int tenue;  // held within the bounds
     const char* texte;
-  } lignes[] = {{0, 0, "0%"}, {3, 3, "30%"}, {9, 9, "90%"}, {10, 10, "100%"}, {12, 10, "100%"}, {-1, 0, "0%"}};
+  } lignes[] = {{0, 0, "0%"},     {3, 3, "30%"},    {9, 9, "90%"},
+                {10, 10, "100%"}, {12, 10, "100%"}, {-1, 0, "0%"}};
   for (const auto& l : lignes) {
     SCOPED_TRACE(l.valeur);
     j.FixeValeur(l.valeur);

@@ -62,7 +62,7 @@ TEST(Limite, TypingNeverTakesTheTextPastTheLimit) {
       {2, "", -1, "123", "12"},
       {4, "", -1, "-10000", "-100"},
       {1, "", -1, "97", "9"},
-      {2, "1", 0, "98", "91"},    // typed at the front, still two at most
+      {2, "1", 0, "98", "91"},      // typed at the front, still two at most
       {2, "247", -1, "99", "247"},  // a wider stored value is not lengthened
       {2, "247", 0, "5", "247"},
       {0, "", -1, "123456789.5", "123456789.5"},  // no limit
@@ -106,10 +106,8 @@ TEST(Limite, APasteKeepsTheFirstCharactersThatFit) {
     const char* attendu;
     int curseurApres;
   } cas[] = {
-      {4, "", 0, "123456", "1234", 4},
-      {2, "1", 0, "98", "91", 1},
-      {3, "12", 1, "abc", "1a2", 2},
-      {2, "247", 3, "5", "247", 3},
+      {4, "", 0, "123456", "1234", 4},   {2, "1", 0, "98", "91", 1},
+      {3, "12", 1, "abc", "1a2", 2},     {2, "247", 3, "5", "247", 3},
       {0, "", 0, "1.25e3", "1.25e3", 6},
   };
   for (const auto& c : cas) {
@@ -131,13 +129,18 @@ TEST(Limite, CharactersTheRecordCannotHoldAreRefused) {
     const char* colle;
     const char* attendu;
   } cas[] = {
-      {"1\t2", "12"},                     // control characters
-      {"a\x01" "b\x7f" "c", "abc"},
-      {"\xc2\x85x", "x"},                 // a C1 control
-      {"\xef\xbc\x91\xef\xbc\x92", ""},   // fullwidth digits
-      {"\xd9\xa3" "4", "4"},              // an Arabic-Indic digit
-      {"\xc4\x80\xc5\x81z", "z"},         // Latin letters outside Windows-1252
-      {"\xf0\x9f\x98\x80!", "!"},         // outside the basic plane
+      {"1\t2", "12"},  // control characters
+      {"a\x01"
+       "b\x7f"
+       "c",
+       "abc"},
+      {"\xc2\x85x", "x"},                // a C1 control
+      {"\xef\xbc\x91\xef\xbc\x92", ""},  // fullwidth digits
+      {"\xd9\xa3"
+       "4",
+       "4"},                       // an Arabic-Indic digit
+      {"\xc4\x80\xc5\x81z", "z"},  // Latin letters outside Windows-1252
+      {"\xf0\x9f\x98\x80!", "!"},  // outside the basic plane
       {"\xe2\x82\xac\xc3\xa9\xc5\x93?", "\xe2\x82\xac\xc3\xa9\xc5\x93?"},  // held by Windows-1252
   };
   for (const auto& c : cas) {
@@ -155,8 +158,18 @@ TEST(Limite, AnInitialIsOneLetterFromAToZInUpperCase) {
     const char* entre;
     const char* attendu;
   } cas[] = {
-      {"d", "D"}, {"Q", "Q"}, {"xy", "X"}, {"\xc3\x9f", ""}, {"\xc3\xa9", ""},
-      {"\t", ""}, {"7", ""},  {"-", ""},   {"\xc5\x92", ""}, {"\xc3\x9f" "b", "B"},
+      {"d", "D"},
+      {"Q", "Q"},
+      {"xy", "X"},
+      {"\xc3\x9f", ""},
+      {"\xc3\xa9", ""},
+      {"\t", ""},
+      {"7", ""},
+      {"-", ""},
+      {"\xc5\x92", ""},
+      {"\xc3\x9f"
+       "b",
+       "B"},
   };
   for (const auto& c : cas) {
     Boite t(1, {}, CarInitiale);

@@ -24,7 +24,10 @@ TEST(Reaction, FailuresEndTheActionWithTheirBox) {
     throw ErreurES(103);
     suite = true;
   });
-  Rapporte([&] { EntierDe("12a"); suite = true; });
+  Rapporte([&] {
+    EntierDe("12a");
+    suite = true;
+  });
   EXPECT_FALSE(suite);
   ASSERT_EQ(r.Vues().size(), 2u);
   EXPECT_EQ(r.Vues()[0].genre, Genre::Erreur);

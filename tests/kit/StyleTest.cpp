@@ -41,5 +41,6 @@ TEST(Style, MarksOfBoxesAndRadioButtonsFollowTheirScreensScale) {
               cas[i].echelle ? Echelonne(&ecran, avant[i]) : avant[i]);
   }
   // The program's style is installed: a box on a scaled screen asks for a larger mark.
-  EXPECT_EQ(boite->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, boite), Echelonne(&ecran, avant[0]));
+  EXPECT_EQ(boite->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, boite),
+            Echelonne(&ecran, avant[0]));
 }

@@ -36,7 +36,8 @@ Sortie Lance(const QString& programme, const QStringList& args, const QString& d
     return {-1, {}, programme + QStringLiteral(" n'a pas fini")};
   }
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+          QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
 }
 
 QByteArray Octets(const QString& chemin) {
@@ -54,7 +55,8 @@ class Paquet : public ::testing::Test {
   // cpack once for every case: the cases run in one process.
   static void SetUpTestSuite() {
     tmp_ = std::make_unique<QTemporaryDir>();
-    const Sortie cpack = Lance(QStringLiteral(CPACK), {"-G", "DEB", "-B", tmp_->path()}, QStringLiteral(CONSTRUCTION));
+    const Sortie cpack = Lance(QStringLiteral(CPACK), {"-G", "DEB", "-B", tmp_->path()},
+                               QStringLiteral(CONSTRUCTION));
     const QStringList debs = QDir(tmp_->path()).entryList({"*.deb"});
     if (cpack.code != 0 || debs.size() != 1) {
       erreur_ = QStringLiteral("cpack : ") + cpack.out + cpack.err;
@@ -76,7 +78,8 @@ class Paquet : public ::testing::Test {
     return d;
   }
   // The unpacked program, with the hook that clicks "CENTRE" once the start screen shows.
-  static Sortie LanceProgramme(const QStringList& args, const QString& dossier, QStringList env = {}) {
+  static Sortie LanceProgramme(const QStringList& args, const QString& dossier,
+                               QStringList env = {}) {
     env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("LD_PRELOAD=" CLIC_CENTRE);
     return Lance(Installe(QStringLiteral("/usr/bin/vigigluco")), args, dossier, env);
   }
@@ -95,10 +98,12 @@ TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) 
                           "/usr/share/man/man1/fibtool.1.gz",
                           "/usr/share/man/man1/vigigluco.1.gz"};
   const int tailles[] = {16, 22, 24, 32, 48, 64, 128, 256};
-  for (int t : tailles) attendus << QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/vigigluco.png").arg(t);
+  for (int t : tailles)
+    attendus << QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/vigigluco.png").arg(t);
   attendus.sort();
   QStringList trouves;
-  for (QDirIterator it(Racine(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+  for (QDirIterator it(Racine(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();)
     trouves << it.next().mid(Racine().size());
   trouves.sort();
   EXPECT_EQ(trouves, attendus);
@@ -106,7 +111,8 @@ TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) 
   for (const char* programme : {"/usr/bin/vigigluco", "/usr/bin/fibtool"})
     EXPECT_TRUE(QFileInfo(Installe(programme)).isExecutable()) << programme;
   for (int t : tailles) {
-    const QImage png(Installe(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/vigigluco.png").arg(t)));
+    const QImage png(
+        Installe(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/vigigluco.png").arg(t)));
     EXPECT_EQ(png.size(), QSize(t, t)) << t;
   }
   QXmlStreamReader svg(Octets(Installe("/usr/share/icons/hicolor/scalable/apps/vigigluco.svg")));
@@ -117,14 +123,17 @@ TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) 
 }
 
 TEST_F(Paquet, ComputesItsLibraryDependenciesAndNamesThePluginsAndFonts) {
-  const Sortie champs = Lance(QStringLiteral("dpkg-deb"), {"-f", deb_, "Package", "Version", "Depends"});
+  const Sortie champs =
+      Lance(QStringLiteral("dpkg-deb"), {"-f", deb_, "Package", "Version", "Depends"});
   ASSERT_EQ(champs.code, 0) << champs.err.toStdString();
-  EXPECT_TRUE(champs.out.contains(QStringLiteral("Package: vigigluco\n"))) << champs.out.toStdString();
+  EXPECT_TRUE(champs.out.contains(QStringLiteral("Package: vigigluco\n")))
+      << champs.out.toStdString();
   EXPECT_TRUE(champs.out.contains(QStringLiteral("Version: 1.0.0\n")));
   // From the binaries' links, versioned, and the two that no link shows.
   for (const char* paquet : {"libc6 (>=", "libqt6core6 (>=", "libqt6widgets6 (>=", "libxlsxwriter",
                              "qt6-qpa-plugins", "fonts-liberation"})
-    EXPECT_TRUE(champs.out.contains(QLatin1String(paquet))) << paquet << " in " << champs.out.toStdString();
+    EXPECT_TRUE(champs.out.contains(QLatin1String(paquet)))
+        << paquet << " in " << champs.out.toStdString();
 }
 
 TEST_F(Paquet, TheUnpackedProgramCreatesTheDataFilesInTheFolderItIsGivenAtCentre) {
@@ -143,10 +152,12 @@ TEST_F(Paquet, ADataFolderThatCannotBeCreatedStopsTheProgramWithAFrenchLine) {
   QFile f(fichier);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  const Sortie s = LanceProgramme({"--donnees", fichier + "/centre"}, Dossier(QStringLiteral("ailleurs2")));
+  const Sortie s =
+      LanceProgramme({"--donnees", fichier + "/centre"}, Dossier(QStringLiteral("ailleurs2")));
   EXPECT_EQ(s.code, 1);
   EXPECT_EQ(s.out, QString());  // stopped before the start screen
-  EXPECT_TRUE(s.err.contains(QStringLiteral("le dossier de données « %1/centre » ne peut être créé").arg(fichier)))
+  EXPECT_TRUE(s.err.contains(
+      QStringLiteral("le dossier de données « %1/centre » ne peut être créé").arg(fichier)))
       << s.err.toStdString();
 }
 
@@ -177,8 +188,10 @@ TEST_F(Paquet, ItsManualPagesRenderInFrenchAndTheToolsPageNamesEveryCommand) {
   int i = 0;
   for (const char* page : {"vigigluco", "fibtool"}) {
     SCOPED_TRACE(page);
-    const Sortie m = Lance(QStringLiteral("man"),
-                           {"--warnings", "-l", Installe(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(page))}, {}, env);
+    const Sortie m = Lance(
+        QStringLiteral("man"),
+        {"--warnings", "-l", Installe(QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(page))}, {},
+        env);
     EXPECT_EQ(m.code, 0);
     EXPECT_EQ(m.err, QString());
     for (const char* titre : {"NOM", "SYNOPSIS", "DESCRIPTION", "VOIR AUSSI"})
@@ -190,12 +203,14 @@ TEST_F(Paquet, ItsManualPagesRenderInFrenchAndTheToolsPageNamesEveryCommand) {
 
   const Sortie aide = Lance(Installe(QStringLiteral("/usr/bin/fibtool")), {"--help"});
   ASSERT_EQ(aide.code, 0);
-  const QRegularExpression ligne(QStringLiteral("^  (\\S+) {2,}\\S"), QRegularExpression::MultilineOption);
+  const QRegularExpression ligne(QStringLiteral("^  (\\S+) {2,}\\S"),
+                                 QRegularExpression::MultilineOption);
   int commandes = 0;
   for (auto it = ligne.globalMatch(aide.out); it.hasNext(); ++commandes) {
     const QString nom = it.next().captured(1);
     // Each command is a term of the page's COMMANDES section.
-    EXPECT_TRUE(pages[1].contains(QRegularExpression("\n {7}" + QRegularExpression::escape(nom) + "\\b")))
+    EXPECT_TRUE(
+        pages[1].contains(QRegularExpression("\n {7}" + QRegularExpression::escape(nom) + "\\b")))
         << "fibtool.1 does not describe the command " << nom.toStdString();
   }
   EXPECT_GE(commandes, 3);

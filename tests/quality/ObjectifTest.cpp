@@ -41,11 +41,16 @@ class Objectif : public Banc {
   }
 };
 
-const QStringList Colonne0 = {"         RISQUES",      "  FUMEUR",
-                              "  Tension < 140/90",    "  CHOLESTEROL < 6.5",
-                              "  TRIGLYCERIDES < 1.8", "  HbA1C < 8",
-                              "  BMI < 25",            "  MICROALBUMIN. surveillée",
-                              "  YEUX surveillés",     "  PIEDS surveillés",
+const QStringList Colonne0 = {"         RISQUES",
+                              "  FUMEUR",
+                              "  Tension < 140/90",
+                              "  CHOLESTEROL < 6.5",
+                              "  TRIGLYCERIDES < 1.8",
+                              "  HbA1C < 8",
+                              "  BMI < 25",
+                              "  MICROALBUMIN. surveillée",
+                              "  YEUX surveillés",
+                              "  PIEDS surveillés",
                               "  Nbr de patients suivis"};
 
 TEST_F(Objectif, TheScreenAndItsGridLookAsDesigned) {
@@ -88,7 +93,8 @@ TEST_F(Objectif, TheShadedBackgroundShowsUnderTheTitleWhenChosen) {
   for (bool degrade : {false, true}) {
     etat.FondDegrade = degrade;
     const QImage im = o()->grab().toImage();
-    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy) << degrade;
+    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy)
+        << degrade;
   }
 }
 
@@ -96,9 +102,11 @@ TEST_F(Objectif, BeforeAnySynthesisOnlyTheCountCellAsksForAnEvaluation) {
   const auto grille = Ouvre();
   ASSERT_EQ(grille.size(), 3u);
   EXPECT_EQ(grille[0], Colonne0);
-  EXPECT_EQ(grille[1], (QStringList{"     IDEAL", "      0 %", "    100 %", "    100 %", "    100 %",
-                                    "    100 %", "    100 %", "    100 %", "    100 %", "    100 %", ""}));
-  EXPECT_EQ(grille[2], (QStringList{"   REALITE", "", "", "", "", "", "", "", "", "", " Evaluation ?"}));
+  EXPECT_EQ(grille[1],
+            (QStringList{"     IDEAL", "      0 %", "    100 %", "    100 %", "    100 %",
+                         "    100 %", "    100 %", "    100 %", "    100 %", "    100 %", ""}));
+  EXPECT_EQ(grille[2],
+            (QStringList{"   REALITE", "", "", "", "", "", "", "", "", "", " Evaluation ?"}));
 }
 
 TEST_F(Objectif, TheReachedRatesStayFromTheLastSynthesisOfTheRun) {

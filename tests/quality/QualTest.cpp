@@ -265,8 +265,7 @@ TEST_F(Qual, NoListHasACurrentNumberUntilTheUserChoosesOne) {
     QTest::keyClick(Trouve<QListView>(q(), "LVal"), Qt::Key_Down);
     QTest::keyClick(Trouve<QListView>(q(), "LSus"), Qt::Key_Down);
   });
-  for (int i = 0; i < 2; ++i)
-    modal.Puis(NoteEtQuitte(ouvertes));
+  for (int i = 0; i < 2; ++i) modal.Puis(NoteEtQuitte(ouvertes));
   Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
   EXPECT_FALSE(courant);
   EXPECT_EQ(ouvertes, QStringList({"1", "3"}));
@@ -281,7 +280,10 @@ TEST_F(Qual, ListsOpenedAfterTrainingCountTheRecordsOfTheFileTheyList) {
     Trouve<QPushButton>(ecrans.TMenu2, "Button6")->click();  // "Entraînement Saisie"
     ASSERT_EQ(etat.FibCour, essais);
     Vu vu;
-    modal.Puis([&](QDialog* d) { Trouve<QPushButton>(d, "Button8")->click(); })  // "QUALITE des FICHES"
+    modal
+        .Puis([&](QDialog* d) {
+          Trouve<QPushButton>(d, "Button8")->click();
+        })  // "QUALITE des FICHES"
         .Puis([&](QDialog*) { vu = Lit(); });
     repondeur.Efface();
     Trouve<QPushButton>(ecrans.TMenu2, "Button1")->click();  // "EVALUATION"

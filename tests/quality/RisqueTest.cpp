@@ -41,7 +41,9 @@ class Risque : public Banc {
   }
 
   Vue Lit() {
-    Vue v{C<QLineEdit>(r(), "Edit1")->text(), {}, C<Jauge>(r(), "Gauge1")->Valeur(),
+    Vue v{C<QLineEdit>(r(), "Edit1")->text(),
+          {},
+          C<Jauge>(r(), "Gauge1")->Valeur(),
           C<QPushButton>(r(), "BitBtn2")->isEnabled()};
     for (const FacteurRisque& f : Facteurs)
       if (C<QLabel>(r(), f.label)->isVisible()) v.labels << f.label;
@@ -92,7 +94,8 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
   EXPECT_EQ(Fond(r()), Couleur::Navy);
   EXPECT_FALSE(r()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-  const int ys[] = {80, 112, 112, 144, 144, 184, 184, 216, 216, 248, 248, 280, 280, 312, 312, 344, 376};
+  const int ys[] = {80,  112, 112, 144, 144, 184, 184, 216, 216,
+                    248, 248, 280, 280, 312, 312, 344, 376};
   for (std::size_t i = 0; i < NombreFacteurs; ++i) {
     QLabel* l = C<QLabel>(r(), Facteurs[i].label);
     SCOPED_TRACE(Facteurs[i].label);
@@ -155,7 +158,8 @@ TEST_F(Risque, ScaledTwiceEveryCaptionStaysWholeLeftOfTheGauge) {
     EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
     EXPECT_TRUE(r()->rect().contains(l->geometry()));
   }
-  for (const FacteurRisque& f : Facteurs) EXPECT_LT(C(r(), f.label)->geometry().right(), 448 * 2) << f.label;
+  for (const FacteurRisque& f : Facteurs)
+    EXPECT_LT(C(r(), f.label)->geometry().right(), 448 * 2) << f.label;
   EXPECT_EQ(C(r(), "Gauge1")->geometry(), QRect(896, 160, 88, 642));
   EXPECT_EQ(C(r(), "BitBtn2")->geometry(), QRect(1040, 384, 178, 66));
   EXPECT_EQ(C(r(), "Label1")->font().pixelSize(), 26);
@@ -168,7 +172,8 @@ TEST_F(Risque, TheShadedBackgroundShowsUnderTheTitleWhenChosen) {
   for (bool degrade : {false, true}) {
     etat.FondDegrade = degrade;
     const QImage im = r()->grab().toImage();
-    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy) << degrade;
+    EXPECT_EQ(QColor(im.pixel(vide)), degrade ? CouleurLigne(vide.y() - d.haut) : Couleur::Navy)
+        << degrade;
   }
 }
 
@@ -181,7 +186,7 @@ TEST_F(Risque, ABlankNewRecordShowsNineFactorsAndTheNumberItWillGet) {
   ASSERT_EQ(vues.size(), 1u);
   EXPECT_EQ(vues[0], (Vue{"6", Vierge, 9, false}));
   EXPECT_EQ(etat.NbRisques, 9);
-  EXPECT_EQ(etat.NumRisque, 5);  // "Retour"
+  EXPECT_EQ(etat.NumRisque, 5);       // "Retour"
   EXPECT_EQ(etat.CurFib.EtatFib, 2);  // the silent checks ran
   EXPECT_TRUE(repondeur.Vues().empty());
 }
@@ -217,7 +222,10 @@ TEST_F(Risque, TypedValuesReachTheProfileThroughThePageChecks) {
       {"90 kg, 1.80 m", 3, {{"MaskEdit7", "90"}, {"MaskEdit6", "1.80"}}, {"Label7"}},
       {"height 0", 3, {{"MaskEdit6", "0"}}, {"Label15"}},
       {"weight empty", 3, {{"MaskEdit7", ""}}, {"Label15"}},
-      {"microalbuminuria 350, no proteinuria", 3, {{"MaskEdit17", "350"}, {"MaskEdit18", ""}}, {"Label11"}},
+      {"microalbuminuria 350, no proteinuria",
+       3,
+       {{"MaskEdit17", "350"}, {"MaskEdit18", ""}},
+       {"Label11"}},
       {"both empty", 3, {{"MaskEdit17", ""}, {"MaskEdit18", ""}}, {"Label19"}},
       {"systolic 170", 3, {{"MaskEdit8", "170"}}, {"Label2"}},
       {"diastolic empty", 3, {{"MaskEdit9", ""}}, {"Label17"}},
@@ -247,7 +255,8 @@ TEST_F(Risque, AWholeNumberThatDoesNotReadStopsBeforeTheScreen) {
 // ------------------------------------------------------------------ the walk
 
 TEST_F(Risque, TheWalkShowsEveryStoredRecordInTurnAsStored) {
-  std::vector<FibRec> fiches = {Initial(), AvecExamens(FicheSansRemarque(2, 0)), FicheSansRemarque(3, 255)};
+  std::vector<FibRec> fiches = {Initial(), AvecExamens(FicheSansRemarque(2, 0)),
+                                FicheSansRemarque(3, 255)};
   fiches[0].NumFib = 1;
   fiches[1].Tabac = 1;  // factors as stored: no check runs
   fiches[1].TASyst = 0;

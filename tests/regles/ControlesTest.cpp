@@ -41,9 +41,9 @@ TEST(Controles, FindingsCarryTheirKindPositionAndRise) {
   FibRec f = Complete();
   f.Sexe = 2;
   f.Anerection = 1;
-  f.ODProlif = 1;      // implies ODRetino, then ODRetineVue
+  f.ODProlif = 1;  // implies ODRetino, then ODRetineVue
   f.OGRetino = 1;
-  f.OGRetineVue = 2;   // answered "non": a finding
+  f.OGRetineVue = 2;  // answered "non": a finding
   f.Stylo = 1;
   f.AnInsul = -1;
   Textes2 t = TextesPage2(f);
@@ -84,9 +84,9 @@ TEST(Controles, FindingsCarryTheirKindPositionAndRise) {
 TEST(Controles, WarningsRaiseToOneOrLeaveTheStateAsTheRowSays) {
   FibRec f = Complete();
   Textes1 t = TextesPage1(f);
-  t.MaskEdit5.clear();    // waist: orange, state unchanged
-  t.MaskEdit13 = "25";    // glycaemia out of range: orange, raised to 1
-  t.MaskEdit17.clear();   // microalbuminuria empty with proteinuria empty: an error
+  t.MaskEdit5.clear();   // waist: orange, state unchanged
+  t.MaskEdit13 = "25";   // glycaemia out of range: orange, raised to 1
+  t.MaskEdit17.clear();  // microalbuminuria empty with proteinuria empty: an error
   t.MaskEdit18.clear();
   const Constats c = Controle28(f, t, Ici);
   EXPECT_EQ(Textes(c), (QStringList{"Tour de taille non renseigné", "Glycémie : bonnes unités ?",

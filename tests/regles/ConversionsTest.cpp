@@ -7,14 +7,28 @@
 
 TEST(Conversions, WholeNumbersReadAsDecimalOrDollarHexadecimalOrFail) {
   const std::pair<const char*, std::optional<int32_t>> cas[] = {
-      {"12", 12},           {"  12", 12},        {"+5", 5},
-      {"-5", -5},           {"007", 7},          {"$1F", 31},
-      {"$ff", 255},         {"-$10", -16},       {"$FFFFFFFF", -1},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-      {"2147483648", {}},   {"12a", {}},         {"", {}},
-      {" ", {}},            {"1 2", {}},         {"12 ", {}},
-      {"1.5", {}},          {"$", {}},           {"-", {}},
-      {"$1G", {}},          {"\t3", {}},
+      {"12", 12},
+      {"  12", 12},
+      {"+5", 5},
+      {"-5", -5},
+      {"007", 7},
+      {"$1F", 31},
+      {"$ff", 255},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", {}},
+      {"12a", {}},
+      {"", {}},
+      {" ", {}},
+      {"1 2", {}},
+      {"12 ", {}},
+      {"1.5", {}},
+      {"$", {}},
+      {"-", {}},
+      {"$1G", {}},
+      {"\t3", {}},
   };
   for (auto [texte, attendu] : cas) {
     const QString t = QString::fromUtf8(texte);
@@ -39,15 +53,16 @@ TEST(Conversions, ConversionMessageNamesTheText) {
 
 TEST(Conversions, RealsReadGiveZeroForATextThatIsNotANumber) {
   const std::pair<const char*, double> cas[] = {
-      {"1.75", 1.75}, {" 3.6", 3.6}, {"-2.5", -2.5}, {"175", 175},  {"1e3", 1000},
-      {"2.5E-1", 0.25}, {".5", 0.5}, {"5.", 5},      {"1,75", 0},   {"abc", 0},
-      {"", 0},        {"1.2.3", 0},  {"1e", 0},      {"72.5kg", 0}, {"+4", 4},
+      {"1.75", 1.75},   {" 3.6", 3.6}, {"-2.5", -2.5}, {"175", 175},  {"1e3", 1000},
+      {"2.5E-1", 0.25}, {".5", 0.5},   {"5.", 5},      {"1,75", 0},   {"abc", 0},
+      {"", 0},          {"1.2.3", 0},  {"1e", 0},      {"72.5kg", 0}, {"+4", 4},
   };
-  for (auto [texte, attendu] : cas) EXPECT_DOUBLE_EQ(ReelDe(QString::fromUtf8(texte)), attendu) << texte;
+  for (auto [texte, attendu] : cas)
+    EXPECT_DOUBLE_EQ(ReelDe(QString::fromUtf8(texte)), attendu) << texte;
 }
 
 TEST(Conversions, ArrondiPairTakesHalvesToEven) {
-  const std::pair<double, int64_t> cas[] = {{72.5, 72}, {73.5, 74}, {2.5, 2},   {-0.5, 0},
+  const std::pair<double, int64_t> cas[] = {{72.5, 72}, {73.5, 74},  {2.5, 2}, {-0.5, 0},
                                             {-1.5, -2}, {2.4999, 2}, {2.6, 3}, {518.75, 519}};
   for (auto [x, attendu] : cas) EXPECT_EQ(ArrondiPair(x), attendu) << x;
 }
@@ -68,7 +83,8 @@ TEST(Conversions, RealsAreWrittenWithTheirDecimals) {
 TEST(Conversions, TextsGoToWindows1252AndBack) {
   const QString texte = QString::fromUtf8("é€œÿA");
   const QByteArray o = VersCp1252(texte);
-  EXPECT_EQ(o, QByteArray("\xE9\x80\x9C\xFF" "A"));
+  EXPECT_EQ(o, QByteArray("\xE9\x80\x9C\xFF"
+                          "A"));
   EXPECT_EQ(DeCp1252(o.constData(), o.size()), texte);
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
@@ -83,10 +99,10 @@ TEST(Conversions, BodyMeasurementsAreStoredAsTheirFieldsHoldThem) {
     int16_t stocke;
   };
   const Ligne lignes[] = {
-      {1.75, true, 175},  {175.0, true, 175},  {1.7, true, 170},   {0.0, true, 0},
-      {1.99, true, 199},  {2.0, true, 2},      {1.5, false, 2},    {72.5, false, 72},
-      {73.5, false, 74},  {72.4999, false, 72}, {-0.5, true, -50}, {0.005, true, 0},
-      {0.015, true, 2},   // 0.015f * 100 = 1.5000000 as a float: half to even
+      {1.75, true, 175},   {175.0, true, 175},    {1.7, true, 170},     {0.0, true, 0},
+      {1.99, true, 199},   {2.0, true, 2},        {1.5, false, 2},      {72.5, false, 72},
+      {73.5, false, 74},   {72.4999, false, 72},  {-0.5, true, -50},    {0.005, true, 0},
+      {0.015, true, 2},  // 0.015f * 100 = 1.5000000 as a float: half to even
       {1e9, false, 32767}, {-1e9, false, -32768}, {1e300, true, 32767},
   };
   for (const Ligne& l : lignes) {

@@ -18,8 +18,8 @@ TEST(Champs, TheFieldsCoverTheRecordOnceInFileOrder) {
 }
 
 TEST(Export, RealsAreWrittenInTheirShortestText) {
-  const std::pair<float, const char*> cas[] = {
-      {0.1f, "0.1"}, {7.1f, "7.1"}, {6.5f, "6.5"}, {-0.0f, "-0"}, {350.0f, "350"}, {1e-07f, "1e-07"}};
+  const std::pair<float, const char*> cas[] = {{0.1f, "0.1"}, {7.1f, "7.1"},   {6.5f, "6.5"},
+                                               {-0.0f, "-0"}, {350.0f, "350"}, {1e-07f, "1e-07"}};
   for (auto [x, texte] : cas) EXPECT_EQ(TexteCourt(x), texte);
 }
 

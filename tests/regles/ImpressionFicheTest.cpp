@@ -12,14 +12,18 @@ const std::array<uint16_t, 7> Reference{3, 3, 3, 3, 3, 3, 3};
 // Every text as "y x text", sorted, so that a page reads like the tables.
 QStringList Textes(const Feuille& f) {
   QStringList l;
-  for (const TexteImprime& t : f.textes) l << QStringLiteral("%1 %2 %3").arg(t.y, 4).arg(t.x, 4).arg(t.texte);
+  for (const TexteImprime& t : f.textes)
+    l << QStringLiteral("%1 %2 %3").arg(t.y, 4).arg(t.x, 4).arg(t.texte);
   l.sort();
   return l;
 }
 QStringList Tries(QStringList l) {
   for (QString& s : l) {
     const QStringList p = s.split(QLatin1Char(' '));
-    s = QStringLiteral("%1 %2 %3").arg(p[0].toInt(), 4).arg(p[1].toInt(), 4).arg(s.section(QLatin1Char(' '), 2));
+    s = QStringLiteral("%1 %2 %3")
+            .arg(p[0].toInt(), 4)
+            .arg(p[1].toInt(), 4)
+            .arg(s.section(QLatin1Char(' '), 2));
   }
   l.sort();
   return l;
@@ -85,15 +89,18 @@ FibRec Complete() {
   f.AutoSurv = 1, f.GlycSem = 14, f.UrineSem = 0;
   f.EducAlim = f.EducPieds = f.EducCompl = f.EducAutoSurv = f.EducHypo = f.EducInsul = 1;
   f.Association = 1;
-  f.Poids = 72, f.Taille = 165, f.TourTaille = 90, f.TourHanches = 100, f.TASyst = 135, f.TADiast = 85;
+  f.Poids = 72, f.Taille = 165, f.TourTaille = 90, f.TourHanches = 100, f.TASyst = 135,
+  f.TADiast = 85;
   f.GlyJeun = 1.25f, f.HbA1c = 7.5f, f.Fructosamine = 2.8f, f.Creatinine = 90, f.Microalb = 25;
   f.Proteinurie = 0.15f, f.Cholesterol = 2.1f, f.HDL = 0.5f, f.Triglycerides = 1.2f, f.AJeun = 1;
   f.Cecite = 4, f.Infarctus = 1, f.AVC = 2, f.InsufRenale = 4, f.AmputSup = 3, f.AmputInf = 4;
   f.HypoTAOrtho = 1, f.Angor = 2, f.NeuroPeri = 1, f.Claudication = 1;
   f.ExamYeux = 1, f.ODPhotocoag = 1, f.OGCataracte = 1, f.ODRetineVue = 1, f.OGRetineVue = 1;
-  f.ODMaculo = 2, f.ODRetino = 1, f.ODNonProlif = 1, f.OGRetino = 2, f.ODAcuite = 8, f.OGAcuite = 10;
+  f.ODMaculo = 2, f.ODRetino = 1, f.ODNonProlif = 1, f.OGRetino = 2, f.ODAcuite = 8,
+  f.OGAcuite = 10;
   f.ExamPieds = 1, f.PGVibra = 1, f.PDVibra = 1, f.PGPouls = 1, f.PDUlcAigu = 1, f.PGPontage = 2;
-  f.NbHypo = 2, f.NbHyper = 0, f.JHosp = 5, f.JHorsHosp = 12, f.InjAvant = 2, f.InjApres = 4, f.Stylo = 1;
+  f.NbHypo = 2, f.NbHyper = 0, f.JHosp = 5, f.JHorsHosp = 12, f.InjAvant = 2, f.InjApres = 4,
+  f.Stylo = 1;
   f.Regime = 3, f.Biguan = 1, f.AnBiguan = 1996, f.Sulfam = 2, f.AnThiazo = 2001;
   f.InsAnalogue = 2, f.InsRapide = 3, f.InsNPH = 1;
   f.TrHTA = 3, f.TrCardIsch = 1, f.TrDyslip = 2, f.TrNeuro = 1;
@@ -105,36 +112,87 @@ TEST(ImpressionFiche, ACompleteRecordPrintsEveryBlockAtItsPlace) {
   QStringList attendu = Toujours;
   attendu << "100 800 Centre : 42   Fiche : 7   Nom : D"
           << "200 100 Données de base : Naissance : 1950          Sexe : Femme"
-          << "250 430 Type 2" << "250 830 Début en 1990" << "250 1230 Comprimés en 1995"
-          << "250 1630 Insuline en 2005" << "300 100 Consultation :" << "300 430 Déséquilibre"
-          << "350 100 Grossesse :" << "350 430 Enfant normal : 2" << "350 830 Fausse couche : 1"
-          << "350 1230 Malformation : 0" << "350 1630 Mort périnatale : 0"
-          << "450 430 Diabète familial" << "450 830 Tabac  10 cig/j" << "450 1230 Alcool  70 gr/s"
-          << "500 430 Oui" << "500 830 Glycémie  14 /s" << "500 1230 Glycosurie  0 /s"
-          << "550 430 Alimentation" << "550 830 Soins pieds" << "550 1230 Complications"
-          << "550 1630 Autosurveillance" << "600 430 Hypoglycémie" << "600 830 Ajustement insuline"
+          << "250 430 Type 2"
+          << "250 830 Début en 1990"
+          << "250 1230 Comprimés en 1995"
+          << "250 1630 Insuline en 2005"
+          << "300 100 Consultation :"
+          << "300 430 Déséquilibre"
+          << "350 100 Grossesse :"
+          << "350 430 Enfant normal : 2"
+          << "350 830 Fausse couche : 1"
+          << "350 1230 Malformation : 0"
+          << "350 1630 Mort périnatale : 0"
+          << "450 430 Diabète familial"
+          << "450 830 Tabac  10 cig/j"
+          << "450 1230 Alcool  70 gr/s"
+          << "500 430 Oui"
+          << "500 830 Glycémie  14 /s"
+          << "500 1230 Glycosurie  0 /s"
+          << "550 430 Alimentation"
+          << "550 830 Soins pieds"
+          << "550 1230 Complications"
+          << "550 1630 Autosurveillance"
+          << "600 430 Hypoglycémie"
+          << "600 830 Ajustement insuline"
           << "600 1630 Association"
-          << "700 430 Poids  72 Kg" << "700 830 Taille  165 cm" << "700 1230 Tour Taille  90 cm"
-          << "700 1630 Tour hanches  100 cm" << "750 430 Tension  135 / 85 mmHg"
-          << "800 430 Glycém. 1.25 g/l" << "800 830 HbA1C  7.50 %" << "800 1230 Fructose  2.80"
-          << "850 430 Créatin.  90.00 µmol/l" << "850 830 Microalb.  25.00 mg/j"
-          << "850 1230 Protéinurie  0.150 g/j" << "900 430 Cholest.   2.10 g/l"
-          << "900 830 HDL  0.50 mmol/l" << "900 1230 Trigly.  1.20 g/l" << "900 1630   à Jeun"
-          << "1000 1230 Pas de Cécité" << "1050 430 Infarctus récent" << "1100 830 AVC ancienne"
-          << "1150 1230 Pas d'Insuf. rénale" << "1200 430 Amput.sup. récente et ancienne"
+          << "700 430 Poids  72 Kg"
+          << "700 830 Taille  165 cm"
+          << "700 1230 Tour Taille  90 cm"
+          << "700 1630 Tour hanches  100 cm"
+          << "750 430 Tension  135 / 85 mmHg"
+          << "800 430 Glycém. 1.25 g/l"
+          << "800 830 HbA1C  7.50 %"
+          << "800 1230 Fructose  2.80"
+          << "850 430 Créatin.  90.00 µmol/l"
+          << "850 830 Microalb.  25.00 mg/j"
+          << "850 1230 Protéinurie  0.150 g/j"
+          << "900 430 Cholest.   2.10 g/l"
+          << "900 830 HDL  0.50 mmol/l"
+          << "900 1230 Trigly.  1.20 g/l"
+          << "900 1630   à Jeun"
+          << "1000 1230 Pas de Cécité"
+          << "1050 430 Infarctus récent"
+          << "1100 830 AVC ancienne"
+          << "1150 1230 Pas d'Insuf. rénale"
+          << "1200 430 Amput.sup. récente et ancienne"
           << "1250 1230 Pas d'Amput.inf. cheville"
-          << "1350 430 Hypotension" << "1400 430 Neuropéri" << "1400 830 Claudication"
-          << "1500 430 Examen des yeux fait" << "1550 830 Photocoag" << "1650 1630 Cataracte"
-          << "1700 830 Rétine vue" << "1700 1630 Rétine vue" << "1800 830 Rétino"
-          << "1850 830 Non Prolif." << "1900 830 Acuité : 8" << "1900 1630 Acuité : 10"
-          << "2000 430 Examen des pieds fait" << "2050 830 Sensibilité vibr."
-          << "2050 1630 Sensibilité vibr." << "2150 830 Pouls présent" << "2250 1630 Ulcère aigu"
-          << "2400 430 Nb.Hypo  2" << "2400 830 Nb.Hyper  0" << "2400 1230 Nb.JHosp.  5"
-          << "2400 1630 Nb.JHors Hosp.  12" << "2450 430 Inj.Ins.Av.  2" << "2450 830 Inj.Ins.Ap.  4"
+          << "1350 430 Hypotension"
+          << "1400 430 Neuropéri"
+          << "1400 830 Claudication"
+          << "1500 430 Examen des yeux fait"
+          << "1550 830 Photocoag"
+          << "1650 1630 Cataracte"
+          << "1700 830 Rétine vue"
+          << "1700 1630 Rétine vue"
+          << "1800 830 Rétino"
+          << "1850 830 Non Prolif."
+          << "1900 830 Acuité : 8"
+          << "1900 1630 Acuité : 10"
+          << "2000 430 Examen des pieds fait"
+          << "2050 830 Sensibilité vibr."
+          << "2050 1630 Sensibilité vibr."
+          << "2150 830 Pouls présent"
+          << "2250 1630 Ulcère aigu"
+          << "2400 430 Nb.Hypo  2"
+          << "2400 830 Nb.Hyper  0"
+          << "2400 1230 Nb.JHosp.  5"
+          << "2400 1630 Nb.JHors Hosp.  12"
+          << "2450 430 Inj.Ins.Av.  2"
+          << "2450 830 Inj.Ins.Ap.  4"
           << "2450 1230 Stylo"
-          << "2550 1230 Avant et Après" << "2600 830 1996" << "2600 1230 Avant" << "2650 1230 Après"
-          << "2750 830 2001" << "2550 1930 Après" << "2600 1930 Avant et Après" << "2650 1930 Avant"
-          << "2900 830 Avant et Après" << "3000 830 Avant" << "3050 830 Après" << "2950 1630 Avant";
+          << "2550 1230 Avant et Après"
+          << "2600 830 1996"
+          << "2600 1230 Avant"
+          << "2650 1230 Après"
+          << "2750 830 2001"
+          << "2550 1930 Après"
+          << "2600 1930 Avant et Après"
+          << "2650 1930 Avant"
+          << "2900 830 Avant et Après"
+          << "3000 830 Avant"
+          << "3050 830 Après"
+          << "2950 1630 Avant";
   // Glycaemia, cholesterol and triglycerides in the second unit, the others in the first.
   EXPECT_EQ(Imprime(Complete(), {4, 3, 3, 3, 4, 3, 4}), Tries(attendu));
 }
@@ -162,7 +220,8 @@ TEST(ImpressionFiche, OnlyTheTitleIsBoldAndEverythingIsArialNine) {
 TEST(ImpressionFiche, NineSeparatorLinesAcrossTheContent) {
   const Feuille page = FicheImprimee(Initial(), "", Reference);
   std::vector<TraitImprime> attendu;
-  for (int y : {420, 670, 970, 1320, 1470, 1970, 2370, 2520, 2870}) attendu.push_back({100, y, 2200, y, 1});
+  for (int y : {420, 670, 970, 1320, 1470, 1970, 2370, 2520, 2870})
+    attendu.push_back({100, y, 2200, y, 1});
   EXPECT_EQ(page.traits, attendu);
 }
 
@@ -171,7 +230,8 @@ TEST(ImpressionFiche, AMansRecordPrintsNoPregnancyBlock) {
   f.Sexe = 1;  // the counts stay stored
   const QStringList t = Imprime(f);
   for (int x : {100, 430, 830, 1230, 1630}) EXPECT_TRUE(A(t, 350, x).isEmpty()) << x;
-  EXPECT_EQ(A(t, 200, 100), QStringList{"Données de base : Naissance : 1950          Sexe : Homme"});
+  EXPECT_EQ(A(t, 200, 100),
+            QStringList{"Données de base : Naissance : 1950          Sexe : Homme"});
 }
 
 TEST(ImpressionFiche, LaboratoryValuesOfZeroPrintAndEmptyOnesDoNot) {
@@ -183,10 +243,11 @@ TEST(ImpressionFiche, LaboratoryValuesOfZeroPrintAndEmptyOnesDoNot) {
     int y, x;
     const char* texte;
   } lignes[] = {
-      {800, 430, "Glycém. 0.00 mmol/l"}, {800, 830, "HbA1C  0.00 %"},   {800, 1230, "Fructose  0.00"},
-      {850, 430, "Créatin.  0.00 µmol/l"}, {850, 830, "Microalb.  0.00 mg/j"},
-      {850, 1230, "Protéinurie  0.000 g/j"}, {900, 430, "Cholest.   0.00 mmol/l"},
-      {900, 830, "HDL  0.00 mmol/l"},     {900, 1230, "Trigly.  0.00 mmol/l"},
+      {800, 430, "Glycém. 0.00 mmol/l"},    {800, 830, "HbA1C  0.00 %"},
+      {800, 1230, "Fructose  0.00"},        {850, 430, "Créatin.  0.00 µmol/l"},
+      {850, 830, "Microalb.  0.00 mg/j"},   {850, 1230, "Protéinurie  0.000 g/j"},
+      {900, 430, "Cholest.   0.00 mmol/l"}, {900, 830, "HDL  0.00 mmol/l"},
+      {900, 1230, "Trigly.  0.00 mmol/l"},
   };
   const QStringList vide = Imprime(Initial());
   for (const auto& l : lignes) {
@@ -302,12 +363,13 @@ TEST(ImpressionFiche, UnitCaptionsFollowTheUnitCodes) {
     uint16_t code;
     const char* unite;
   } lignes[] = {
-      {1, 3, "mmol/l"}, {1, 4, "g/l"},    {2, 3, "µmol/l"}, {2, 4, "mg/l"}, {5, 4, "g/l"},
-      {6, 4, "g/l"},    {7, 4, "g/l"},    {7, 3, "mmol/l"}, {1, 0, "mmol/l"}, {2, 6, "µmol/l"},
-      {3, 4, "mg/j"},   {4, 4, "g/j"},
+      {1, 3, "mmol/l"}, {1, 4, "g/l"},    {2, 3, "µmol/l"}, {2, 4, "mg/l"},
+      {5, 4, "g/l"},    {6, 4, "g/l"},    {7, 4, "g/l"},    {7, 3, "mmol/l"},
+      {1, 0, "mmol/l"}, {2, 6, "µmol/l"}, {3, 4, "mg/j"},   {4, 4, "g/j"},
   };
   for (const auto& l : lignes)
-    EXPECT_EQ(UniteAffichee(l.ligne, l.code), QString::fromUtf8(l.unite)) << l.ligne << " " << l.code;
+    EXPECT_EQ(UniteAffichee(l.ligne, l.code), QString::fromUtf8(l.unite))
+        << l.ligne << " " << l.code;
 }
 
 TEST(ImpressionFiche, ThePdfIsNamedAfterTheCentreAndTheRecord) {

@@ -39,9 +39,9 @@ using V = std::vector<std::string>;
 }  // namespace
 
 TEST(Risques, TheTableListsTheSeventeenLabelsInScreenOrder) {
-  const char* labels[] = {"Label1",  "Label2",  "Label16", "Label3",  "Label17", "Label4",
-                          "Label14", "Label5",  "Label13", "Label6",  "Label12", "Label15",
-                          "Label7",  "Label19", "Label11", "Label8",  "Label10"};
+  const char* labels[] = {"Label1",  "Label2",  "Label16", "Label3", "Label17", "Label4",
+                          "Label14", "Label5",  "Label13", "Label6", "Label12", "Label15",
+                          "Label7",  "Label19", "Label11", "Label8", "Label10"};
   const char* textes[] = {" FUMEUR ",
                           " TA systolique > 160 ",
                           " Tension systolique non surveillée ",
@@ -98,22 +98,71 @@ TEST(Risques, EachConditionAtItsLimit) {
       {"diastolic missing", [](FibRec& f) { f.TADiast = -1; }, {"Label17"}},
       {"cholesterol missing", [](FibRec& f) { f.Cholesterol = -1.0f; }, {"Label14"}},
       {"triglycerides 2", [](FibRec& f) { f.Triglycerides = 2.0f; }, {}},
-      {"triglycerides 2.5 in g/l counts against 2", [](FibRec& f) { f.Triglycerides = 2.5f; }, {"Label5"}},
+      {"triglycerides 2.5 in g/l counts against 2",
+       [](FibRec& f) { f.Triglycerides = 2.5f; },
+       {"Label5"}},
       {"triglycerides missing", [](FibRec& f) { f.Triglycerides = -1.0f; }, {"Label13"}},
       {"HbA1c 8", [](FibRec& f) { f.HbA1c = 8.0f; }, {}},
       {"HbA1c 8.1", [](FibRec& f) { f.HbA1c = 8.1f; }, {"Label6"}},
       {"HbA1c missing", [](FibRec& f) { f.HbA1c = -1.0f; }, {"Label12"}},
-      {"90 kg 180 cm: about 27.8", [](FibRec& f) { f.Poids = 90; f.Taille = 180; }, {"Label7"}},
-      {"27 kg 100 cm: exactly 27", [](FibRec& f) { f.Poids = 27; f.Taille = 100; }, {}},
-      {"weight missing", [](FibRec& f) { f.Poids = -1; f.Taille = 100; }, {"Label15"}},
-      {"height missing with a heavy weight", [](FibRec& f) { f.Poids = 200; f.Taille = -1; }, {"Label15"}},
-      {"height 0", [](FibRec& f) { f.Poids = 90; f.Taille = 0; }, {"Label15"}},
-      {"weight and height 0", [](FibRec& f) { f.Poids = 0; f.Taille = 0; }, {"Label15"}},
+      {"90 kg 180 cm: about 27.8",
+       [](FibRec& f) {
+         f.Poids = 90;
+         f.Taille = 180;
+       },
+       {"Label7"}},
+      {"27 kg 100 cm: exactly 27",
+       [](FibRec& f) {
+         f.Poids = 27;
+         f.Taille = 100;
+       },
+       {}},
+      {"weight missing",
+       [](FibRec& f) {
+         f.Poids = -1;
+         f.Taille = 100;
+       },
+       {"Label15"}},
+      {"height missing with a heavy weight",
+       [](FibRec& f) {
+         f.Poids = 200;
+         f.Taille = -1;
+       },
+       {"Label15"}},
+      {"height 0",
+       [](FibRec& f) {
+         f.Poids = 90;
+         f.Taille = 0;
+       },
+       {"Label15"}},
+      {"weight and height 0",
+       [](FibRec& f) {
+         f.Poids = 0;
+         f.Taille = 0;
+       },
+       {"Label15"}},
       {"microalbuminuria 300", [](FibRec& f) { f.Microalb = 300.0f; }, {}},
-      {"microalbuminuria 350, proteinuria missing", [](FibRec& f) { f.Microalb = 350.0f; }, {"Label11"}},
-      {"proteinuria 0.5", [](FibRec& f) { f.Microalb = -1.0f; f.Proteinurie = 0.5f; }, {}},
-      {"proteinuria 0.6", [](FibRec& f) { f.Microalb = -1.0f; f.Proteinurie = 0.6f; }, {"Label11"}},
-      {"both missing", [](FibRec& f) { f.Microalb = -1.0f; f.Proteinurie = -1.0f; }, {"Label19"}},
+      {"microalbuminuria 350, proteinuria missing",
+       [](FibRec& f) { f.Microalb = 350.0f; },
+       {"Label11"}},
+      {"proteinuria 0.5",
+       [](FibRec& f) {
+         f.Microalb = -1.0f;
+         f.Proteinurie = 0.5f;
+       },
+       {}},
+      {"proteinuria 0.6",
+       [](FibRec& f) {
+         f.Microalb = -1.0f;
+         f.Proteinurie = 0.6f;
+       },
+       {"Label11"}},
+      {"both missing",
+       [](FibRec& f) {
+         f.Microalb = -1.0f;
+         f.Proteinurie = -1.0f;
+       },
+       {"Label19"}},
       {"eyes not examined", [](FibRec& f) { f.ExamYeux = 2; }, {"Label8"}},
       {"eyes unanswered", [](FibRec& f) { f.ExamYeux = 255; }, {"Label8"}},
       {"feet not examined", [](FibRec& f) { f.ExamPieds = 2; }, {"Label10"}},
@@ -134,10 +183,19 @@ TEST(Risques, CholesterolFollowsTheUnitOnlyWithAUnit) {
     bool facteur;
   };
   const Ligne lignes[] = {
-      {6.5f, 3, false}, {6.6f, 3, true},  {2.6f, 4, false}, {2.7f, 4, true},
-      {7.0f, 4, true},  {3.0f, 4, true},  {3.0f, 3, false}, {9.0f, 0, false},
-      {9.0f, 7, false}, {6.5f, QuelleQueSoitLUnite, false}, {6.6f, QuelleQueSoitLUnite, true},
-      {7.0f, QuelleQueSoitLUnite, true}, {3.0f, QuelleQueSoitLUnite, false},
+      {6.5f, 3, false},
+      {6.6f, 3, true},
+      {2.6f, 4, false},
+      {2.7f, 4, true},
+      {7.0f, 4, true},
+      {3.0f, 4, true},
+      {3.0f, 3, false},
+      {9.0f, 0, false},
+      {9.0f, 7, false},
+      {6.5f, QuelleQueSoitLUnite, false},
+      {6.6f, QuelleQueSoitLUnite, true},
+      {7.0f, QuelleQueSoitLUnite, true},
+      {3.0f, QuelleQueSoitLUnite, false},
   };
   for (const Ligne& l : lignes) {
     FibRec f = Sain();
@@ -170,7 +228,8 @@ TEST(Risques, AtMostOneLabelOfAPairHolds) {
       f.Poids = t;
       const auto tient = FacteursDe(f, 3);
       // The pairs that share a place: rows 2-3, 4-5, ..., 14-15.
-      for (std::size_t i = 1; i < 15; i += 2) EXPECT_FALSE(tient[i] && tient[i + 1]) << t << " " << r;
+      for (std::size_t i = 1; i < 15; i += 2)
+        EXPECT_FALSE(tient[i] && tient[i + 1]) << t << " " << r;
       EXPECT_LE(tient.count(), 10u);
     }
 }

@@ -67,26 +67,42 @@ TEST(Synthese, BoundaryRecordsGiveTheExpectedLinesByteForByte) {
   const QString cinq = QStringLiteral("          5        83.3%      ");
   const QString six = QStringLiteral("          6      100.0%      ");
   const std::map<int, QString> attendu = {
-      {3, Zero + "Hb <6.5"},          {4, un + "Hb 6.5 à <8"},
-      {5, un + "Hb 8 à <10"},         {6, un + "Hb 10 à <12"},
-      {7, un + "Hb >=12"},            {10, un + "TA <140/90"},
-      {11, deux + "TA <160/100"},     {12, un + "TA >160/100"},
+      {3, Zero + "Hb <6.5"},
+      {4, un + "Hb 6.5 à <8"},
+      {5, un + "Hb 8 à <10"},
+      {6, un + "Hb 10 à <12"},
+      {7, un + "Hb >=12"},
+      {10, un + "TA <140/90"},
+      {11, deux + "TA <160/100"},
+      {12, un + "TA >160/100"},
       {15, Zero + "BMI <25"},  // a height and no weight counts nowhere
-      {20, un + "Chol. <6.5"},        {21, Zero + "Chol. 6.5 à 7.5"},
-      {25, un + "Trigly <1.8"},       {26, Zero + "Trigly 1.8 à 2.5"},
-      {30, un + "Micro <30"},         {40, un + "Homme"},
-      {44, un + "Age <=35"},          {45, Zero + "Age 36 à 55"},
-      {50, un + "Type 1"},            {51, deux + "Type 2"},
-      {52, un + "Autre"},             {64, un + "Durée <5 ans"},
-      {65, Zero + "Durée 6 à 10 ans"}, {107, un + "Examen des yeux"},
-      {124, un + "Examen des Yeux"},  {251, cinq + "Pas d'année de naissance"},
-      {252, cinq + "Pas de sexe"},     {253, deux + "Pas de type de diabète"},
+      {20, un + "Chol. <6.5"},
+      {21, Zero + "Chol. 6.5 à 7.5"},
+      {25, un + "Trigly <1.8"},
+      {26, Zero + "Trigly 1.8 à 2.5"},
+      {30, un + "Micro <30"},
+      {40, un + "Homme"},
+      {44, un + "Age <=35"},
+      {45, Zero + "Age 36 à 55"},
+      {50, un + "Type 1"},
+      {51, deux + "Type 2"},
+      {52, un + "Autre"},
+      {64, un + "Durée <5 ans"},
+      {65, Zero + "Durée 6 à 10 ans"},
+      {107, un + "Examen des yeux"},
+      {124, un + "Examen des Yeux"},
+      {251, cinq + "Pas d'année de naissance"},
+      {252, cinq + "Pas de sexe"},
+      {253, deux + "Pas de type de diabète"},
       {254, cinq + "Pas d'année de début diabète"},
       {255, cinq + "Les 3 dates vides"},
-      {256, cinq + "Pas de taille"},  {257, six + "Pas de tour de hanches"},
-      {258, un + "Pas de HbA1C"},     {259, cinq + "Pas de Cholestérol"},
+      {256, cinq + "Pas de taille"},
+      {257, six + "Pas de tour de hanches"},
+      {258, un + "Pas de HbA1C"},
+      {259, cinq + "Pas de Cholestérol"},
       {260, cinq + "Pas de triglycérides"},
-      {261, deux + "Pas de Tension"}, {262, cinq + "Pas de Microalbuminurie"},
+      {261, deux + "Pas de Tension"},
+      {262, cinq + "Pas de Microalbuminurie"},
   };
   const QStringList l = d.Lignes(42);
   for (const auto& [pos, ligne] : attendu) EXPECT_EQ(l[pos], ligne) << pos;
@@ -108,13 +124,11 @@ TEST(Synthese, LinesSpaceTheCountAndThePercentageByTheirWidth) {
     uint32_t c, n;
     const char* ligne;
   } cas[] = {
-      {1, 5, "          1        20.0%      X"},
-      {3, 3, "          3      100.0%      X"},
-      {12, 80, "        12        15.0%      X"},
-      {150, 150, "      150      100.0%      X"},
-      {1, 16, "          1          6.3%      X"},   // 6.25: a half goes up
-      {19, 200, "        19        9.5%      X"},  // 9.5 rounds to 10: two spaces only
-      {199, 200, "      199      99.5%      X"},   // 99.5 rounds to 100: none
+      {1, 5, "          1        20.0%      X"},   {3, 3, "          3      100.0%      X"},
+      {12, 80, "        12        15.0%      X"},  {150, 150, "      150      100.0%      X"},
+      {1, 16, "          1          6.3%      X"},  // 6.25: a half goes up
+      {19, 200, "        19        9.5%      X"},   // 9.5 rounds to 10: two spaces only
+      {199, 200, "      199      99.5%      X"},    // 99.5 rounds to 100: none
   };
   for (const auto& k : cas) EXPECT_EQ(LigneResultat(k.c, k.n, "X"), k.ligne) << k.c << "/" << k.n;
 }
@@ -176,14 +190,14 @@ TEST(Synthese, ClassListsPutEachBoundaryRecordInItsClass) {
     int position;
     std::vector<uint32_t> classes;  // per record of Bornes(), bit k for class k + 1
   } cas[] = {
-      {3, {0b10, 0b100, 0b1000, 0b10000, 0, 0, 0b10}},     // HbA1C
-      {10, {0b1, 0b10, 0b10, 0b100, 0, 0, 0}},            // blood pressure
-      {44, {0b1, 0, 0, 0, 0, 0, 0}},                      // age 35
-      {50, {0b1, 0b10, 0b10, 0b100, 0, 0, 0b1}},          // type of diabetes
-      {64, {0b1, 0, 0, 0, 0, 0, 0}},                      // duration 5
-      {25, {0b1, 0, 0, 0, 0, 0, 0}},                      // triglycerides 1.8
-      {30, {0b1, 0, 0, 0, 0, 0, 0}},                      // microalbuminuria 0
-      {124, {0b1, 0b10, 0b10, 0b10, 0b10, 0b10, 0b10}},   // eyes: the others under " Non "
+      {3, {0b10, 0b100, 0b1000, 0b10000, 0, 0, 0b10}},           // HbA1C
+      {10, {0b1, 0b10, 0b10, 0b100, 0, 0, 0}},                   // blood pressure
+      {44, {0b1, 0, 0, 0, 0, 0, 0}},                             // age 35
+      {50, {0b1, 0b10, 0b10, 0b100, 0, 0, 0b1}},                 // type of diabetes
+      {64, {0b1, 0, 0, 0, 0, 0, 0}},                             // duration 5
+      {25, {0b1, 0, 0, 0, 0, 0, 0}},                             // triglycerides 1.8
+      {30, {0b1, 0, 0, 0, 0, 0, 0}},                             // microalbuminuria 0
+      {124, {0b1, 0b10, 0b10, 0b10, 0b10, 0b10, 0b10}},          // eyes: the others under " Non "
       {256, {0x060, 0xB5B, 0xB7B, 0xB7B, 0xF7F, 0xFFF, 0xF7B}},  // answers' quality
       {263, {0, 0, 0, 0, 0, 0, 0}},
       {8, {0, 0, 0, 0, 0, 0, 0}},
@@ -241,16 +255,16 @@ TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
 TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
   std::mt19937 g(5);
   const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 7, 254, 255};
-  const int16_t entiers[] = {-1, 0, 1, 2, 3, 9, 10, 30, 31, 35, 36, 90, 91, 100, 101, 140, 141,
-                             160, 161, 180, 1899, 1900, 1991, 2021, 2026, 2027};
-  const float reels[] = {-1.0f, 0.0f, 1.8f, 2.5f, 2.6f, 6.5f, 7.5f, 8.0f, 12.0f, 12.1f, 30.0f, 300.0f, 301.0f};
+  const int16_t entiers[] = {-1,  0,   1,   2,   3,   9,   10,  30,   31,   35,   36,   90,   91,
+                             100, 101, 140, 141, 160, 161, 180, 1899, 1900, 1991, 2021, 2026, 2027};
+  const float reels[] = {-1.0f, 0.0f,  1.8f,  2.5f,  2.6f,   6.5f,  7.5f,
+                         8.0f,  12.0f, 12.1f, 30.0f, 300.0f, 301.0f};
   auto tire = [&](const auto& valeurs) { return valeurs[g() % std::size(valeurs)]; };
   std::vector<FibRec> fiches;
   for (int i = 0; i < 3000; ++i) {
     FibRec r = Initial();
     auto* b = reinterpret_cast<unsigned char*>(&r);
-    for (int pos : {17, 20, 21, 28, 29, 34, 35, 36, 37})
-      b[pos] = tire(octets);
+    for (int pos : {17, 20, 21, 28, 29, 34, 35, 36, 37}) b[pos] = tire(octets);
     for (int pos = 46; pos <= 53; ++pos) b[pos] = tire(octets);
     for (int pos = 104; pos <= 186; ++pos)
       if (pos < 150 || pos > 157) b[pos] = tire(octets);
@@ -266,8 +280,8 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
     r.EtatFib = static_cast<uint8_t>(g() % 10 == 0 ? 255 : g() % 3);
     fiches.push_back(r);
   }
-  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4}, ParamSynthese{1, An, 3, 4},
-                                ParamSynthese{2, An, 4, 3}}) {
+  for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4},
+                                ParamSynthese{1, An, 3, 4}, ParamSynthese{2, An, 4, 3}}) {
     const Decompte d = Compte(fiches, p);
     for (int pos = 3; pos < DerniereLigne; ++pos) {
       if (RoleDe(pos) != Role::Resultat) continue;
@@ -279,7 +293,9 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
           for (int k = 0; k < 12; ++k) listes[k] += (ClassesDe(pos, r, p) >> k) & 1;
       for (int k = 0; k < NbClassesDe(bloc); ++k) {
         // The lists' own classes: type 0 among the others, waists, the examinations' "Non".
-        if ((bloc == 9 && k == 2) || (bloc == 38 && k == 5) || ((bloc == 20 || bloc == 23) && k == 1)) continue;
+        if ((bloc == 9 && k == 2) || (bloc == 38 && k == 5) ||
+            ((bloc == 20 || bloc == 23) && k == 1))
+          continue;
         EXPECT_EQ(d.Compte(bloc, k), listes[k]) << "block " << bloc << " class " << k + 1;
       }
     }

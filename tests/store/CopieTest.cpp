@@ -42,7 +42,10 @@ class Copie : public BancFichier {
 };
 
 TEST_F(Copie, ACopyHoldsTheHeaderAndTheCountedSlotsOnly) {
-  struct Cas { uint16_t compte, places; long taille; };
+  struct Cas {
+    uint16_t compte, places;
+    long taille;
+  };
   for (const Cas c : {Cas{0, 0, 192}, Cas{0, 4, 192}, Cas{25, 30, 4992}}) {
     Source(c.compte, c.places);
     EXPECT_EQ(etat.Copies.CopieFib(etat.Fichier, etat.CurFib, Cible()), c.compte);
@@ -117,8 +120,8 @@ TEST_F(Copie, ATargetInAMissingFolderIsNotCreatedAndWritesNothingElsewhere) {
 
 TEST_F(Copie, OnlyDigitsNameAKeptCentre) {
   const std::pair<const char*, bool> cas[] = {
-      {"12", true},    {"012", true},   {"0", true},     {"12345", true}, {"", false},
-      {"12a", false},  {" 42", false},  {"42 ", false},  {"-5", false},   {"+5", false},
+      {"12", true},    {"012", true},     {"0", true},     {"12345", true}, {"", false},
+      {"12a", false},  {" 42", false},    {"42 ", false},  {"-5", false},   {"+5", false},
       {"../x", false}, {"/tmp/x", false}, {"1/..", false}, {"1.5", false},
   };
   for (auto [texte, valide] : cas) EXPECT_EQ(NumeroCentreValide(texte), valide) << texte;

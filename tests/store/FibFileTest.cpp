@@ -55,8 +55,8 @@ TEST(ErreurES, TextsByCode) {
 
 TEST(ErreurES, SystemErrorsTakeTheCodeOfTheirText) {
   const std::pair<int, int> cas[] = {
-      {ENOENT, 2}, {EACCES, 5}, {EROFS, 5}, {ENOSPC, 101}, {EMFILE, 4},
-      {EIO, 31},  // an input/output error is no access refused
+      {ENOENT, 2},   {EACCES, 5}, {EROFS, 5},
+      {ENOSPC, 101}, {EMFILE, 4}, {EIO, 31},  // an input/output error is no access refused
   };
   for (auto [errno_, code] : cas) EXPECT_EQ(ErreurES::CodeSysteme(errno_), code) << errno_;
   EXPECT_STREQ(ErreurES(ErreurES::CodeSysteme(EIO)).what(), "Erreur E/S 31");
@@ -357,9 +357,11 @@ TEST_F(FibFileTest, AStopAtEveryWriteBoundaryLeavesAReadableFileWithNothingLost)
     etat.Fichier.FixeJournal(nullptr);
     const auto apres = Octets(Dir() / "FIB.DAT");
     ASSERT_NE(apres, avant);
-    images += ImagesApresArret(avant, j, [&](const std::vector<unsigned char>& o, std::size_t k, unsigned m) {
-      EXPECT_EQ(Incoherence(Dir() / "image", o, avant, apres), "") << "stop after event " << k << ", writes kept " << m;
-    });
+    images += ImagesApresArret(avant, j,
+                               [&](const std::vector<unsigned char>& o, std::size_t k, unsigned m) {
+                                 EXPECT_EQ(Incoherence(Dir() / "image", o, avant, apres), "")
+                                     << "stop after event " << k << ", writes kept " << m;
+                               });
   }
   EXPECT_EQ(images, 8 + 7 + 4);
   std::printf("[ crash images checked: %d ]\n", images);

@@ -12,16 +12,16 @@ std::vector<unsigned char> EnteteVierge() {
     for (int b : octets) o.push_back(static_cast<unsigned char>(b));
   };
   auto repete = [&](int b, int n) { o.insert(o.end(), n, static_cast<unsigned char>(b)); };
-  ajoute({0x21, 0x00, 0x00, 0x00, 0x00, 0x00});                     // 0 CodeFib, NumCentre, NumFib
-  ajoute({'0', '1', '/', '0', '4', '/', '1', '9', '9', '8'});       // 6 DateFib
-  ajoute({0x00});                                                   // 16 InitNom
-  repete(0xFF, 49);                                                 // 17..65 answers
-  ajoute({0x00, 0x00});                                             // 66 Libre66
-  for (int i = 0; i < 9; ++i) ajoute({0x00, 0x00, 0x80, 0xBF});     // 68..103 reals -1.0
-  repete(0xFF, 33);                                                 // 104..136
-  ajoute({0x00});                                                   // 137 EtatFib
-  repete(0xFF, 49);                                                 // 138..186
-  ajoute({0x00, 0x00, 0x00, 0x00, 0x00});                           // 187 StructSoins, RegDep, Libre190
+  ajoute({0x21, 0x00, 0x00, 0x00, 0x00, 0x00});                  // 0 CodeFib, NumCentre, NumFib
+  ajoute({'0', '1', '/', '0', '4', '/', '1', '9', '9', '8'});    // 6 DateFib
+  ajoute({0x00});                                                // 16 InitNom
+  repete(0xFF, 49);                                              // 17..65 answers
+  ajoute({0x00, 0x00});                                          // 66 Libre66
+  for (int i = 0; i < 9; ++i) ajoute({0x00, 0x00, 0x80, 0xBF});  // 68..103 reals -1.0
+  repete(0xFF, 33);                                              // 104..136
+  ajoute({0x00});                                                // 137 EtatFib
+  repete(0xFF, 49);                                              // 138..186
+  ajoute({0x00, 0x00, 0x00, 0x00, 0x00});  // 187 StructSoins, RegDep, Libre190
   return o;
 }
 }  // namespace
