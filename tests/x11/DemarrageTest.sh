@@ -3,7 +3,7 @@
 # it holds the data folder's lock.
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
-if [[ -z "${DISPLAY:-}" || "${QT_QPA_PLATFORM:-}" != xcb ]]; then
+if [[ -z "${VIGI_X11_SESSION:-}" ]]; then
   exec "$ici/session" 640x480 "$0" "$@"
 fi
 source "$ici/lib.sh"
