@@ -14,6 +14,7 @@
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TTMenu1.h"
 

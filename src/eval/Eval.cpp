@@ -14,6 +14,8 @@
 #include "regles/Conversions.h"
 #include "regles/Histogramme.h"
 #include "regles/Synthese.h"
+#include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFEval.h"
 
@@ -205,26 +207,25 @@ void TFEval::ListesClasses(int position) {
   ui_->Button3->show();
 
   std::array<std::vector<uint16_t>, 12> numeros;
-  const ParamSynthese p{etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)};
   auto publie = [&] {
     for (int k = 0; k < 12; ++k) listes_[k]->Publie(numeros[k]);
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    AccesFib acces(etat_, "FIB.DAT");
-    if (acces.Ouvert()) {
-      etat_.Fichier.LitFib(0);
+    Donnees fichier(etat_, "FIB.DAT");
+    if (fichier.Ouvert()) {
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
-      etat_.FibCour = etat_.CurFib.NumFib;
       // A record opened from a list comes back to this count.
       etat_.FibSauve = etat_.FibCour;
-      ParcoursFib(etat_, etat_.FibCour, [&](long n) {
+      const ParamSynthese p = ParamsDe(etat_.TypeEval, etat_.AnCour, etat_.CurFib);
+      fichier.Parcours([&](long n) {
         if (!Incluse(etat_.CurFib, p.typeEval)) return;
         for (uint32_t bits = ClassesDe(position, etat_.CurFib, p); bits; bits &= bits - 1)
           numeros[std::countr_zero(bits)].push_back(static_cast<uint16_t>(n));
       });
     }
-    acces.Ferme();
+    fichier.Ferme();
   } catch (...) {
     publie();  // what was found before the failure
     throw;

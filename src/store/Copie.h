@@ -18,8 +18,10 @@ class Copieur {
  public:
   // Copies slots 0..N of the data file open in `source` into a new file `cible`,
   // N being the count its header gives. Each slot is read into `cur`, the source's
-  // record buffer, which holds slot N at the end. Returns N.
-  long CopieFib(FibFile& source, FibRec& cur, const std::filesystem::path& cible);
+  // record buffer, which holds slot N at the end. Returns N. A source lacking some
+  // of its counted slots is said so, under its name, and nothing is copied.
+  long CopieFib(FibFile& source, FibRec& cur, const std::filesystem::path& cible,
+                const std::string& nomSource = "FIB.DAT");
   // A new file `cible` holding `entete` alone.
   void CreeFib(const std::filesystem::path& cible, const FibRec& entete);
 

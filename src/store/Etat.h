@@ -84,10 +84,8 @@ class AccesFib {
   int code_;
 };
 
-// Composite operations on the file in use.
-// Prepares a data file at "CENTRE": an absent file, or one too short to hold its
-// header, is created blank; any other failure to open it is an I/O error.
-void PrepFib(Etat& e, const std::string& nom, bool litEntete);
+// Composite operations on the file in use; the screens reach them through
+// store/Donnees.
 // Stores CurFib as record FibCour + 1; the file is open. The record is flushed to
 // the disk before the header counts it, and the header before the program goes
 // on. A failure before the header is written puts CurFib, FibCour and FibSauve
