@@ -1,6 +1,6 @@
 #include "app/Identification.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/Unite.h"

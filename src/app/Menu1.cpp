@@ -4,7 +4,7 @@
 
 #include <QEvent>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu2.h"
 #include "kit/Boites.h"
 #include "regles/Conversions.h"

@@ -1,6 +1,6 @@
 #include "app/Menu2.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Identification.h"
 #include "app/Menu3.h"
 #include "app/News.h"

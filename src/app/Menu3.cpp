@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <cstring>
 
-#include "app/Ecrans.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "regles/Regions.h"
 #include "app/Nfib.h"
 #include "entry/Saisie1.h"
@@ -109,7 +110,7 @@ void TTMenu3::BModifClick() {
   Modal(ecrans_.NfibDlg);
 
   if (etat_.FibCour >= 1 && etat_.FibCour <= etat_.FibSauve) {
-    AppelFib();
+    AppelFib(etat_, ecrans_);
   } else {
     etat_.FibCour = etat_.FibSauve;
   }
@@ -117,15 +118,15 @@ void TTMenu3::BModifClick() {
 
 void TTMenu3::Button1Click() { ecrans_.FQual->Remplit(); }
 
-void TTMenu3::AppelFib() {
-  FibRec& cur = etat_.CurFib;
-  TFIB1* page1 = ecrans_.FIB1;
-  page1->AfficheNumero(cur.NumCentre, etat_.FibCour);
-  etat_.FibExistante = true;
+void AppelFib(Etat& etat, Ecrans& ecrans) {
+  FibRec& cur = etat.CurFib;
+  TFIB1* page1 = ecrans.FIB1;
+  page1->AfficheNumero(cur.NumCentre, etat.FibCour);
+  etat.FibExistante = true;
   FibRec entete = Initial();
-  OuvreFiche(etat_, entete);
+  OuvreFiche(etat, entete);
   // The pages class and show in the units of the file the record comes from.
-  etat_.UniteCode = UnitesDe(entete);
+  etat.UniteCode = UnitesDe(entete);
 
   if (cur.EtatFib == 255) {
     BoiteMessage(QStringLiteral("Fiche marquée: Annulée ?"));
@@ -133,9 +134,9 @@ void TTMenu3::AppelFib() {
     cur.EtatFib = 0;
   }
   page1->VisuFib1();
-  ecrans_.FIB2->VisuFib2();
+  ecrans.FIB2->VisuFib2();
   {
-    SansMessages silence(etat_);
+    SansMessages silence(etat);
     page1->Controles();
   }
   Modal(page1);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"
 #include "regles/Conversions.h"

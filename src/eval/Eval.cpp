@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <bit>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
@@ -239,7 +239,7 @@ void TFEval::LPatClick(int k, int ligne) {
   if (ligne < 0) return;
   const QString texte = listes_[k - 1]->index(ligne).data().toString();
   etat_.FibCour = EntierDe(texte);  // a heading is no number: the general error report
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }
 
 void TFEval::Peinture(QPainter& p) {

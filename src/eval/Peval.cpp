@@ -1,6 +1,6 @@
 #include "eval/Peval.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "eval/Eval.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"

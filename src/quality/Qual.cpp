@@ -6,8 +6,8 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "regles/Qualite.h"
@@ -161,5 +161,5 @@ void TFQual::OuvreSelection(QListView* liste) {
   const QModelIndexList choisis = liste->selectionModel()->selectedIndexes();
   if (choisis.isEmpty()) return;
   etat_.FibCour = static_cast<const ListeNumeros*>(liste->model())->Numero(choisis.front().row());
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }
