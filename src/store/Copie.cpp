@@ -163,6 +163,9 @@ void MetDeCote(Etat& e) {
   e.Fichier.LitFib(0);
   const fs::path cible = e.Chemin(NomFibCentre(e.CurFib.NumCentre));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, cible);
+  // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
+  if (Forme{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
+    GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
 }
 

@@ -58,7 +58,7 @@ bool NumeroCentreValide(std::string_view numero);
 void SauveDisquette(Etat& e);
 // Keeps "FIB.DAT" aside as "FIB" + n + ".DAT", n the centre of its own header (a
 // blank file set aside cannot replace the records of the centre still in use);
-// FibCour := its count.
+// FibCour := its count. What lies past its records is kept in a file beside it.
 void MetDeCote(Etat& e);
 // "FIB.DAT" holding only the blank header, which is left in CurFib.
 void NouveauFib(Etat& e);

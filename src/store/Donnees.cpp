@@ -33,8 +33,8 @@ void SynchroniseDossier(const fs::path& nom) {
   if (!ok) throw ErreurES(ErreurES::CodeSysteme(e));
 }
 
-// The bytes of `nom` from `debut` to its end, written whole and flushed into a new
-// file beside it: "NAME.reste", or "NAME.reste2" ... when that name is taken.
+}  // namespace
+
 fs::path GardeOctets(const fs::path& nom, std::uintmax_t debut) {
   std::vector<unsigned char> octets;
   {
@@ -81,7 +81,6 @@ fs::path GardeOctets(const fs::path& nom, std::uintmax_t debut) {
     return cible;
   }
 }
-}  // namespace
 
 Donnees::Donnees(Etat& e) : Donnees(e, e.NomFichier) {}
 

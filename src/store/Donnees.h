@@ -115,6 +115,10 @@ class Donnees {
   long slots_ = 0;  // whole record slots when the header was last read
 };
 
+// The bytes of `nom` from `debut` to its end, written whole and flushed into a new
+// file beside it: "NAME.reste", or "NAME.reste2" ... when that name is taken.
+std::filesystem::path GardeOctets(const std::filesystem::path& nom, std::uintmax_t debut);
+
 // Prepares a data file at "CENTRE": an absent file, or one too short to hold its
 // header (its bytes kept beside first), is created blank; any other failure to
 // open it is an I/O error. With litEntete, CtrCour, FibCour and FibSauve come from
