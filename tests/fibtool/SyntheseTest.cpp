@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "../regles/Bornes.h"
@@ -170,7 +172,7 @@ class Route : public Banc {
   }
   // The printed title of every sheet, and the lines printed under them.
   void Imprime(QStringList& titres, QStringList& lignes) const {
-    for (const Feuille& f : enregistreur.Travaux()) {
+    for (const Feuille& f : enregistreur->Travaux()) {
       for (std::size_t i = 0; i < f.textes.size(); ++i)
         (i == 0 ? titres : lignes) << f.textes[i].texte;
     }
@@ -191,7 +193,7 @@ class Route : public Banc {
     EXPECT_EQ(lignes, outil.mid(2));  // the separator under the title is not printed
     EXPECT_TRUE(repondeur.Vues().empty()) << repondeur.Textes().join('|').toStdString();
   }
-  Enregistreur enregistreur;
+  std::optional<Enregistreur> enregistreur{std::in_place};
   QStringList liste;
 };
 }  // namespace
@@ -225,4 +227,31 @@ TEST_F(Route, ACentreBroughtBackAfterEntryIsClassedInItsOwnUnits) {
   ASSERT_EQ(etat.CtrCour, 12);
   CompareALOutil();
   EXPECT_EQ(liste[22], "        10      100.0%      Chol. >7.5");
+}
+
+TEST_F(Route, WithoutAPrinterThePdfOfTheSynthesisHoldsTheToolsTitleAndResultLines) {
+  FichierEnGrammes(Fib(), Centre42);
+  enregistreur.reset();  // the system's way, made printerless
+  std::optional<SansImprimante> sans{std::in_place};
+  Centre([this] { Globale(); });
+  sans.reset();
+  const std::filesystem::path pdf = Dir() / "SYNTHESE42.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  QProcess texte;
+  texte.start("pdftotext", {"-raw", QString::fromStdString(pdf.string()), "-"});
+  ASSERT_TRUE(texte.waitForFinished(60000));
+  // Each printed line, its spaces simplified as the text layer keeps them.
+  QStringList pdfLignes;
+  for (const QString& l : QString::fromUtf8(texte.readAllStandardOutput()).split(u'\n'))
+    if (!l.simplified().isEmpty()) pdfLignes << l.simplified();  // \f between sheets
+  const QStringList outil = Outil();
+  ASSERT_EQ(outil.size(), 264);
+  // The title on each of the three sheets, the result lines in order under them.
+  EXPECT_EQ(pdfLignes.count(outil[0].simplified()), 3);
+  pdfLignes.removeAll(outil[0].simplified());
+  QStringList attendues;
+  for (int i = 2; i < outil.size(); ++i)
+    if (!outil[i].simplified().isEmpty()) attendues << outil[i].simplified();
+  EXPECT_EQ(pdfLignes, attendues);
+  EXPECT_TRUE(pdfLignes.contains("10 100.0% Chol. >7.5"));
 }
