@@ -23,6 +23,7 @@ class Risques : public Banc {
   // The walk from the evaluation menu, each screen written as a line: "FIB n°", the
   // gauge, the captions of the labels shown in table order.
   QByteArray Parcours(int ecrans_) {
+    const auto avant = modal.Ouverts().size();
     QByteArray lignes;
     TFRisque* r = ecrans.FRisque;
     for (int i = 0; i < ecrans_; ++i)
@@ -36,7 +37,7 @@ class Risques : public Banc {
         r->findChild<QPushButton*>("BitBtn2")->click();
       });
     ecrans.FPeval->findChild<QPushButton*>("Button7")->click();
-    EXPECT_EQ(modal.Ouverts().size(), ecrans_);
+    EXPECT_EQ(modal.Ouverts().size() - avant, ecrans_);
     return lignes;
   }
 };
@@ -172,23 +173,7 @@ TEST_F(Risques, TheToolAndTheProgramAgreeOnOddFiles) {
     const QString raison = QString::fromUtf8(c.raison);
 
     repondeur.Efface();
-    const int avant = static_cast<int>(modal.Ouverts().size());
-    QByteArray vu;
-    {
-      TFRisque* r = ecrans.FRisque;
-      for (int i = 0; i < c.ecrans; ++i)
-        modal.Puis([&, r](QDialog*) {
-          QString l = r->findChild<QLineEdit*>("Edit1")->text() + '\t' +
-                      QString::number(r->findChild<Jauge*>("Gauge1")->Valeur());
-          for (const FacteurRisque& f : Facteurs)
-            if (QLabel* label = r->findChild<QLabel*>(f.label); label->isVisible())
-              l += '\t' + label->text();
-          vu += l.toUtf8() + '\n';
-          r->findChild<QPushButton*>("BitBtn2")->click();
-        });
-      ecrans.FPeval->findChild<QPushButton*>("Button7")->click();
-    }
-    EXPECT_EQ(static_cast<int>(modal.Ouverts().size()) - avant, c.ecrans);
+    const QByteArray vu = Parcours(c.ecrans);
     const Sortie s = Lance({"risques", nom});
     EXPECT_EQ(s.out, vu);
     if (raison.isEmpty()) {
