@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QProcess>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -13,6 +15,8 @@
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Sauv.h"
+#include "entry/Saisie1.h"
+#include "quality/Risque.h"
 #include "eval/Peval.h"
 #include "kit/Imprimante.h"
 #include "kit/Reaction.h"
@@ -254,4 +258,30 @@ TEST_F(Route, WithoutAPrinterThePdfOfTheSynthesisHoldsTheToolsTitleAndResultLine
     if (!outil[i].simplified().isEmpty()) attendues << outil[i].simplified();
   EXPECT_EQ(pdfLignes, attendues);
   EXPECT_TRUE(pdfLignes.contains("10 100.0% Chol. >7.5"));
+}
+
+TEST_F(Route, ARecordOpenedFromAClassListShowsAndWeighsItsValuesInTheUnitsOfItsFile) {
+  FichierEnGrammes(Fib(), Centre42);
+  QString cholesterol, triglycerides;
+  bool facteur = false;
+  Centre([&] {
+    modal.Puis([this](QDialog*) { Trouve(ecrans.FPeval, "Button4")->click(); });  // "GLOBALE"
+    modal.Puis([&](QDialog*) {
+      ecrans.FEval->findChild<QListWidget*>("LVar")->setCurrentRow(22);  // "Chol. >7.5"
+      ecrans.FEval->LVarClick();
+      modal.Puis([&](QDialog*) {  // page 1, record 1
+        cholesterol = Trouve<QLabel>(ecrans.FIB1, "Label86")->text();
+        triglycerides = Trouve<QLabel>(ecrans.FIB1, "Label91")->text();
+        modal.Puis(
+            [&](QDialog*) { facteur = Trouve<QLabel>(ecrans.FRisque, "Label4")->isVisible(); });
+        Trouve(ecrans.FIB1, "Button3")->click();  // "Risques"
+      });
+      ecrans.FEval->LPatClick(3, 1);
+    });
+    Trouve(ecrans.TMenu2, "Button1")->click();  // "EVALUATION"
+  });
+  EXPECT_EQ(cholesterol, "g/l");
+  EXPECT_EQ(triglycerides, "g/l");
+  EXPECT_TRUE(facteur);  // 3.0 g/l is past 2.6
+  EXPECT_TRUE(repondeur.Vues().empty()) << repondeur.Textes().join('|').toStdString();
 }
