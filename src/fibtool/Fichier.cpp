@@ -15,10 +15,10 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   try {
     donnees_.emplace(fichier_, cur_, chemin, ecriture);
     if (!donnees_->Ouvert()) throw ErreurES(donnees_->Code());
-    Forme f = donnees_->FormeLue();
+    Etendue f = donnees_->EtendueLue();
     if (f.AEntete()) {
       donnees_->LitEntete();
-      f = donnees_->FormeLue();
+      f = donnees_->EtendueLue();
     }
     if (!f.Lisible()) {
       std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), f.Defaut().c_str());

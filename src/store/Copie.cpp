@@ -110,7 +110,7 @@ long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
   source.LitFib(0);
   const long n = cur.NumFib;
   // Slots 0..N as the front door reads them: a file lacking some is not copied.
-  if (const Forme f{source.Taille(), n}; !f.Lisible()) throw FichierIllisible(nomSource, f);
+  if (const Etendue f{source.Taille(), n}; !f.Lisible()) throw FichierIllisible(nomSource, f);
   Neuf neuf(*this, cible);
   neuf.Ecrit(cur);
   for (long s = 1; s <= n; ++s) {
@@ -164,7 +164,7 @@ void MetDeCote(Etat& e) {
   const fs::path cible = e.Chemin(NomFibCentre(e.CurFib.NumCentre));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, cible);
   // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
-  if (Forme{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
+  if (Etendue{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
     GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
 }

@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-std::string Forme::Defaut() const {
+std::string Etendue::Defaut() const {
   if (!AEntete())
     return "ce n'est pas un fichier de fiches (taille " + std::to_string(taille) + " octets)";
   if (Slots() < compte)
@@ -90,15 +90,15 @@ Donnees::Donnees(Etat& e, const std::string& nom)
 Donnees::Donnees(FibFile& f, FibRec& cur, const fs::path& chemin, bool ecriture)
     : f_(f), cur_(cur), chemin_(chemin), code_(f_.OuvreFib(chemin, !ecriture)) {}
 
-Forme Donnees::FormeLue() const { return {f_.Taille(), compte_}; }
+Etendue Donnees::EtendueLue() const { return {f_.Taille(), compte_}; }
 
 void Donnees::ExigeLisible() const {
-  if (const Forme f = FormeLue(); !f.Lisible()) throw FichierIllisible(Nom(), f);
+  if (const Etendue f = EtendueLue(); !f.Lisible()) throw FichierIllisible(Nom(), f);
 }
 
 long Donnees::LitEntete() {
   if (Ouvert()) {
-    const Forme f = FormeLue();
+    const Etendue f = EtendueLue();
     if (!f.AEntete()) throw FichierIllisible(Nom(), f);
     slots_ = f.Slots();
   }
@@ -111,7 +111,7 @@ void Donnees::EcritEntete() { f_.EcritFib(0); }
 
 void Donnees::LitFiche(long n) {
   if (Ouvert() && n >= 1 && n > slots_) {
-    if (const Forme f = FormeLue(); n > f.Slots()) {
+    if (const Etendue f = EtendueLue(); n > f.Slots()) {
       if (!f.Lisible() && n <= compte_) throw FichierIllisible(Nom(), f);
       throw ErreurES(100);
     }
@@ -120,12 +120,12 @@ void Donnees::LitFiche(long n) {
 }
 
 void Donnees::RecritFiche(long n) {
-  if (Ouvert() && n >= 1 && n > FormeLue().Slots()) throw ErreurES(100);  // never a hole
+  if (Ouvert() && n >= 1 && n > EtendueLue().Slots()) throw ErreurES(100);  // never a hole
   f_.EcritFib(n);
 }
 
 std::optional<fs::path> Donnees::GardeReste(long compte) {
-  const Forme f{f_.Taille(), compte};
+  const Etendue f{f_.Taille(), compte};
   if (f.Reste() == 0) return std::nullopt;
   fs::path gardee = GardeOctets(chemin_, static_cast<std::uintmax_t>(compte + 1) * 192);
   f_.Tronque(compte + 1);
@@ -167,7 +167,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
       if (!e.FibExistante) {
         // A new record goes right after the records counted: never past a slot the
         // file lacks, never over bytes it holds.
-        const Forme f{e.Fichier.Taille(), e.FibCour};
+        const Etendue f{e.Fichier.Taille(), e.FibCour};
         if (!f.Lisible()) throw FichierIllisible(d.Nom(), f);
         if (f.Reste() > 0) {
           r.octets = f.Reste();

@@ -29,7 +29,7 @@ struct Etat;
 constexpr long FibMax = 65535;
 
 // A data file by its size and its header's count.
-struct Forme {
+struct Etendue {
   std::uintmax_t taille = 0;  // bytes
   long compte = 0;            // the header's NumFib
 
@@ -49,12 +49,13 @@ struct Forme {
 // The failure of a file that cannot be read as a whole: "NAME : why".
 class FichierIllisible : public ErreurES {
  public:
-  FichierIllisible(const std::string& nom, const Forme& f)
+  FichierIllisible(const std::string& nom, const Etendue& f)
       : ErreurES(100, nom + " : " + f.Defaut()) {}
 };
 
-// One open of a data file, closed on every way out (see AccesFib). Records pass
-// through the record buffer given (CurFib for the program).
+// One open of a data file, closed on every way out: Ferme() is the normal end and
+// reports the close (103 when the open failed); after a failure the file is closed
+// quietly. Records pass through the record buffer given (CurFib for the program).
 class Donnees {
  public:
   explicit Donnees(Etat& e);  // the file in use
@@ -79,7 +80,7 @@ class Donnees {
   // The buffer into record n's slot, which the file holds.
   void RecritFiche(long n);
   // The file as it is now; the count is that of the header last read.
-  Forme FormeLue() const;
+  Etendue EtendueLue() const;
   // Fails, with its reason, unless every record counted by the header last read is there.
   void ExigeLisible() const;
 

@@ -64,7 +64,7 @@ class DonneesTest : public BancFichier {
 };
 }  // namespace
 
-TEST(Forme, OneRuleSaysWhatADataFileHolds) {
+TEST(Etendue, OneRuleSaysWhatADataFileHolds) {
   const struct {
     std::uintmax_t taille;
     long compte;
@@ -87,7 +87,7 @@ TEST(Forme, OneRuleSaysWhatADataFileHolds) {
       {192ull * 65536, 65535, true, 65535, 0, ""},
   };
   for (const auto& c : cas) {
-    const Forme f{c.taille, c.compte};
+    const Etendue f{c.taille, c.compte};
     SCOPED_TRACE(std::to_string(c.taille) + " " + std::to_string(c.compte));
     EXPECT_EQ(f.Lisible(), c.lisible);
     EXPECT_EQ(f.Slots(), c.places);

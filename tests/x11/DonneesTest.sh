@@ -21,20 +21,19 @@ raison="${raison##*FIB.DAT : }"
 
 "$VIGIGLUCO" --donnees "$donnees" &
 prog=$!
-clic() {  # a click at x, y of the active window
-  xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
-  sleep 0.5
+# A click at x, y of the window titled $1, once it is mapped and has the focus.
+clic() {
+  local id
+  id="$(attend_fenetre "^$1\$")"
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  sleep 0.3
+  xdotool mousemove --window "$id" "$2" "$3" click 1
 }
-menu1="$(attend_fenetre VIGIGLUCO)"
-sleep 0.5
-xdotool windowactivate --sync "$menu1"
-clic 576 420  # "CENTRE"
-clic 188 172  # "EVALUATION"
-clic 460 224  # "RISQUES INDIVIDUELS"
+clic VIGIGLUCO 576 420  # "CENTRE"
+clic VIGI2 188 172      # "EVALUATION"
+clic VIGI3 460 224      # "RISQUES INDIVIDUELS"
 boite="$(attend_fenetre '^Erreur$' 10)" || { capture "${VIGI_X11_CAPTURE:-/dev/null}"; exit 1; }
-[[ -n "${VIGI_X11_CAPTURE:-}" ]] && capture "$VIGI_X11_CAPTURE"
-texte="$(xdotool getwindowname "$boite")"
-[[ "$texte" == Erreur ]] || echoue "box titled $texte"
+if [[ -n "${VIGI_X11_CAPTURE:-}" ]]; then capture "$VIGI_X11_CAPTURE"; fi
 xdotool windowactivate --sync "$boite" key Return
 sleep 0.5
 if xdotool search --onlyvisible --name '^Erreur$' >/dev/null 2>&1; then
