@@ -137,11 +137,12 @@ struct Enregistrement {
 // Saves CurFib in the file in use: its own slot FibCour when FibExistante, else a
 // new record (AjouteFib). `date`, when given (10 bytes), replaces CurFib's date once
 // the file is open. A failure before the record is stored puts CurFib (and the
-// counts) back; one after leaves it stored; either is handed back in `erreur`. At
-// FibMax records a new record is refused at once (thrown); so is it, the file left
-// as it is, when the file cannot be read whole: no hole is ever written.
+// counts) back; one after leaves it stored; either is handed back in `erreur`. A new
+// record is refused, the file left as it is: at FibMax records at once (thrown),
+// and when the file cannot be read whole (in `erreur`), so that no hole is ever
+// written.
 Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date);
 
-// Record FibCour of the file in use into CurFib, with its header's unit codes in
-// `entete` (the header as stored). On failure FibCour comes back to FibSauve.
+// Record FibCour of the file in use into CurFib, and its header as stored into
+// `entete` (for its units). On failure FibCour comes back to FibSauve.
 void OuvreFiche(Etat& e, FibRec& entete);

@@ -1,6 +1,6 @@
 #pragma once
 // The data file in use: fixed 192-byte slots, slot 0 the header. Every command
-// opens it through AccesFib (store/Etat.h) and closes it before it returns,
+// opens it through the front door (store/Donnees.h) and closes it before it returns,
 // whatever happened; it is never left open between two user actions. Only the
 // identification holds it open for a while, across its dialogs.
 
