@@ -30,8 +30,8 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   if (places < Nombre()) {
     std::fprintf(
         stderr,
-        "fibtool : %s : le fichier ne contient que %ld fiches, son en-tête en annonce %ld\n",
-        nom.c_str(), places, Nombre());
+        "fibtool : %s : le fichier ne contient que %ld fiche%s, son en-tête en annonce %ld\n",
+        nom.c_str(), places, places > 1 ? "s" : "", Nombre());
     return false;
   }
   return true;

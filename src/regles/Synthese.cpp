@@ -590,6 +590,10 @@ int TitreDe(int bloc) {
 
 int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
 
+bool BlocExclusif(int bloc) { return Blocs[bloc].exclusif; }
+
+QString TitreBloc(int bloc) { return QString::fromUtf8(Blocs[bloc].titre); }
+
 // Compiled twice, the second time for the processors of the last ten years, chosen
 // when the program starts: the census runs on 32-byte registers, the tests (inlined
 // here) with the newer shifts and compares.
@@ -657,6 +661,12 @@ uint32_t Decompte::Compte(int bloc, int classe) const {
     return recense_[i][pos] + tranche_[i][pos];
   };
   return recense(c.code1) + (c.code2 ? recense(c.code2) : 0);
+}
+
+uint32_t Decompte::NonClasses(int bloc) const {
+  uint32_t classes = 0;
+  for (int k = 0; k < NbClassesDe(bloc); ++k) classes += Compte(bloc, k);
+  return n_ - classes;
 }
 
 QString TextePourcent(double p) {
