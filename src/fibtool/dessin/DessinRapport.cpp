@@ -52,17 +52,17 @@ void PremierePage(QPainter& p, const DonneesRapport& d) {
   }
   y += 30;
   // Column widths in points, the objective's the widest.
-  const double colonnes[] = {120, 55, 45, 95, 48, 35, 40, 95};
+  const double colonnes[] = {116, 52, 42, 88, 45, 32, 38, 82};
   p.setFont(Police(8.5));
   for (std::size_t r = 0; r < d.tableau.size(); ++r) {
     const QStringList& ligne = d.tableau[r];
     if (r == 0) {
       p.fillRect(QRectF(Marge, y - 12, Largeur - 2 * Marge, 17), Sarcelle);
       p.setPen(Qt::white);
-      p.setFont(Police(8.5, true));
+      p.setFont(Police(8, true));
     } else {
       p.setPen(Qt::black);
-      p.setFont(Police(8.5));
+      p.setFont(Police(8));
       if (r % 2 == 0)
         p.fillRect(QRectF(Marge, y - 12, Largeur - 2 * Marge, 17), QColor(230, 242, 242));
     }
