@@ -14,7 +14,6 @@
 #include "regles/Entete.h"
 #include "regles/Synthese.h"
 
-
 namespace {
 
 void SynthesePool(benchmark::State& s) {

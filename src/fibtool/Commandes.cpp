@@ -30,13 +30,29 @@ const std::array<Commande, 5> liste{{
      "                 mis sur le disque\n",
      LanceControle},
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
-     "export FICHIER [--excel | --xlsx SORTIE.xlsx]",
+     "export FICHIER [--excel | --xlsx SORTIE.xlsx] [--unites-reference] [--libelles] "
+     "[--dictionnaire]",
      "Écrit une ligne par fiche enregistrée (colonne Fiche, puis un champ par colonne,\n"
-     "dans l'ordre du fichier) ; une valeur vide donne une cellule vide.\n"
+     "dans l'ordre du fichier) ; une valeur vide donne une cellule vide. Chaque valeur\n"
+     "de laboratoire est suivie de son unité, celle de l'en-tête du fichier (colonne\n"
+     "Unite_<champ> : « mmol/l », « g/l »... ; vide quand le centre n'en a choisi aucune,\n"
+     "« inconnue » pour un code inconnu). La date de la fiche est une date ISO\n"
+     "(AAAA-MM-JJ), vide quand elle est vide ou impossible.\n"
      "  (sans option)        CSV sur la sortie standard : virgule, point décimal, UTF-8\n"
      "  --excel              CSV pour un tableur français : point-virgule, virgule\n"
      "                       décimale, UTF-8 avec BOM\n"
-     "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées, ligne d'en-tête figée\n",
+     "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées (dates comprises), ligne\n"
+     "                       d'en-tête figée avec un filtre, et une feuille « Dictionnaire »\n"
+     "  --unites-reference   les valeurs saisies dans l'unité de remplacement converties dans\n"
+     "                       l'unité de référence : glycémie g/l × 5,55, créatinine mg/l\n"
+     "                       × 8,84, cholestérol et HDL g/l × 2,58, triglycérides g/l\n"
+     "                       × 1,14 (le cholestérol et les triglycérides comme l'évaluation\n"
+     "                       les classe)\n"
+     "  --libelles           chaque code écrit comme le libellé des pages de saisie\n"
+     "                       (« Homme », « Type 2 », « Oui < 12 mois »...), et RegDep en\n"
+     "                       deux colonnes, Region et Departement\n"
+     "  --dictionnaire       le dictionnaire des colonnes en CSV au lieu des fiches : nom,\n"
+     "                       signification, type, unité, codes et libellés, conversion\n",
      LanceExport},
     {"rapport", "le rapport d'un centre face à l'ensemble des centres : PDF ou tableau",
      "rapport --pool FICHIER... (--centre NUM [-o SORTIE.pdf | --csv] | --tous DOSSIER) "

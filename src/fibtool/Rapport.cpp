@@ -45,12 +45,11 @@ bool LitPool(const std::vector<const char*>& chemins, const ParamSynthese& p, Po
 FonctionDessin ChargeDessin() {
   static const FonctionDessin f = []() -> FonctionDessin {
     std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path places[] = {exe.parent_path() / "libfibrapport.so",
-                                            VIGI_DESSIN_INSTALLE};
+    const auto dossier = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    const std::filesystem::path places[] = {dossier / "libfibrapport.so",
+                                            dossier.parent_path() / VIGI_DESSIN_INSTALLE};
     const char* raison = "module introuvable";
     for (const auto& place : places) {
-      if (ec && place.is_relative()) continue;
       if (void* h = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         if (void* s = dlsym(h, "DessineRapport")) return reinterpret_cast<FonctionDessin>(s);
       }

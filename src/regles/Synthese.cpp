@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "regles/Conversions.h"
+#include "regles/Unites.h"
 
 namespace {
 
@@ -64,10 +65,10 @@ bool BmiSous25(const FibRec& r) { return 400LL * r.Poids < 1LL * r.Taille * r.Ta
 bool BmiAuPlus30(const FibRec& r) { return 1000LL * r.Poids <= 3LL * r.Taille * r.Taille; }
 // Laboratory values in mmol/l, held as 4-byte reals.
 float Chol(const FibRec& r, const ParamSynthese& p) {
-  return p.uniteChol == 4 ? static_cast<float>(2.58L * r.Cholesterol) : r.Cholesterol;
+  return p.uniteChol == 4 ? EnReference(5, r.Cholesterol) : r.Cholesterol;
 }
 float Trig(const FibRec& r, const ParamSynthese& p) {
-  return p.uniteTrig == 4 ? static_cast<float>(1.14L * r.Triglycerides) : r.Triglycerides;
+  return p.uniteTrig == 4 ? EnReference(7, r.Triglycerides) : r.Triglycerides;
 }
 int Age(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnNais; }
 int Duree(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnDiab; }

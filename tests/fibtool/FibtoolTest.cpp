@@ -57,7 +57,7 @@ TEST(Fibtool, EveryCommandAnswersHelpWithItsUsageAndOptionsWhereverItStands) {
   // Each option a command takes is in its help.
   const std::pair<const char*, QStringList> options[] = {
       {"controle", {"--ecrire", "--annee"}},
-      {"export", {"--excel", "--xlsx"}},
+      {"export", {"--excel", "--xlsx", "--unites-reference", "--libelles", "--dictionnaire"}},
       {"synthese", {"--pool", "--csv", "--excel", "--type", "--annee"}},
       {"rapport", {"--pool", "--centre", "-o", "--csv", "--tous", "--type", "--annee"}},
   };
