@@ -100,17 +100,7 @@ int EcritDictionnaire(Dialecte d, const OptionsExport& o) {
   for (const auto& ligne : Dictionnaire(o)) {
     for (std::size_t k = 0; k < ligne.size(); ++k) {
       if (k) s += sep;
-      const std::string t = ligne[k].toStdString();
-      if (t.find_first_of(std::string("\"\r\n") + sep) == std::string::npos) {
-        s += t;
-        continue;
-      }
-      s += '"';
-      for (char c : t) {
-        if (c == '"') s += '"';
-        s += c;
-      }
-      s += '"';
+      s += CelluleCsv(ligne[k].toStdString(), sep);
     }
     s += "\r\n";
   }

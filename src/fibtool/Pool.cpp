@@ -13,6 +13,7 @@
 #include "fibtool/Fichier.h"
 #include "fibtool/Regroupement.h"
 #include "regles/Entete.h"
+#include "regles/Export.h"
 #include "regles/Synthese.h"
 #include "regles/Unites.h"
 
@@ -54,16 +55,8 @@ class Table {
  public:
   explicit Table(bool excel) : excel_(excel), sep_(excel ? ';' : ',') {}
 
-  // A cell: quoted when it holds the separator, a quote or a line end.
   std::string Cellule(const QString& texte) const {
-    std::string t = texte.trimmed().toStdString();
-    if (t.find_first_of(std::string("\"\r\n") + sep_) == std::string::npos) return t;
-    std::string q = "\"";
-    for (char c : t) {
-      if (c == '"') q += '"';
-      q += c;
-    }
-    return q + '"';
+    return CelluleCsv(texte.trimmed().toStdString(), sep_);
   }
   std::string Pourcentage(uint32_t c, uint32_t n) const {
     if (n == 0) return {};

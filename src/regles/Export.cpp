@@ -347,18 +347,19 @@ ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
   }
 }
 
-std::string ExportTexte::CelluleTexte(const QString& t) const {
-  const QByteArray u = t.toUtf8();
-  std::string c(1, separateur_);
-  const bool guillemets =
-      u.contains(separateur_) || u.contains('"') || u.contains('\n') || u.contains('\r');
-  if (guillemets) c += '"';
-  for (char ch : u) {
+std::string CelluleCsv(std::string_view t, char separateur) {
+  if (t.find_first_of(std::string("\"\r\n") + separateur) == std::string_view::npos)
+    return std::string(t);
+  std::string c = "\"";
+  for (char ch : t) {
     if (ch == '"') c += '"';
     c += ch;
   }
-  if (guillemets) c += '"';
-  return c;
+  return c + '"';
+}
+
+std::string ExportTexte::CelluleTexte(const QString& t) const {
+  return separateur_ + CelluleCsv(t.toStdString(), separateur_);
 }
 
 char* ExportTexte::Copie(char* p, const std::string& cellule) const {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,10 @@ Cellule CelluleDe(const Colonne& c, long slot, const FibRec& r, const OptionsExp
 // The table's dictionary: one row per column (name, meaning, type, unit, codes and
 // their labels, conversion), after a header row.
 std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o);
+
+// A CSV cell's text: quoted, its quotes doubled, when it holds the separator, a quote
+// or a line end.
+std::string CelluleCsv(std::string_view texte, char separateur);
 
 // The shortest decimal text that reads back to the same 4-byte real.
 std::string TexteCourt(float x);
