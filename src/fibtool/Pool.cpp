@@ -60,7 +60,7 @@ class Table {
   }
   std::string Pourcentage(uint32_t c, uint32_t n) const {
     if (n == 0) return {};
-    std::string t = TextePourcent(static_cast<double>(c) / n * 100.0).toStdString();
+    std::string t = TextePourcent(c, n).toStdString();
     if (excel_)
       for (char& ch : t)
         if (ch == '.') ch = ',';

@@ -155,11 +155,7 @@ TauxCentre TauxDe(const Decompte& d) {
   return t;
 }
 
-QString TexteTaux(const Taux& t) {
-  // Tenths of a percent in whole numbers, a half up.
-  const uint64_t dixiemes = (uint64_t{2000} * t.c + t.n) / (uint64_t{2} * t.n);
-  return QStringLiteral("%1,%2").arg(dixiemes / 10).arg(dixiemes % 10);
-}
+QString TexteTaux(const Taux& t) { return TextePourcent(t.c, t.n).replace(u'.', u','); }
 
 QString TexteTaux(double pourcent) {
   return QString::number(std::round(pourcent * 10) / 10, 'f', 1).replace(u'.', u',');
