@@ -19,10 +19,10 @@ bool CentresDistincts(const std::vector<const char*>& chemins) {
       return false;
     }
     if (auto [place, nouveau] = vus.emplace(centre, chemin); !nouveau) {
-      std::fprintf(stderr,
-                   "fibtool : %s et %s : deux fichiers du même centre %u, qui compterait deux "
-                   "fois\n",
-                   place->second, chemin, static_cast<unsigned>(centre));
+      std::fprintf(
+          stderr,
+          "fibtool : %s et %s : deux fichiers du même centre %u (il compterait deux fois)\n",
+          place->second, chemin, static_cast<unsigned>(centre));
       return false;
     }
   }
