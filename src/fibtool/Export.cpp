@@ -158,6 +158,12 @@ int EcritClasseur(FichierFiches& f, const char* sortie, const OptionsExport& o) 
         x->worksheet_write_number(feuille, ligne, col, cell.nombre, nullptr);
       } else if (cell.sorte == Cellule::Sorte::Texte) {
         x->worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
+      } else if (cell.sorte == Cellule::Sorte::Date && cell.date.annee < 1900) {
+        // A spreadsheet's dates start in 1900: an earlier one stays an ISO text.
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", cell.date.annee, cell.date.mois,
+                      cell.date.jour);
+        x->worksheet_write_string(feuille, ligne, col, iso, nullptr);
       } else if (cell.sorte == Cellule::Sorte::Date) {
         lxw_datetime d{cell.date.annee, cell.date.mois, cell.date.jour, 0, 0, 0};
         x->worksheet_write_datetime(feuille, ligne, col, &d, jour);

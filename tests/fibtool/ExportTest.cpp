@@ -553,7 +553,7 @@ const QString ClasseurPython = QStringLiteral(
     "print(json.dumps({'feuilles':wb.sheetnames,'filtre':ws.auto_filter.ref,'gel':ws.freeze_panes,"
     "'tete':[c.value for c in ws[1]],"
     "'largeurs':[ws.column_dimensions[L(k+1)].width for k in range(ws.max_column)],"
-    "'dates':[(c.is_date, c.value.strftime('%Y-%m-%d') if c.value else None) for c in "
+    "'dates':[(c.is_date, c.value.strftime('%Y-%m-%d') if c.is_date else c.value) for c in "
     "ws['E'][1:]],"
     "'dico':[[c.value for c in r] for r in wb['Dictionnaire'].iter_rows()]}))\n");
 
@@ -598,6 +598,17 @@ TEST_F(ExportCentres, TheWorkbookHasAFilterWidthsRealDatesAndItsDictionary) {
   EXPECT_EQ(ligne("Cecite")[4].toString(),
             "1 = Oui < 12 mois ; 2 = Oui ancien ; 3 = Oui < 12 mois et ancien ; 4 = Non");
   EXPECT_FALSE(ligne("ODMaculo")[1].toString().isEmpty());
+}
+
+// A spreadsheet's dates start in 1900: an earlier day is written as its ISO text.
+TEST_F(ExportCentres, ADayBefore1900StaysAnIsoTextInTheWorkbook) {
+  FibRec r = g[0];
+  std::memcpy(r.DateFib, "14/07/1889", 10);
+  EcritFichier(Dir() / "FIB47.DAT", EnteteCentre(47, 2), {r, g[4]});
+  const QString xlsx = Chemin("47.xlsx");
+  ASSERT_EQ(Lance({"export", Chemin("FIB47.DAT"), "--xlsx", xlsx}).code, 0);
+  const QJsonArray dates = LuParPython(ClasseurPython, xlsx).object()["dates"].toArray();
+  EXPECT_EQ(dates, (QJsonArray{QJsonArray{false, "1889-07-14"}, QJsonArray{true, "2026-03-05"}}));
 }
 
 TEST_F(ExportCentres, TheDictionaryAsCsvIsTheWorkbooksSecondSheet) {
