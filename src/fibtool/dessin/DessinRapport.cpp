@@ -28,7 +28,7 @@ void Filtre(QtMsgType type, const QMessageLogContext&, const QString& texte) {
 void Application() {
   if (QGuiApplication::instance()) return;
   qInstallMessageHandler(Filtre);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // whatever display the session has, or none
   static int argc = 1;
   static char nom[] = "fibtool";
   static char* argv[] = {nom, nullptr};
