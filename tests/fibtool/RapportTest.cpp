@@ -234,11 +234,12 @@ TEST_F(Rapport, ACentreWithNoRecordOfTheTypeIsNotEvaluable) {
 }
 
 // The PDFs: one per centre with --tous, a first page and one per row; the centre
-// named in each, with no display.
+// named in each, with no display whatever platform the session names.
 TEST_F(Rapport, EachCentreGetsItsPdfOfElevenPages) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DISPLAY");
-  env.remove("QT_QPA_PLATFORM");
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("QT_QPA_PLATFORM", "xcb");  // a session's platform, with no display
   QProcess p;
   p.setProcessEnvironment(env);
   const QString dossier = QString::fromStdString((Dir() / "rapports").string());
