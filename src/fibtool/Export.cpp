@@ -160,7 +160,7 @@ int EcritClasseur(FichierFiches& f, const char* sortie, const OptionsExport& o) 
         x->worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
       } else if (cell.sorte == Cellule::Sorte::Date && cell.date.annee < 1900) {
         // A spreadsheet's dates start in 1900: an earlier one stays an ISO text.
-        char iso[16];
+        char iso[40];
         std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", cell.date.annee, cell.date.mois,
                       cell.date.jour);
         x->worksheet_write_string(feuille, ligne, col, iso, nullptr);

@@ -2,7 +2,6 @@
 // of centres, as a PDF or as the table of its objectives.
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <QDate>
 #include <cstdio>
