@@ -1,9 +1,15 @@
 #include "entry/Bandes.h"
 
+#include <QShortcut>
 #include <QWidget>
 
+#include "app/Ecrans.h"
+#include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
 #include "kit/Boites.h"
 #include "kit/Couleurs.h"
+#include "kit/Reaction.h"
+#include "regles/Rapport.h"
 #include "store/Etat.h"
 
 void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
@@ -25,4 +31,23 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
     Eleve(etat.CurFib.EtatFib, k.eleve);
   }
   if (c.echec) throw *c.echec;
+}
+
+void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans) {
+  const FibRec& r = etat.CurFib;
+  const Contexte contexte{etat.AnCour, etat.UniteCode};
+  FibRec apres;
+  const auto constats =
+      ConstatsSaisie(r, ecrans.FIB1->Textes(), ecrans.FIB2->Textes(), contexte, &apres);
+  // A new record gets the number after the count.
+  const long numero = etat.FibExistante ? etat.FibCour : r.NumFib + 1;
+  std::string texte;
+  RapporteFiche(texte, numero, r, apres, constats);
+  if (!texte.empty() && texte.back() == '\n') texte.pop_back();
+  Boite(Genre::Information, QString::fromStdString(texte));
+}
+
+void SurF2(QWidget* page, Etat& etat, Ecrans& ecrans) {
+  auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), page);
+  Relie(f2, &QShortcut::activated, [&etat, &ecrans] { MontreConstatsSaisie(etat, ecrans); });
 }
