@@ -1,6 +1,6 @@
 #include "entry/Bandes.h"
 
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "app/Ecrans.h"
@@ -47,7 +47,27 @@ void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans) {
   Boite(Genre::Information, QString::fromStdString(texte));
 }
 
+namespace {
+// F2 reaches the page when the control with the focus leaves it (text and choice
+// controls do), as a key the page's window receives.
+class FiltreF2 : public QObject {
+ public:
+  FiltreF2(QWidget* page, Etat& etat, Ecrans& ecrans)
+      : QObject(page), etat_(etat), ecrans_(ecrans) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F2 ||
+        static_cast<QKeyEvent*>(e)->isAutoRepeat())
+      return false;
+    Rapporte([this] { MontreConstatsSaisie(etat_, ecrans_); });
+    return true;
+  }
+
+ private:
+  Etat& etat_;
+  Ecrans& ecrans_;
+};
+}  // namespace
+
 void SurF2(QWidget* page, Etat& etat, Ecrans& ecrans) {
-  auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), page);
-  Relie(f2, &QShortcut::activated, [&etat, &ecrans] { MontreConstatsSaisie(etat, ecrans); });
+  page->installEventFilter(new FiltreF2(page, etat, ecrans));
 }

@@ -1,5 +1,6 @@
 #include "regles/Recherche.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -49,7 +50,8 @@ bool Convient(const Resume& r, const MotCherche& m) {
       const std::string_view date(r.date, sizeof r.date);
       return date.find(m.texte) != std::string_view::npos;
     }
-    case MotCherche::Lettres: return m.initiale == r.initiale || (m.sexe != 0 && m.sexe == r.sexe);
+    case MotCherche::Lettres:
+      return (m.initiale != 0 && m.initiale == r.initiale) || (m.sexe != 0 && m.sexe == r.sexe);
   }
   return false;
 }
@@ -63,10 +65,13 @@ std::vector<MotCherche> Mots(QStringView texte) {
       MotCherche m{MotCherche::Lettres, {}, haut[0].unicode()};
       if (haut == QLatin1String("M")) m.sexe = 1;
       else if (haut == QLatin1String("F")) m.sexe = 2;
-      else if (haut.size() >= 2 && QStringLiteral("HOMME").startsWith(haut)) m.sexe = 1;
-      else if (haut.size() >= 2 && QStringLiteral("FEMME").startsWith(haut)) m.sexe = 2;
+      // The beginning of a sex's word is that sex only.
+      else if (haut.size() >= 2 && QStringLiteral("HOMME").startsWith(haut))
+        m = {MotCherche::Lettres, {}, 0, 1};
+      else if (haut.size() >= 2 && QStringLiteral("FEMME").startsWith(haut))
+        m = {MotCherche::Lettres, {}, 0, 2};
       mots.push_back(m);
-    } else {
+    } else if (mot.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
       std::string t = mot.toStdString();
       const bool date = t.find_first_of("/.-") != std::string::npos;
       std::replace_if(
@@ -81,11 +86,11 @@ std::vector<MotCherche> Mots(QStringView texte) {
     if (c.isLetter()) {
       if (!mot.isEmpty() && !mot[0].isLetter()) fin(std::exchange(mot, {}));
       mot += c;
-    } else if (chiffre || (signe && !mot.isEmpty() && !mot[0].isLetter())) {
+    } else if (chiffre || (signe && (mot.isEmpty() || !mot[0].isLetter()))) {
       if (!mot.isEmpty() && mot[0].isLetter()) fin(std::exchange(mot, {}));
       mot += c;
     } else {
-      // Blanks, commas and anything else separate words; a sign alone is none.
+      // Blanks, commas and anything else separate words.
       fin(std::exchange(mot, {}));
     }
   }
