@@ -35,25 +35,34 @@ cp "$donnees/FIB.DAT" "$donnees/avant.dat"
 chmod 600 "$donnees/FIB.DAT"
 
 ecran() { [[ -z "$captures" ]] || capture "$captures/$1.png"; }
-# A click at a point of the 640 x 480 design, scaled by 1.6 on this display.
+# A click at a point of the 640 x 480 design, scaled by 1.6 on this display, in the
+# window titled $1 once it is mapped (looked for again if it was mapped anew meanwhile).
 clique() {
-  xdotool mousemove --window "$1" "$(($2 * 16 / 10))" "$(($3 * 16 / 10))" click 1
+  local id
+  for ((i = 0; i < 100; i++)); do
+    id="$(attend_fenetre "$1")" &&
+      xdotool mousemove --window "$id" "$(($2 * 16 / 10))" "$(($3 * 16 / 10))" click 1 \
+        2>/dev/null && return 0
+    sleep 0.1
+  done
+  echoue "no click in \"$1\""
 }
 
 "$VIGIGLUCO" --donnees "$donnees" &
 prog=$!
-accueil="$(attend_fenetre '^VIGIGLUCO$')"
+attend_fenetre '^VIGIGLUCO$' >/dev/null
 sleep 0.5
 ecran 1-accueil
-clique "$accueil" 576 420  # CENTRE
-menu="$(attend_fenetre '^VIGI2$')"
+clique '^VIGIGLUCO$' 576 420  # CENTRE
+attend_fenetre '^VIGI2$' >/dev/null
 sleep 0.3
-clique "$menu" 156 228  # SAISIE
-gestion="$(attend_fenetre '^VFiche$')"
+clique '^VIGI2$' 156 228  # SAISIE
+attend_fenetre '^VFiche$' >/dev/null
 sleep 0.3
 ecran 2-gestion
-clique "$gestion" 304 236  # Modification ancienne fiche
+clique '^VFiche$' 304 236  # Modification ancienne fiche
 attend_fenetre '^Choix FIB$' >/dev/null
+attend_focus '^Choix FIB$'
 sleep 0.3
 # The number box has the focus, its "1" selected: what is typed replaces it.
 tape d
@@ -63,12 +72,13 @@ touches Down
 sleep 0.2
 ecran 4-choix-bas
 touches Return
-page1="$(attend_fenetre '^VFIB1$')"
+attend_fenetre '^VFIB1$' >/dev/null
 sleep 0.5
 ecran 5-page1
-# Leaving the page with its close box asks to save it: Oui.
-xdotool windowactivate --sync "$page1" key --delay 60 alt+F4
+# "Menu" leaves the page and asks to save it: Oui.
+clique '^VFIB1$' 612 32
 attend_fenetre '^Confirmation$' >/dev/null
+attend_focus '^Confirmation$'
 sleep 0.3
 ecran 6-sauvegarde
 touches Return
