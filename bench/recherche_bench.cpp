@@ -23,27 +23,18 @@ fs::path Repertoire() {
   static QTemporaryDir dir;
   static const fs::path p = [] {
     fs::path d = dir.path().toStdString();
-    std::ofstream o(d / "FIB.DAT", std::ios::binary | std::ios::trunc);
-    FibRec r = Initial();
-    r.NumCentre = 42;
-    r.NumFib = NbPlein;
-    for (long i = 0; i <= NbPlein; ++i) {
-      if (i > 0) {
-        r.NumFib = static_cast<uint16_t>(i);
-        r.InitNom = static_cast<char>('A' + i % 26);
-        r.AnNais = static_cast<int16_t>(1920 + i % 80);
-        r.Sexe = static_cast<uint8_t>(1 + i % 2);
-        r.EtatFib = static_cast<uint8_t>(i % 3);
-        const std::string date = QStringLiteral("%1/%2/%3")
-                                     .arg(1 + i % 28, 2, 10, QChar('0'))
-                                     .arg(1 + i % 12, 2, 10, QChar('0'))
-                                     .arg(2015 + i % 12)
-                                     .toStdString();
-        std::memcpy(r.DateFib, date.data(), 10);
-      }
-      auto b = r.EnOctets();
-      o.write(reinterpret_cast<const char*>(b.data()), b.size());
-    }
+    EcritPleinAvec(d / "FIB.DAT", 42, [](long i, FibRec& r) {
+      r.InitNom = static_cast<char>('A' + i % 26);
+      r.AnNais = static_cast<int16_t>(1920 + i % 80);
+      r.Sexe = static_cast<uint8_t>(1 + i % 2);
+      r.EtatFib = static_cast<uint8_t>(i % 3);
+      const std::string date = QStringLiteral("%1/%2/%3")
+                                   .arg(1 + i % 28, 2, 10, QChar('0'))
+                                   .arg(1 + i % 12, 2, 10, QChar('0'))
+                                   .arg(2015 + i % 12)
+                                   .toStdString();
+      std::memcpy(r.DateFib, date.data(), 10);
+    });
     return d;
   }();
   return p;
@@ -95,16 +86,7 @@ BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const double lecture = rapport.temps["LecturePlate"];
-  if (lecture > 0) {
-    for (const char* m : {"OuvreChoix", "FrappeRecherche"})
-      if (rapport.temps.count(m))
-        std::printf("ratio %s / plain read: %.2f\n",
-                    std::strcmp(m, "OuvreChoix") == 0 ? "chooser opening" : "one key typed",
-                    rapport.temps[m] / lecture);
-  }
-  benchmark::Shutdown();
+  LanceEtCompare(argc, argv,
+                 {{"OuvreChoix", "LecturePlate", "chooser opening / plain read"},
+                  {"FrappeRecherche", "LecturePlate", "one key typed / plain read"}});
 }
