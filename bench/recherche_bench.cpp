@@ -58,10 +58,13 @@ void OuvreChoix(benchmark::State& s) {
   }
 }
 
-// Each iteration types one more character of a search as a user does, then starts again.
+// Each iteration types one more character of a search as a user does, then starts
+// again; the chooser is shown, and each key's list laid out and painted.
 void FrappeRecherche(benchmark::State& s) {
   Choix c;
   c.dlg.Prepare(NbPlein);
+  c.dlg.show();
+  QApplication::processEvents();
   auto* boite = c.dlg.findChild<QLineEdit*>(QStringLiteral("NEdit"));
   auto* liste = c.dlg.findChild<QListView*>(QStringLiteral("LFiches"));
   const QString tapes[] = {QString(), "D",      "D ",       "D 1",   "D 19",
@@ -71,6 +74,8 @@ void FrappeRecherche(benchmark::State& s) {
   long lignes = 0;
   for (auto _ : s) {
     boite->setText(tapes[i++ % std::size(tapes)]);
+    liste->repaint();
+    QApplication::processEvents();
     lignes += liste->model()->rowCount();
   }
   benchmark::DoNotOptimize(lignes);
