@@ -2,7 +2,9 @@
 // conversion failure in its place, and a stored record re-checked with no page.
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "Fiches.h"
 #include "regles/Controles.h"
@@ -148,6 +150,76 @@ TEST(Controles, AStoredRecordIsRecheckedWithNoPage) {
   EXPECT_EQ(Textes(ConstatsFiche(Complete(), gramme)[6].constats),
             (QStringList{"Glycémie : bonnes unités ?"}));
   EXPECT_EQ(EtatFiche(ConstatsFiche(Complete(), gramme)), 1);
+}
+
+// A box left as shown keeps its stored value, and the check tests that value: the
+// text it shows may read as another value (rounded, scaled as metres, or no number).
+TEST(Controles, ABoxLeftAsShownIsCheckedOnItsStoredValue) {
+  const struct {
+    const char* nom;
+    QString Textes1::*boite;
+    void (*met)(FibRec&);
+    bool (*garde)(const FibRec&);  // the stored value kept
+    QStringList gardee, lue;       // findings left as shown, and read from the text
+  } lignes[] = {
+      {"height 1 cm, shown \"1\", read as 1 m",
+       &Textes1::MaskEdit6,
+       [](FibRec& f) { f.Taille = 1; },
+       [](const FibRec& f) { return f.Taille == 1; },
+       {"Taille hors limites"},
+       {}},
+      {"microalbuminuria 600.004, shown 600.00",
+       &Textes1::MaskEdit17,
+       [](FibRec& f) { f.Microalb = 600.004f; },
+       [](const FibRec& f) { return f.Microalb == 600.004f; },
+       {"Microalbuminurie hors limites"},
+       {}},
+      {"HbA1c 25.004, shown 25.00",
+       &Textes1::MaskEdit14,
+       [](FibRec& f) { f.HbA1c = 25.004f; },
+       [](const FibRec& f) { return f.HbA1c == 25.004f; },
+       {"HbA1C hors limites"},
+       {}},
+      {"cholesterol NaN, shown \"nan\", read as 0",
+       &Textes1::MaskEdit11,
+       [](FibRec& f) { f.Cholesterol = std::numeric_limits<float>::quiet_NaN(); },
+       [](const FibRec& f) { return std::isnan(f.Cholesterol); },
+       {},
+       {"Cholestérol hors limites"}},
+  };
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l.nom);
+    FibRec f = Complete();
+    l.met(f);
+    Textes1 t = TextesPage1(f);
+    t.gardees.boites = {l.boite};
+    FibRec gardee = f;
+    EXPECT_EQ(Textes(Controle28(gardee, t, Ici)), l.gardee);
+    EXPECT_TRUE(l.garde(gardee));
+    FibRec lue = f;
+    EXPECT_EQ(Textes(Controle28(lue, TextesPage1(f), Ici)), l.lue);
+    EXPECT_FALSE(l.garde(lue));
+
+    // A stored record is checked as saving it untouched would: on its values.
+    FibRec apres;
+    EXPECT_EQ(Textes(ConstatsFiche(f, Ici, &apres)[6].constats), l.gardee);
+    EXPECT_TRUE(l.garde(apres));
+  }
+
+  // Every box of both pages: a record whose texts cannot be read back at all is
+  // checked on its values, no box read.
+  FibRec f = Complete();
+  Textes1 t1 = TextesPage1(f);
+  Textes2 t2 = TextesPage2(f);
+  for (const auto& b : BoitesPage1()) t1.*b.texte = "x";
+  for (const auto& b : BoitesPage2()) t2.*b.texte = "x";
+  t1.gardees.toutes = t2.gardees.toutes = true;
+  const FibRec avant = f;
+  for (const Constats& c :
+       {Controle23(f, t1, Ici), Controle24(f, t1), Controle25(f, t1), Controle26(f, t1),
+        Controle28(f, t1, Ici), Controle15(f, &t2), Controle16(f, &t2), Controle17(f, &t2)})
+    EXPECT_FALSE(c.echec.has_value()) << c.echec->Message().toStdString();
+  EXPECT_EQ(f, avant);
 }
 
 TEST(Controles, RaisingTheStateNeverLowersIt) {
