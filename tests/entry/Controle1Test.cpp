@@ -249,43 +249,14 @@ TEST_F(Controle1, Measurements) {
 
 // The page checks a laboratory value by the unit code of its row.
 TEST_F(Controle1, MeasurementsByUnitCode) {
-  struct Ligne {
-    const char* nom;
-    int ligne;  // unit row given the code
-    uint16_t code;
-    const char* boite;
-    const char* texte;
-    std::vector<VueBoite> vues;
-    QColor bande;
-    int etatFib;
-  };
-  const Ligne lignes[] = {
-      {"cholesterol 7.8 g/l",
-       5,
-       4,
-       "MaskEdit11",
-       "7.8",
-       {Err("Cholestérol hors limites")},
-       Rouge,
-       2},
-  };
-  // Plausible values in the second unit for the row given code 4.
-  const std::pair<const char*, const char*> secondeUnite[8] = {
-      {}, {"MaskEdit13", "1"}, {"MaskEdit16", "10"},  {},
-      {}, {"MaskEdit11", "2"}, {"MaskEdit12", "0.5"}, {"MaskEdit10", "1"}};
-  for (const Ligne& l : lignes) {
-    SCOPED_TRACE(l.nom);
-    Complete();
-    for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
-    etat.Unite(l.ligne) = l.code;
-    if (l.code == 4) Tape(secondeUnite[l.ligne].first, secondeUnite[l.ligne].second);
-    Tape(l.boite, l.texte);
-    repondeur.Efface();
-    page->Panel28Click();
-    EXPECT_EQ(Vues(), l.vues);
-    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel28")), l.bande);
-    EXPECT_EQ(etat.CurFib.EtatFib, l.etatFib);
-  }
+  Complete();
+  etat.Unite(5) = 4;  // cholesterol in g/l: 7.8 is past its range
+  Tape("MaskEdit11", "7.8");
+  repondeur.Efface();
+  page->Panel28Click();
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("Cholestérol hors limites")});
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel28")), Rouge);
+  EXPECT_EQ(etat.CurFib.EtatFib, 2);
 }
 
 TEST_F(Controle1, StVincent) {
