@@ -50,7 +50,7 @@ void Limite::Montre(QLineEdit* boite, const QString& texte) {
   boite->setText(texte);
   if (!l) return;
   l->enMontre_ = false;
-  l->montre_ = boite->text();  // as the box holds it (a mask drops its blanks)
+  l->montre_ = boite->text();  // as the box gives it back, a mask's form included
   l->changee_ = false;
 }
 

@@ -49,5 +49,5 @@ class Limite : public QValidator {
   mutable QString avant_;  // the box's text before the change being validated
   QString montre_;         // the text Montre showed
   bool enMontre_ = false;  // Montre is setting the text
-  bool changee_ = true;
+  bool changee_ = true;    // the text has differed from montre_ since it was shown
 };
