@@ -258,7 +258,11 @@ std::vector<unsigned char> Bits(uint32_t v) { return Reel(std::bit_cast<float>(v
 std::vector<unsigned char> Mot(int16_t v) {
   return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
 }
-std::vector<unsigned char> Texte(std::string_view t) { return {t.begin(), t.end()}; }
+// A literal's bytes, zero bytes inside included.
+template <std::size_t N>
+std::vector<unsigned char> Texte(const char (&t)[N]) {
+  return {t, t + N - 1};
+}
 
 // Stored values the boxes cannot show exactly or that lie past what a box takes,
 // by the way their field is held: the field's bytes.
@@ -279,7 +283,7 @@ std::vector<std::vector<unsigned char>> Malcommodes(Sorte s) {
     case Sorte::Car: return {{'a'}, {0x81}, {0x01}, {0x7F}, {0xFF}, {'\n'}, {'9'}};
     case Sorte::Texte:
       return {Texte("1998-04-01"), Texte("\x01\x7f/\x81\x9d/\xff\xa0\t\n"), Texte("31/02/99xx"),
-              Texte("05/03\0 2026"), Texte("ab\0\0\0\0\0\0\0\0")};
+              Texte("05/3\0/2026"), Texte("ab\0\0\0\0\0\0\0\0")};
     default: return {};
   }
 }
@@ -367,6 +371,7 @@ TEST_F(SaisieIntacte, AnAwkwardStoredValueInAnyBoxIsSavedUntouchedByteForByte) {
     ASSERT_FALSE(valeurs.empty()) << b.champ;
     for (const auto& v : valeurs) {
       SCOPED_TRACE(testing::Message() << b.boite << " " << b.champ << " = " << Hex(v));
+      ASSERT_EQ(v.size(), c.taille);
       const FibRec r = Stable(Avec(base, c, v));
       OuvreEtSauve(r, b.page2, [] {});
       const auto apres = Octets(Fib());
@@ -386,6 +391,7 @@ TEST_F(SaisieIntacte, EachBoxTypedOverAnAwkwardValueStoresWhatItShows) {
     const Champ& c = ChampNomme(b.champ);
     const Frappe frappe = FrappeDe(c);
     SCOPED_TRACE(testing::Message() << b.boite << " " << b.champ << " <- " << frappe.texte);
+    ASSERT_EQ(frappe.octets.size(), c.taille);
     const FibRec r = Stable(Avec(base, c, Malcommodes(c.sorte).front()));
     QString tape;
     OuvreEtSauve(r, b.page2, [&] {
