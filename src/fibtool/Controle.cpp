@@ -1,6 +1,7 @@
 // fibtool controle: the thirteen section checks of both entry pages on every stored
 // record, as opening and saving it would run them (regles/Controles.h), with no page;
-// with --ecrire, the quality states they give stored in the file.
+// with --ecrire, the quality states they give stored in the file. The records are
+// checked on several threads, their reports written in slot order.
 
 #include <QDate>
 #include <cstdio>
@@ -9,20 +10,11 @@
 #include <vector>
 
 #include "fibtool/Commandes.h"
+#include "fibtool/EnOrdre.h"
 #include "fibtool/Fichier.h"
 #include "regles/Controles.h"
 #include "regles/Entete.h"
 #include "regles/RapportControle.h"
-
-namespace {
-
-// Standard output in large blocks.
-void Ecrit(std::string& s) {
-  std::fwrite(s.data(), 1, s.size(), stdout);
-  s.clear();
-}
-
-}  // namespace
 
 int LanceControle(int argc, char** argv) {
   Contexte contexte;
@@ -48,44 +40,52 @@ int LanceControle(int argc, char** argv) {
   FichierFiches fichier;
   if (!fichier.Ouvre(chemin, ecrire)) return 2;
   contexte.unites = UnitesDe(fichier.Entete());
-  std::string sortie;
-  // The records whose state changes, with that state: written once all are read.
-  std::vector<std::pair<long, FibRec>> changees;
-  std::size_t ecrites = 0;
+  // The records whose state changes, with that state, block by block: written once
+  // all are read.
+  std::vector<std::vector<std::pair<long, FibRec>>> changees(
+      static_cast<std::size_t>((fichier.Nombre() + FichesParBloc - 1) / FichesParBloc));
+  std::size_t ecrites = 0, aEcrire = 0;
+  bool ecrit = true;
   try {
-    for (long n = 1; n <= fichier.Nombre(); ++n) {
-      const FibRec& r = fichier.Lit(n);
-      FibRec apres;
-      const auto constats = ConstatsFiche(r, contexte, &apres);
-      const uint8_t etat = EtatFiche(constats);
-      // A box the checks cannot read stops the save too: nothing would be stored.
-      const bool arrete = Arretes(constats);
-      RapporteFiche(sortie, n, r, apres, constats);
-      if (sortie.size() >= std::size_t{1} << 20) Ecrit(sortie);
-      if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
-        FibRec m = r;
-        m.EtatFib = etat;
-        changees.emplace_back(n, m);
-      }
-    }
+    ecrit = TraiteEnOrdre(
+        fichier, stdout, [] { return 0; },
+        [&](int, long bloc, long premier, std::span<const FibRec> fiches, std::string& sortie) {
+          auto& aChanger = changees[static_cast<std::size_t>(bloc)];
+          for (std::size_t i = 0; i < fiches.size(); ++i) {
+            const long n = premier + static_cast<long>(i);
+            const FibRec& r = fiches[i];
+            FibRec apres;
+            const auto constats = ConstatsFiche(r, contexte, &apres);
+            const uint8_t etat = EtatFiche(constats);
+            // A box the checks cannot read stops the save too: nothing would be stored.
+            const bool arrete = Arretes(constats);
+            RapporteFiche(sortie, n, r, apres, constats);
+            if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
+              FibRec m = r;
+              m.EtatFib = etat;
+              aChanger.emplace_back(n, m);
+            }
+          }
+        });
     if (ecrire) {
-      for (const auto& [n, r] : changees) {
-        fichier.Ecrit(n, r);
-        ++ecrites;
-      }
+      for (const auto& bloc : changees) aEcrire += bloc.size();
+      for (const auto& bloc : changees)
+        for (const auto& [n, r] : bloc) {
+          fichier.Ecrit(n, r);
+          ++ecrites;
+        }
       fichier.Termine();
-      sortie += "États enregistrés : " + std::to_string(changees.size()) + " fiche" +
-                (changees.size() > 1 ? "s" : "") + " réécrite" + (changees.size() > 1 ? "s" : "") +
-                '\n';
+      std::string fin = "États enregistrés : " + std::to_string(aEcrire) + " fiche" +
+                        (aEcrire > 1 ? "s" : "") + " réécrite" + (aEcrire > 1 ? "s" : "") + '\n';
+      ecrit = std::fwrite(fin.data(), 1, fin.size(), stdout) == fin.size() && ecrit;
     }
   } catch (const ErreurES& e) {
     // Each record is written whole: those before the failure hold their new state.
     if (ecrites > 0)
       std::fprintf(stderr, "fibtool : %s : %s (%zu états sur %zu écrits avant l'erreur)\n", chemin,
-                   e.what(), ecrites, changees.size());
+                   e.what(), ecrites, aEcrire);
     else std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
     return 2;
   }
-  Ecrit(sortie);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return std::fflush(stdout) == 0 && ecrit ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fibtool/Commandes.h"
+#include "fibtool/EnOrdre.h"
 #include "fibtool/Fichier.h"
 #include "regles/Entete.h"
 #include "regles/Export.h"
@@ -20,22 +21,34 @@
 namespace {
 
 int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o) {
-  ExportTexte exp(d, o);
   std::string entete;
-  exp.Entete(entete);
+  ExportTexte(d, o).Entete(entete);
   std::fwrite(entete.data(), 1, entete.size(), stdout);
-  constexpr std::size_t Bloc = 1 << 20;
-  std::vector<char> tampon(Bloc + ExportTexte::LigneMax);
-  char* p = tampon.data();
-  for (long n = 1; n <= f.Nombre(); ++n) {
-    p = exp.Ligne(p, n, f.Lit(n));
-    if (static_cast<std::size_t>(p - tampon.data()) >= Bloc) {
-      std::fwrite(tampon.data(), 1, p - tampon.data(), stdout);
-      p = tampon.data();
-    }
-  }
-  std::fwrite(tampon.data(), 1, p - tampon.data(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  // Each worker its own writer (its reals' table fills as values come) and a buffer
+  // of a few lines, appended to the block's text whenever it fills.
+  constexpr std::size_t Tampon = 1 << 16;
+  struct Outil {
+    ExportTexte exp;
+    std::vector<char> tampon;
+  };
+  const bool ecrit = TraiteEnOrdre(
+      f, stdout,
+      [&] {
+        return Outil{ExportTexte(d, o), std::vector<char>(Tampon + ExportTexte::LigneMax)};
+      },
+      [](Outil& t, long, long premier, std::span<const FibRec> fiches, std::string& texte) {
+        char* const debut = t.tampon.data();
+        char* p = debut;
+        for (std::size_t i = 0; i < fiches.size(); ++i) {
+          p = t.exp.Ligne(p, premier + static_cast<long>(i), fiches[i]);
+          if (static_cast<std::size_t>(p - debut) >= Tampon) {
+            texte.append(debut, p);
+            p = debut;
+          }
+        }
+        texte.append(debut, p);
+      });
+  return std::fflush(stdout) == 0 && ecrit ? 0 : 1;
 }
 
 // libxlsxwriter, with the zip, zlib and crypto libraries it needs, is loaded for

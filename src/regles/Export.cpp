@@ -282,21 +282,44 @@ constexpr std::size_t NbReels = 16384;  // a power of two
 
 }  // namespace
 
+struct ExportTexte::Courts {
+  std::vector<Court> octets, mots, paires;  // 255 and -1 empty
+  Court etat255;                            // EtatFib's 255 is a value
+
+  explicit Courts(char separateur) : octets(256), mots(65536), paires(65536) {
+    char t[8];
+    for (int v = 0; v < 256; ++v)
+      Remplit(octets[v], separateur,
+              v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
+    Remplit(etat255, separateur, "255");
+    for (int v = 0; v < 65536; ++v) {
+      const auto n = static_cast<int16_t>(v);
+      Remplit(mots[v], separateur,
+              n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
+      // Two cells of at most 4 bytes each: the second's bytes after the first's.
+      const Court &a = octets[v & 0xFF], &b = octets[v >> 8];
+      paires[v] = {a.octets | b.octets << (8 * a.longueur), a.longueur + b.longueur};
+    }
+  }
+};
+
+namespace {
+const ExportTexte::Courts& CourtsPour(char separateur) {
+  if (separateur == ';') {
+    static const ExportTexte::Courts point_virgule(';');
+    return point_virgule;
+  }
+  static const ExportTexte::Courts virgule(',');
+  return virgule;
+}
+}  // namespace
+
 ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
     : dialecte_(d),
       separateur_(d == Dialecte::Excel ? ';' : ','),
-      mots_(Zeros(65536)),
-      octets_(256),
-      paires_(Zeros(65536)),
+      courts_(&CourtsPour(separateur_)),
       reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
-  if (!mots_ || !paires_) throw std::bad_alloc();
   utf8_ = Tables().utf8.data();
-  for (int v = 0; v < 256; ++v) {
-    char t[4];
-    Remplit(octets_[v], separateur_,
-            v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
-  }
-  Remplit(etat255_, separateur_, "255");
   using Q = Colonne::Quoi;
   for (const Colonne& col : ColonnesExport(o)) {
     noms_.push_back(col.nom);
@@ -376,20 +399,6 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
-void ExportTexte::NouveauMot(uint16_t v) {
-  const auto n = static_cast<int16_t>(v);
-  char t[8];
-  Remplit(mots_[v], separateur_,
-          n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
-}
-
-// Two cells of at most 4 bytes each: the second's bytes after the first's.
-void ExportTexte::NouvellePaire(uint16_t deux) {
-  const Court& a = octets_[deux & 0xFF];
-  const Court& b = octets_[deux >> 8];
-  paires_[deux] = {a.octets | b.octets << (8 * a.longueur), a.longueur + b.longueur};
-}
-
 inline const ExportTexte::Case& ExportTexte::Reel(float x) {
   uint32_t bits;
   std::memcpy(&bits, &x, 4);
@@ -458,20 +467,14 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   };
   const auto* o = reinterpret_cast<const unsigned char*>(&r);
   // Locals: the compiler cannot tell that the bytes written do not touch the tables.
-  const Court* const octets = octets_.data();
-  const Court* const mots = mots_.get();
-  const Court* const paires = paires_.get();
+  const Court* const octets = courts_->octets.data();
+  const Court* const mots = courts_->mots.data();
+  const Court* const paires = courts_->paires.data();
   auto mot16 = [&](const unsigned char* v) -> const Court& {
-    const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
-    if (mots[i].longueur == 0) [[unlikely]]
-      NouveauMot(i);
-    return mots[i];
+    return mots[static_cast<uint16_t>(v[0] | v[1] << 8)];
   };
   auto paire = [&](const unsigned char* v) -> const Court& {
-    const uint16_t i = static_cast<uint16_t>(v[0] | v[1] << 8);
-    if (paires[i].longueur == 0) [[unlikely]]
-      NouvellePaire(i);
-    return paires[i];
+    return paires[static_cast<uint16_t>(v[0] | v[1] << 8)];
   };
   for (const Suite& s : suites_) {
     const unsigned char* const champ = o + s.position;
@@ -486,7 +489,7 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
       case Op::Mots:
         for (std::size_t i = 0; i < nombre; ++i) mot(mot16(champ + 2 * i));
         break;
-      case Op::Etat: mot(champ[0] == 255 ? etat255_ : octets[champ[0]]); break;
+      case Op::Etat: mot(champ[0] == 255 ? courts_->etat255 : octets[champ[0]]); break;
       case Op::Naturel: {
         *p++ = separateur_;
         auto [fin, ec] = std::to_chars(p, p + 8, Lit<uint16_t>(r, s.position));

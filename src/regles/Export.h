@@ -114,23 +114,14 @@ class ExportTexte {
  private:
   const Utf8* utf8_;  // the UTF-8 of every Windows-1252 byte
   char separateur_;
-  // Tables filled as values come (an entry of length 0 is not filled yet), in zeroed
-  // memory that the system gives on first touch: a file holds few distinct values,
-  // so few pages are ever touched and building the writer costs next to nothing.
-  struct Libere {
-    void operator()(Court* c) const { std::free(c); }
-  };
-  using Table = std::unique_ptr<Court[], Libere>;
-  static Table Zeros(std::size_t n) {
-    return Table(static_cast<Court*>(std::calloc(n, sizeof(Court))));
-  }
-  void NouveauMot(uint16_t v);
-  void NouvellePaire(uint16_t deux);
-  Table mots_;                 // every 16-bit value, -1 empty
-  std::vector<Court> octets_;  // every byte, 255 empty
-  // Every two bytes of a run of codes, as one word (",255,254" is the longest):
-  // a run costs one lookup and one copy per two cells.
-  Table paires_;
+
+ public:
+  struct Courts;  // the cells of every byte, 16-bit value and pair of bytes
+
+ private:
+  // Made once for each separator and shared by every writer, read only: a writer
+  // of each thread reads the same tables.
+  const Courts* courts_;
   // The columns as runs of one kind, in order.
   enum class Op {
     Octets,
@@ -159,7 +150,6 @@ class ExportTexte {
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;
-  Court etat255_;  // EtatFib's 255 is a value
   // The reals seen, by their bits: a file holds few distinct measurements.
   std::vector<std::pair<uint32_t, Case>> reels_;
 };

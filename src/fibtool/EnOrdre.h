@@ -1,0 +1,155 @@
+#pragma once
+// The stored records of a file handled by blocks on several threads, each block's
+// text written in slot order: the bytes one thread would write, sooner. This
+// thread reads the records (the file is read in order), workers turn each block
+// into its text, a writer puts the texts out one block after the other.
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fibtool/Fichier.h"
+
+// Records per block: a block's text is written whole.
+inline constexpr long FichesParBloc = 1024;
+
+// The threads that turn blocks into text: the machine's cores, at most one per
+// block, at least one.
+unsigned OuvriersPour(long blocs);
+
+// Keeps freed memory in the process: giving it back to the system makes it stop
+// every thread to flush its address map, once per block.
+void GardeMemoire();
+
+// Calls fait(outil, bloc, premier, fiches, texte) for each block of records
+// 1..f.Nombre(): bloc counts from 0, fiches are records premier, premier + 1, ...;
+// what fait appends to texte goes to `sortie` in block order. Each worker makes its
+// own outil with cree() first. fait runs on several threads at once, each call with
+// its own block: it touches only what belongs to that block and its outil. An
+// exception (the file's read, or fait's) stops the walk once the blocks before it
+// are written, and is thrown again here. False when a write fails.
+template <class Cree, class Fait>
+bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
+  GardeMemoire();
+  const long n = f.Nombre();
+  const long blocs = (n + FichesParBloc - 1) / FichesParBloc;
+  const unsigned ouvriers = OuvriersPour(blocs);
+  // A ring of slots: block b in slot b % places, reused once its text is written.
+  const long places = static_cast<long>(ouvriers) + 2;
+  struct Place {
+    long bloc = -1;
+    std::vector<FibRec> fiches;
+    std::string texte;
+    bool faite = false;
+  };
+  std::vector<Place> ring(static_cast<std::size_t>(std::min(places, std::max(blocs, 1L))));
+  std::mutex m;
+  // Each waits on its own: workers for a block read, the writer for the block it
+  // writes next, this thread for a slot written.
+  std::condition_variable aFaire, faite, libre;
+  auto partout = [&] {
+    aFaire.notify_all();
+    faite.notify_all();
+    libre.notify_all();
+  };
+  long lues = 0;      // blocks read (handed to the workers)
+  long prise = 0;     // next block a worker takes
+  long ecrites = 0;   // blocks written
+  long fin = blocs;   // blocks there will be (fewer after a failure)
+  bool ecrit = true;  // every write went through
+  std::exception_ptr erreur;
+  auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % ring.size()]; };
+
+  auto ouvrier = [&] {
+    std::unique_lock l(m);
+    std::optional<decltype(cree())> outil;
+    for (;;) {
+      aFaire.wait(l, [&] { return prise < lues || prise >= fin; });
+      if (prise >= fin) return;
+      Place& p = place(prise++);
+      l.unlock();
+      try {
+        if (!outil) outil.emplace(cree());
+        fait(*outil, p.bloc, p.bloc * FichesParBloc + 1, std::span<const FibRec>(p.fiches),
+             p.texte);
+      } catch (...) {
+        l.lock();
+        if (!erreur) erreur = std::current_exception();
+        fin = std::min(fin, p.bloc);
+        p.faite = true;
+        partout();
+        continue;
+      }
+      l.lock();
+      p.faite = true;
+      if (p.bloc == ecrites) faite.notify_one();
+    }
+  };
+  auto ecrivain = [&] {
+    std::unique_lock l(m);
+    for (;;) {
+      faite.wait(l, [&] { return ecrites >= fin || place(ecrites).faite; });
+      if (ecrites >= fin) return;
+      Place& p = place(ecrites);
+      l.unlock();
+      if (ecrit && !p.texte.empty())
+        ecrit = std::fwrite(p.texte.data(), 1, p.texte.size(), sortie) == p.texte.size();
+      l.lock();
+      p.faite = false;
+      ++ecrites;
+      libre.notify_one();
+    }
+  };
+
+  std::vector<std::thread> fils;
+  for (unsigned k = 0; k < ouvriers; ++k) fils.emplace_back(ouvrier);
+  fils.emplace_back(ecrivain);
+  try {
+    for (long b = 0; b < blocs; ++b) {
+      Place* p;
+      {
+        std::unique_lock l(m);
+        libre.wait(l, [&] { return b - ecrites < static_cast<long>(ring.size()) || fin <= b; });
+        if (fin <= b) break;
+        p = &place(b);
+      }
+      p->bloc = b;
+      p->texte.clear();
+      p->fiches.clear();
+      const long premier = b * FichesParBloc + 1,
+                 dernier = std::min(n, premier + FichesParBloc - 1);
+      try {
+        for (long i = premier; i <= dernier; ++i) p->fiches.push_back(f.Lit(i));
+      } catch (...) {
+        // The records read before the failure are handled still.
+        std::lock_guard l(m);
+        erreur = std::current_exception();
+        fin = p->fiches.empty() ? b : b + 1;
+        if (p->fiches.empty()) break;
+      }
+      std::lock_guard l(m);
+      lues = b + 1;
+      aFaire.notify_one();
+      if (fin <= b + 1 && erreur) break;
+    }
+  } catch (...) {
+    std::lock_guard l(m);
+    if (!erreur) erreur = std::current_exception();
+    fin = std::min(fin, lues);
+  }
+  {
+    std::lock_guard l(m);
+    fin = std::min(fin, lues);
+    partout();
+  }
+  for (std::thread& t : fils) t.join();
+  if (erreur) std::rethrow_exception(erreur);
+  return ecrit;
+}
