@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "store/FibRec.h"
@@ -42,3 +43,6 @@ std::vector<FibRec> FichesNumeros(uint16_t n, uint8_t etat);
 FibRec FicheSansRemarque(uint16_t i, uint8_t etat);
 // r with eyes and feet examined: nothing to report on page 2 either.
 FibRec AvecExamens(FibRec r);
+// A record of values at and around every empty marker and class bound, and a few
+// ordinary ones, drawn from g; its date the n-th of a few (days, odd texts).
+FibRec FicheHasard(std::mt19937& g, uint16_t n);

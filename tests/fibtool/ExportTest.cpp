@@ -22,67 +22,6 @@
 
 namespace {
 
-// Values at and around every empty marker and class bound, and a few ordinary ones.
-FibRec Hasard(std::mt19937& g, uint16_t n) {
-  auto un = [&](auto const& choix) { return choix[g() % std::size(choix)]; };
-  const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 9, 100, 127, 128, 200, 254, 255, 255};
-  const int16_t mots[] = {-32768, -2, -1, -1, 0, 1, 5, 35, 90, 95, 105, 140, 150, 170, 1998, 32767};
-  const uint16_t naturels[] = {0, 1, 42, 2150, 65534, 65535};
-  const float reels[] = {-1.0f,
-                         -1.0f,
-                         std::nextafter(-1.0f, 0.0f),
-                         std::nextafter(-1.0f, -2.0f),
-                         0.0f,
-                         -0.0f,
-                         0.1f,
-                         1.8f,
-                         2.6f,
-                         2.7f,
-                         6.5f,
-                         6.6f,
-                         7.0f,
-                         8.0f,
-                         12.0f,
-                         12.1f,
-                         350.0f,
-                         1e-7f,
-                         3.4e38f,
-                         123.456f};
-  const char* dates[] = {"05/03/2026", "01/04/1998", "a,b\"c;d e", "\xE9t\xE9 \x80 ok!",
-                         "12/12/2012"};
-  const char initiales[] = {0, 'A', 'Z', '\xC9', ',', '"'};
-  FibRec r = Initial();
-  auto* o = reinterpret_cast<unsigned char*>(&r);
-  for (const Champ& c : ChampsFib()) {
-    unsigned char* p = o + c.position;
-    switch (c.sorte) {
-      case Sorte::Octet:
-      case Sorte::Etat: *p = un(octets); break;
-      case Sorte::Entier16: {
-        int16_t v = un(mots);
-        std::memcpy(p, &v, 2);
-        break;
-      }
-      case Sorte::Naturel16: {
-        uint16_t v = un(naturels);
-        std::memcpy(p, &v, 2);
-        break;
-      }
-      case Sorte::Reel: {
-        float v = g() % 4 ? un(reels) : std::uniform_real_distribution<float>(-500, 500)(g);
-        std::memcpy(p, &v, 4);
-        break;
-      }
-      case Sorte::Car: *p = static_cast<unsigned char>(un(initiales)); break;
-      case Sorte::Texte: break;  // the date, below
-    }
-  }
-  const char* d = dates[n % std::size(dates)];
-  std::memset(r.DateFib, 0, sizeof r.DateFib);
-  std::memcpy(r.DateFib, d, std::min(std::strlen(d), sizeof r.DateFib));
-  return r;
-}
-
 // A cell back into its field: empty gives the field's empty value.
 void Remet(FibRec& r, const Champ& c, const QJsonValue& v) {
   auto* p = reinterpret_cast<unsigned char*>(&r) + c.position;
@@ -146,7 +85,7 @@ class Export : public BancFichier {
  protected:
   void SetUp() override {
     std::mt19937 g(1234);
-    for (uint16_t i = 1; i <= 300; ++i) fiches.push_back(Hasard(g, i));
+    for (uint16_t i = 1; i <= 300; ++i) fiches.push_back(FicheHasard(g, i));
     EcritFichier(Dir() / "FIB.DAT", EnteteCentre(Centre42, 300), fiches);
   }
   QString Fichier() const { return QString::fromStdString((Dir() / "FIB.DAT").string()); }

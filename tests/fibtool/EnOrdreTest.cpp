@@ -1,0 +1,167 @@
+// The commands that handle a file's records by blocks on several threads write what
+// the plain, one-record-at-a-time rules give, in slot order.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Banc.h"
+#include "Outil.h"
+#include "regles/Controles.h"
+#include "regles/Entete.h"
+#include "regles/Export.h"
+#include "regles/RapportControle.h"
+
+namespace {
+
+// More records than three blocks hold, the last block part full.
+constexpr uint16_t NbFiches = 3500;
+
+class EnOrdre : public BancFichier {
+ protected:
+  void SetUp() override {
+    entete = EnteteCentre(Centre42, NbFiches);
+    // Rows in the alternative unit, so that the reference units convert.
+    const float unites[7] = {4, 4, 3, 3, 4, 4, 4};
+    for (int k = 0; k < 7; ++k) entete.*SlotsUnites[k] = unites[k];
+    std::mt19937 g(2027);
+    for (uint16_t i = 1; i <= NbFiches; ++i) {
+      FibRec r = FicheHasard(g, i);
+      // One record in three with every real drawn at random: shortest texts of all
+      // lengths.
+      if (i % 3 == 0)
+        for (const Champ& c : ChampsFib())
+          if (c.sorte == Sorte::Reel) {
+            const float v = std::uniform_real_distribution<float>(-1e4f, 1e4f)(g);
+            std::memcpy(reinterpret_cast<unsigned char*>(&r) + c.position, &v, 4);
+          }
+      fiches.push_back(r);
+    }
+    EcritFichier(Chemin(), entete, fiches);
+  }
+  std::filesystem::path Chemin() const { return Dir() / "FIB.DAT"; }
+  QString Fichier() const { return QString::fromStdString(Chemin().string()); }
+
+  // The table as the plain cells give it, one cell after the other.
+  std::string ExportReference(Dialecte d, const OptionsExport& o) const {
+    const char sep = d == Dialecte::Excel ? ';' : ',';
+    std::string s;
+    ExportTexte(d, o).Entete(s);
+    const std::vector<Colonne> colonnes = ColonnesExport(o);
+    for (long n = 1; n <= NbFiches; ++n) {
+      const FibRec& r = fiches[static_cast<std::size_t>(n - 1)];
+      for (std::size_t k = 0; k < colonnes.size(); ++k) {
+        if (k) s += sep;
+        const Colonne& c = colonnes[k];
+        const Cellule cell = CelluleDe(c, n, r, o);
+        switch (cell.sorte) {
+          case Cellule::Sorte::Vide: break;
+          case Cellule::Sorte::Texte: s += CelluleCsv(cell.texte, sep); break;
+          case Cellule::Sorte::Date: {
+            char iso[16];
+            std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", cell.date.annee, cell.date.mois,
+                          cell.date.jour);
+            s += iso;
+            break;
+          }
+          case Cellule::Sorte::Nombre:
+            if (c.champ && c.champ->sorte == Sorte::Reel) {
+              std::string t = TexteCourt(static_cast<float>(cell.nombre));
+              if (d == Dialecte::Excel)
+                for (char& ch : t)
+                  if (ch == '.') ch = ',';
+              s += t;
+            } else {
+              s += std::to_string(static_cast<long>(cell.nombre));
+            }
+            break;
+        }
+      }
+      s += "\r\n";
+    }
+    return s;
+  }
+
+  Contexte Verification() const {
+    Contexte x;
+    x.anCour = 2026;
+    x.unites = UnitesDe(entete);
+    return x;
+  }
+
+  FibRec entete;
+  std::vector<FibRec> fiches;
+};
+
+TEST_F(EnOrdre, TheExportOfManyBlocksIsThePlainCellsOfEveryRecordInSlotOrder) {
+  struct Cas {
+    QStringList options;
+    Dialecte d;
+    bool libelles, reference;
+  };
+  const Cas cas[] = {
+      {{}, Dialecte::Csv, false, false},
+      {{"--excel"}, Dialecte::Excel, false, false},
+      {{"--libelles"}, Dialecte::Csv, true, false},
+      {{"--unites-reference"}, Dialecte::Csv, false, true},
+      {{"--excel", "--libelles", "--unites-reference"}, Dialecte::Excel, true, true},
+  };
+  for (const Cas& c : cas) {
+    OptionsExport o;
+    o.unites = UnitesDe(entete);
+    o.libelles = c.libelles;
+    o.reference = c.reference;
+    const Sortie s = Lance(QStringList{"export"} + c.options + QStringList{Fichier()});
+    ASSERT_EQ(s.code, 0) << s.err.toStdString();
+    const std::string attendu = ExportReference(c.d, o);
+    const std::string lu = s.out.toStdString();
+    ASSERT_EQ(lu.size(), attendu.size()) << c.options.join(' ').toStdString();
+    EXPECT_TRUE(lu == attendu) << c.options.join(' ').toStdString() << " first difference at byte "
+                               << std::mismatch(lu.begin(), lu.end(), attendu.begin()).first -
+                                      lu.begin();
+  }
+}
+
+TEST_F(EnOrdre, TheChecksOfManyBlocksAreEveryRecordsReportInSlotOrder) {
+  std::string attendu;
+  for (long n = 1; n <= NbFiches; ++n)
+    attendu += RapportFiche(n, fiches[static_cast<std::size_t>(n - 1)], Verification()) + '\n';
+  const Sortie s = Lance({"controle", "--annee", "2026", Fichier()});
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(s.out.toStdString() == attendu);
+  EXPECT_EQ(s.out.count("\nFiche "), NbFiches - 1);
+}
+
+TEST_F(EnOrdre, EcrireStoresTheStatesThePlainChecksGiveInEveryBlock) {
+  std::vector<FibRec> apres = fiches;
+  std::string attendu;
+  long changees = 0;
+  for (long n = 1; n <= NbFiches; ++n) {
+    FibRec& r = apres[static_cast<std::size_t>(n - 1)];
+    attendu += RapportFiche(n, r, Verification()) + '\n';
+    const auto constats = ConstatsFiche(r, Verification());
+    const uint8_t etat = EtatFiche(constats);
+    if (!Arretes(constats) && r.EtatFib != 255 && r.EtatFib != etat) {
+      r.EtatFib = etat;
+      ++changees;
+    }
+  }
+  ASSERT_GT(changees, 1000);
+  attendu += "États enregistrés : " + std::to_string(changees) + " fiches réécrites\n";
+  const Sortie s = Lance({"controle", "--ecrire", "--annee", "2026", Fichier()});
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(s.out.toStdString() == attendu);
+  const std::vector<unsigned char> octets = Octets(Chemin());
+  ASSERT_EQ(octets.size(), (NbFiches + 1u) * FibRec::Taille192);
+  for (long n = 1; n <= NbFiches; ++n) {
+    const FibRec lu = Emplacement(octets, n);
+    ASSERT_EQ(std::memcmp(&lu, &apres[static_cast<std::size_t>(n - 1)], sizeof lu), 0) << n;
+  }
+}
+
+}  // namespace
