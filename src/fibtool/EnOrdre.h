@@ -2,7 +2,7 @@
 // The stored records of a file handled by blocks on several threads, each block's
 // text written in slot order: the bytes one thread would write, sooner. This
 // thread reads the records (the file is read in order), workers turn each block
-// into its text, a writer puts the texts out one block after the other.
+// into its text and put the texts out one block after the other.
 
 #include <algorithm>
 #include <condition_variable>
@@ -51,22 +51,32 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   };
   std::vector<Place> ring(static_cast<std::size_t>(std::min(places, std::max(blocs, 1L))));
   std::mutex m;
-  // Each waits on its own: workers for a block read, the writer for the block it
-  // writes next, this thread for a slot written.
-  std::condition_variable aFaire, faite, libre;
-  auto partout = [&] {
-    aFaire.notify_all();
-    faite.notify_all();
-    libre.notify_all();
-  };
-  long lues = 0;      // blocks read (handed to the workers)
-  long prise = 0;     // next block a worker takes
-  long ecrites = 0;   // blocks written
-  long fin = blocs;   // blocks there will be (fewer after a failure)
-  bool ecrit = true;  // every write went through
+  // Workers wait for a block read, this thread for a slot written.
+  std::condition_variable aFaire, libre;
+  long lues = 0;          // blocks read (handed to the workers)
+  long prise = 0;         // next block a worker takes
+  long ecrites = 0;       // blocks written
+  long fin = blocs;       // blocks there will be (fewer after a failure)
+  bool ecrit = true;      // every write went through
+  bool ecrivant = false;  // a worker is writing
   std::exception_ptr erreur;
   auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % ring.size()]; };
+  // With m held: the blocks done next in order go out, m released while writing.
+  auto ecrisSuivantes = [&](std::unique_lock<std::mutex>& l) {
+    while (ecrites < fin && place(ecrites).faite) {
+      Place& p = place(ecrites);
+      l.unlock();
+      if (ecrit && !p.texte.empty())
+        ecrit = std::fwrite(p.texte.data(), 1, p.texte.size(), sortie) == p.texte.size();
+      l.lock();
+      p.faite = false;
+      ++ecrites;
+      libre.notify_one();
+    }
+  };
 
+  // The worker that finishes the block to write next writes it, and those done
+  // after it: no thread waits to be woken for the writes.
   auto ouvrier = [&] {
     std::unique_lock l(m);
     std::optional<decltype(cree())> outil;
@@ -84,33 +94,22 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
         if (!erreur) erreur = std::current_exception();
         fin = std::min(fin, p.bloc);
         p.faite = true;
-        partout();
+        aFaire.notify_all();
+        libre.notify_all();
         continue;
       }
       l.lock();
       p.faite = true;
-      if (p.bloc == ecrites) faite.notify_one();
-    }
-  };
-  auto ecrivain = [&] {
-    std::unique_lock l(m);
-    for (;;) {
-      faite.wait(l, [&] { return ecrites >= fin || place(ecrites).faite; });
-      if (ecrites >= fin) return;
-      Place& p = place(ecrites);
-      l.unlock();
-      if (ecrit && !p.texte.empty())
-        ecrit = std::fwrite(p.texte.data(), 1, p.texte.size(), sortie) == p.texte.size();
-      l.lock();
-      p.faite = false;
-      ++ecrites;
-      libre.notify_one();
+      if (!ecrivant) {
+        ecrivant = true;
+        ecrisSuivantes(l);
+        ecrivant = false;
+      }
     }
   };
 
   std::vector<std::thread> fils;
   for (unsigned k = 0; k < ouvriers; ++k) fils.emplace_back(ouvrier);
-  fils.emplace_back(ecrivain);
   try {
     for (long b = 0; b < blocs; ++b) {
       Place* p;
@@ -142,14 +141,17 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   } catch (...) {
     std::lock_guard l(m);
     if (!erreur) erreur = std::current_exception();
-    fin = std::min(fin, lues);
   }
   {
     std::lock_guard l(m);
     fin = std::min(fin, lues);
-    partout();
+    aFaire.notify_all();
   }
   for (std::thread& t : fils) t.join();
+  // What a worker's failure left done but unwritten before it.
+  std::unique_lock l(m);
+  ecrisSuivantes(l);
+  l.unlock();
   if (erreur) std::rethrow_exception(erreur);
   return ecrit;
 }

@@ -264,12 +264,6 @@ std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o) {
 
 namespace {
 
-void Remplit(std::array<char, 16>& c, char separateur, std::string_view texte) {
-  c[0] = static_cast<char>(texte.size() + 1);
-  c[1] = separateur;
-  std::memcpy(c.data() + 2, texte.data(), texte.size());
-}
-
 template <class Court>
 void Remplit(Court& c, char separateur, std::string_view texte) {
   char t[8] = {separateur};
@@ -278,28 +272,18 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   c.longueur = texte.size() + 1;
 }
 
-constexpr std::size_t NbReels = 16384;  // a power of two
-
 }  // namespace
 
 struct ExportTexte::Courts {
-  std::vector<Court> octets, mots, paires;  // 255 and -1 empty
-  Court etat255;                            // EtatFib's 255 is a value
+  std::array<Court, 256> octets;  // 255 empty
+  Court etat255;                  // EtatFib's 255 is a value
 
-  explicit Courts(char separateur) : octets(256), mots(65536), paires(65536) {
-    char t[8];
+  explicit Courts(char separateur) {
+    char t[4];
     for (int v = 0; v < 256; ++v)
       Remplit(octets[v], separateur,
               v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
     Remplit(etat255, separateur, "255");
-    for (int v = 0; v < 65536; ++v) {
-      const auto n = static_cast<int16_t>(v);
-      Remplit(mots[v], separateur,
-              n == -1 ? "" : std::string_view(t, std::to_chars(t, t + 8, n).ptr));
-      // Two cells of at most 4 bytes each: the second's bytes after the first's.
-      const Court &a = octets[v & 0xFF], &b = octets[v >> 8];
-      paires[v] = {a.octets | b.octets << (8 * a.longueur), a.longueur + b.longueur};
-    }
   }
 };
 
@@ -317,8 +301,7 @@ const ExportTexte::Courts& CourtsPour(char separateur) {
 ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
     : dialecte_(d),
       separateur_(d == Dialecte::Excel ? ';' : ','),
-      courts_(&CourtsPour(separateur_)),
-      reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
+      courts_(&CourtsPour(separateur_)) {
   utf8_ = Tables().utf8.data();
   using Q = Colonne::Quoi;
   for (const Colonne& col : ColonnesExport(o)) {
@@ -399,22 +382,16 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
-inline const ExportTexte::Case& ExportTexte::Reel(float x) {
-  uint32_t bits;
-  std::memcpy(&bits, &x, 4);
-  auto& [cle, texte] = reels_[(bits * 2654435761u) >> 18];
-  if (cle != bits || texte[0] == 0) [[unlikely]]
-    NouveauReel(x, bits, texte);
-  return texte;
-}
-
-void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
-  std::string t = x == -1.0f ? std::string() : TexteCourt(x);
+// A decimal comma in the spreadsheet dialect.
+inline char* ExportTexte::Reel(char* p, float x) const {
+  *p++ = separateur_;
+  if (x == -1.0f) return p;
+  char* const debut = p;
+  p = std::to_chars(p, p + 16, x).ptr;
   if (dialecte_ == Dialecte::Excel)
-    for (char& ch : t)
-      if (ch == '.') ch = ',';
-  reels_[(bits * 2654435761u) >> 18].first = bits;
-  Remplit(texte, separateur_, t);
+    for (char* c = debut; c < p; ++c)
+      if (*c == '.') *c = ',';
+  return p;
 }
 
 char* ExportTexte::Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const {
@@ -457,10 +434,6 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   auto [f, e] = std::to_chars(p, p + 16, slot);
   (void)e;
   p = f;
-  auto copie = [&p](const Case& c) {
-    std::memcpy(p, c.data() + 1, 15);
-    p += c[0];
-  };
   auto mot = [&p](const Court& c) {
     std::memcpy(p, &c.octets, 8);
     p += c.longueur;
@@ -468,26 +441,19 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   const auto* o = reinterpret_cast<const unsigned char*>(&r);
   // Locals: the compiler cannot tell that the bytes written do not touch the tables.
   const Court* const octets = courts_->octets.data();
-  const Court* const mots = courts_->mots.data();
-  const Court* const paires = courts_->paires.data();
-  auto mot16 = [&](const unsigned char* v) -> const Court& {
-    return mots[static_cast<uint16_t>(v[0] | v[1] << 8)];
-  };
-  auto paire = [&](const unsigned char* v) -> const Court& {
-    return paires[static_cast<uint16_t>(v[0] | v[1] << 8)];
-  };
   for (const Suite& s : suites_) {
     const unsigned char* const champ = o + s.position;
     const std::size_t nombre = s.nombre;
     switch (s.op) {
-      case Op::Octets: {
-        std::size_t i = 0;
-        for (; i + 1 < nombre; i += 2) mot(paire(champ + i));
-        if (i < nombre) mot(octets[champ[i]]);
+      case Op::Octets:
+        for (std::size_t i = 0; i < nombre; ++i) mot(octets[champ[i]]);
         break;
-      }
       case Op::Mots:
-        for (std::size_t i = 0; i < nombre; ++i) mot(mot16(champ + 2 * i));
+        for (std::size_t i = 0; i < nombre; ++i) {
+          *p++ = separateur_;
+          const auto v = static_cast<int16_t>(champ[2 * i] | champ[2 * i + 1] << 8);
+          if (v != -1) p = std::to_chars(p, p + 8, v).ptr;
+        }
         break;
       case Op::Etat: mot(champ[0] == 255 ? courts_->etat255 : octets[champ[0]]); break;
       case Op::Naturel: {
@@ -497,10 +463,10 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         p = fin;
         break;
       }
-      case Op::Reel: copie(Reel(Lit<float>(r, s.position))); break;
+      case Op::Reel: p = Reel(p, Lit<float>(r, s.position)); break;
       case Op::Converti: {
         const float v = Lit<float>(r, s.position);
-        copie(Reel(v == -1.0f ? v : EnReference(s.ligne, v)));
+        p = Reel(p, v == -1.0f ? v : EnReference(s.ligne, v));
         break;
       }
       case Op::Car: {

@@ -95,17 +95,16 @@ class ExportTexte {
   void Ligne(std::string& sortie, long slot, const FibRec& r);
 
  private:
-  // A cell's text with its leading separator: [0] the length, the bytes after.
-  using Case = std::array<char, 16>;
-  // The same for whole numbers (at most 7 bytes: ",-32768"), copied as one word.
+  // A code's cell with its leading separator (at most 4 bytes: ",254"), copied as
+  // one word.
   struct Court {
     uint64_t octets;
     uint64_t longueur;
   };
   // A text field's cell: its n bytes of a field of `taille` bytes.
   char* Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const;
-  const Case& Reel(float x);
-  void NouveauReel(float x, uint32_t bits, Case& texte);
+  // A real's cell: the shortest text that reads back to the same real.
+  char* Reel(char* p, float x) const;
   Dialecte dialecte_;
 
  public:
@@ -116,11 +115,10 @@ class ExportTexte {
   char separateur_;
 
  public:
-  struct Courts;  // the cells of every byte, 16-bit value and pair of bytes
+  struct Courts;  // the cells of every byte
 
  private:
-  // Made once for each separator and shared by every writer, read only: a writer
-  // of each thread reads the same tables.
+  // Made once for each separator and shared by every writer, read only.
   const Courts* courts_;
   // The columns as runs of one kind, in order.
   enum class Op {
@@ -150,6 +148,4 @@ class ExportTexte {
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;
-  // The reals seen, by their bits: a file holds few distinct measurements.
-  std::vector<std::pair<uint32_t, Case>> reels_;
 };
