@@ -80,6 +80,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   auto ouvrier = [&] {
     std::unique_lock l(m);
     std::optional<decltype(cree())> outil;
+    std::size_t taille = 0;  // of the longest text this worker made: room made at once
     for (;;) {
       aFaire.wait(l, [&] { return prise < lues || prise >= fin; });
       if (prise >= fin) return;
@@ -87,8 +88,10 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       l.unlock();
       try {
         if (!outil) outil.emplace(cree());
+        p.texte.reserve(taille + taille / 8);
         fait(*outil, p.bloc, p.bloc * FichesParBloc + 1, std::span<const FibRec>(p.fiches),
              p.texte);
+        taille = std::max(taille, p.texte.size());
       } catch (...) {
         l.lock();
         if (!erreur) erreur = std::current_exception();

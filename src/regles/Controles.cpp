@@ -1,6 +1,7 @@
 #include "regles/Controles.h"
 
 #include <initializer_list>
+#include <unordered_map>
 
 #include "regles/Plages.h"
 
@@ -9,7 +10,14 @@ using R = FibRec;
 using T1 = Textes1;
 using T2 = Textes2;
 
-QString M(const char* texte) { return QString::fromUtf8(texte); }
+// A message of the checks' tables, made once per thread: the checks meet the same
+// few texts again and again, and a copy only shares the made one.
+QString M(const char* texte) {
+  thread_local std::unordered_map<const char*, QString> faits;
+  auto [it, neuf] = faits.try_emplace(texte);
+  if (neuf) it->second = QString::fromUtf8(texte);
+  return it->second;
+}
 
 // A box read into its field: the reading of its text, unless the box was left as
 // shown, when the field keeps its stored value.

@@ -15,6 +15,33 @@ const char* NomChamp(uint8_t FibRec::*champ) {
   return "?";
 }
 
+// Appends t in UTF-8 without a text in between; what is no valid UTF-16 is left to Qt.
+void AjouteUtf8(std::string& s, const QString& t) {
+  const std::size_t debut = s.size();
+  const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+  const qsizetype n = t.size();
+  s.resize(debut + 3 * static_cast<std::size_t>(n));
+  char* p = s.data() + debut;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char32_t c = u[i];
+    if (c < 0x80) {
+      *p++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | c >> 6);
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0xD800 || c > 0xDFFF) {
+      *p++ = static_cast<char>(0xE0 | c >> 12);
+      *p++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      s.resize(debut);
+      s += t.toStdString();
+      return;
+    }
+  }
+  s.resize(static_cast<std::size_t>(p - s.data()));
+}
+
 std::string Etat(uint8_t etat) {
   return std::to_string(etat) + ' ' + (etat < 3 ? NomEtat(etat) : "?");
 }
@@ -56,17 +83,22 @@ void RapporteFiche(std::string& s, long n, const FibRec& r, const FibRec& apres,
   s += '\n';
   for (const ConstatsBande& b : constats) {
     const char* section = NomSection(b.bande);
-    auto ligne = [&](const char* nature, const std::string& texte) {
+    auto debut = [&](const char* nature) {
       s.append("  ").append(section ? section : b.bande).append(" — ").append(nature);
-      s.append(" : ").append(texte).append("\n");
+      s.append(" : ");
     };
     for (const Constat& k : b.constats.liste) {
+      debut(NomNature(k.nature));
       if (k.nature == Nature::Implique)
-        ligne(NomNature(k.nature),
-              std::string(NomChamp(k.champ)) + " = " + std::to_string(apres.*k.champ));
-      else ligne(NomNature(k.nature), k.texte.toStdString());
+        s.append(NomChamp(k.champ)).append(" = ").append(std::to_string(apres.*k.champ));
+      else AjouteUtf8(s, k.texte);
+      s += '\n';
     }
-    if (b.constats.echec) ligne("erreur", b.constats.echec->Message().toStdString());
+    if (b.constats.echec) {
+      debut("erreur");
+      AjouteUtf8(s, b.constats.echec->Message());
+      s += '\n';
+    }
   }
 }
 
