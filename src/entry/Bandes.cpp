@@ -1,9 +1,11 @@
 #include "entry/Bandes.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "kit/Boites.h"
 #include "kit/Couleurs.h"
+#include "kit/Reaction.h"
 #include "store/Etat.h"
 
 void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
@@ -25,4 +27,17 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
     Eleve(etat.CurFib.EtatFib, k.eleve);
   }
   if (c.echec) throw *c.echec;
+}
+
+void VersLaBoite(const ErreurConv& e, const std::vector<QLineEdit*>& boites,
+                 const std::function<void(QLineEdit*)>& montre) {
+  for (QLineEdit* b : boites)
+    if (b->text() == e.Texte()) throw ErreurBoite(e, [montre, b] { montre(b); });
+  throw;
+}
+
+bool Parmi(const QWidget* boite, std::span<const char* const> noms) {
+  for (const char* n : noms)
+    if (boite->objectName() == QLatin1String(n)) return true;
+  return false;
 }

@@ -43,6 +43,8 @@ class Ecran : public QDialog {
   void Apprete(const Allure& a);
   // A button that closes the screen (accept), with its glyph.
   void Ferme(QAbstractButton* b, Glyphe g = Glyphe::Retour);
+  // Escape clicks b, the button that leaves the screen.
+  void Echap(QAbstractButton* b) { echap_ = b; }
   // A small dialog: dialog border, fixed size, centred on the display when shown,
   // focus on `focus` then; OK runs Valide() and closes, Annuler runs Annule() and
   // closes, Escape answers Annuler.
@@ -52,8 +54,9 @@ class Ecran : public QDialog {
 
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  // Escape does not close a screen (a dialog's Annuler takes it); Enter clicks the
-  // focused button, or else the button the form declares default.
+  // Escape clicks the button that leaves the screen (a dialog's Annuler), if it
+  // has one, and closes nothing otherwise; Enter clicks the focused button, or else
+  // the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
@@ -61,8 +64,9 @@ class Ecran : public QDialog {
  private:
   const bool* degrade_ = nullptr;
   int largeurDegrade_ = -1;
-  QAbstractButton* annuler_ = nullptr;  // a dialog's
-  QWidget* focus_ = nullptr;            // a dialog's first focus
+  QAbstractButton* echap_ = nullptr;  // clicked by Escape
+  bool dialogue_ = false;             // centred when shown
+  QWidget* focus_ = nullptr;          // a dialog's first focus
 };
 
 // A screen with its designer form Forme (Ui::TTMenu2, ...), private to the screen:
