@@ -111,8 +111,8 @@ bool TFUnite::eventFilter(QObject* objet, QEvent* e) {
   }
   if (objet == ui_->SUni && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
-    const bool choix = k->key() == Qt::Key_Space || k->key() == Qt::Key_Return ||
-                       k->key() == Qt::Key_Enter;
+    const bool choix =
+        k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (choix && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       const QModelIndex i = ui_->SUni->currentIndex();
       if (i.isValid()) Rapporte([&] { SUniMouseUp(i.column(), i.row()); });

@@ -112,7 +112,7 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
   // initial's box takes one letter, always in upper case; a decimal box takes a
   // comma as the point.
   for (QLineEdit* e : findChildren<QLineEdit*>())
-    Limite::Pose(e, e == ui_->Edit3                 ? CarInitiale
+    Limite::Pose(e, e == ui_->Edit3              ? CarInitiale
                     : Parmi(e, DecimalesPage1()) ? CarDecimal
                                                  : CarTexte);
   // The record's centre and number are only shown: Tab passes them by.

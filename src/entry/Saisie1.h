@@ -76,7 +76,7 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
   Etat& etat_;
   Ecrans& ecrans_;
   std::vector<std::pair<QLineEdit*, QString Textes1::*>> boites_;  // the text boxes
-  std::vector<QLineEdit*> entieres_;  // those that hold whole numbers
+  std::vector<QLineEdit*> entieres_;                               // those that hold whole numbers
 };
 
 // The families of choice controls, listed once: the same rows bind the click

@@ -149,8 +149,7 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
   // A decimal box takes a comma as the point.
   for (QLineEdit* e : findChildren<QLineEdit*>())
     Limite::Pose(e, Parmi(e, DecimalesPage2()) ? CarDecimal : CarTexte);
-  for (const BoiteTexte<Textes2>& b : BoitesPage2())
-  {
+  for (const BoiteTexte<Textes2>& b : BoitesPage2()) {
     QLineEdit* e = findChild<QLineEdit*>(QString::fromLatin1(b.nom));
     boites_.emplace_back(e, b.texte);
     if (!Parmi(e, DecimalesPage2())) entieres_.push_back(e);

@@ -100,7 +100,6 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
   Etat& etat_;
   Ecrans& ecrans_;
   bool radioDejaChoisi_ = false;  // state of the radio button being clicked, at its press
-  std::vector<std::pair<QLineEdit*, QString Textes2::*>>
-      boites_;                        // the text boxes
-  std::vector<QLineEdit*> entieres_;  // those that hold whole numbers
+  std::vector<std::pair<QLineEdit*, QString Textes2::*>> boites_;  // the text boxes
+  std::vector<QLineEdit*> entieres_;                               // those that hold whole numbers
 };

@@ -36,8 +36,9 @@ constexpr BoiteTexte<T2> Page2[] = {
 
 // Body measurements and laboratory values; the visual acuities.
 constexpr const char* Decimales1[] = {
-    "MaskEdit7",  "MaskEdit6",  "MaskEdit5",  "MaskEdit4",  "MaskEdit13", "MaskEdit14", "MaskEdit15",
-    "MaskEdit16", "MaskEdit17", "MaskEdit18", "MaskEdit11", "MaskEdit12", "MaskEdit10",
+    "MaskEdit7",  "MaskEdit6",  "MaskEdit5",  "MaskEdit4",  "MaskEdit13",
+    "MaskEdit14", "MaskEdit15", "MaskEdit16", "MaskEdit17", "MaskEdit18",
+    "MaskEdit11", "MaskEdit12", "MaskEdit10",
 };
 constexpr const char* Decimales2[] = {"Edit1", "Edit2"};
 

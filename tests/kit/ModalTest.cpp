@@ -77,7 +77,9 @@ TEST(Modal, ABoxOrAModalScreenGivesTheKeyboardBackToTheWindowThatRaisedIt) {
       {"error box", [] { BoiteErreur("'x' n'est pas une valeur entière correcte"); }},
       {"warning box", [] { BoiteAvertissement("Attention"); }},
       {"question box",
-       [] { Boite(Genre::Confirmation, "Sauvegarde ?", {Bouton::Oui, Bouton::Non}); }},
+       [] {
+         Boite(Genre::Confirmation, "Sauvegarde ?", {Bouton::Oui, Bouton::Non});
+       }},
       {"conversion failure", [] { Rapporte([] { EntierDe("x"); }); }},
       {"modal screen", [&aide] { Modal(&aide); }},
   };
