@@ -237,7 +237,9 @@ TEST_F(EcransTest, EscapeLeavesAScreenThroughItsOwnButton) {
     QTest::keyClick(depuis, Qt::Key_Escape);
     EXPECT_EQ(clics.count(), 1) << "from " << depuis->objectName().toStdString();
     EXPECT_FALSE(c.ecran->isVisible());
-    if (c.ecran == e.FRisque) EXPECT_EQ(etat.NumRisque, 7);  // "Retour" ends a walk
+    if (c.ecran == e.FRisque) {
+      EXPECT_EQ(etat.NumRisque, 7);  // "Retour" ends a walk
+    }
     c.ecran->hide();
   }
 }
