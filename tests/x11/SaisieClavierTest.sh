@@ -17,9 +17,10 @@ trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$donnees"' EXIT
 
 # The title of the window that has the keyboard.
 active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-# Waits until the window titled $1 has the keyboard.
+# Waits until the window titled $1 has the keyboard (a minute at most: the machine
+# may be busy).
 attend_active() {
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 600; i++)); do
     [[ "$(active)" == "$1" ]] && return 0
     sleep 0.1
   done
@@ -45,8 +46,9 @@ centre_page2() {
 
 "$VIGIGLUCO" --donnees "$donnees" &
 prog=$!
-attend_fenetre VIGIGLUCO >/dev/null
+attend_fenetre VIGIGLUCO 60 >/dev/null
 attend_active VIGIGLUCO
+sleep 1  # the start screen takes its first focus once shown
 
 # Start screen: FERMER, Préférences, Carte de Santé, CENTRE.
 tabs 3
@@ -225,8 +227,11 @@ xdotool mousemove $(centre_page2 568 269 18 41) click 1
 attend_active Erreur
 touches Return
 attend_active VFIB2
-sleep 0.5
-bande="$(pixel $(centre_page2 568 269 18 41))"
+for ((i = 0; i < 50; i++)); do
+  bande="$(pixel $(centre_page2 568 269 18 41))"
+  [[ "$bande" == "#FF0000" ]] && break
+  sleep 0.1
+done
 [[ "$bande" == "#FF0000" ]] || echoue "the band is $bande after its message, not red"
 touches BackSpace BackSpace
 tape 12
