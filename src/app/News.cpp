@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Reaction.h"

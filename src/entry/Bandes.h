@@ -1,16 +1,18 @@
 #pragma once
 // The one reporter of the section checks of both entry pages: it applies a check's
-// findings to the check's band.
+// findings to the check's band. Also what both pages hand their checks.
 
+#include <QLineEdit>
+#include <QString>
 #include <functional>
-
-#include "regles/Constats.h"
-
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "kit/Limite.h"
+#include "regles/Constats.h"
+
 struct Etat;
-class QLineEdit;
 class QWidget;
 
 // Paints the band navy, then takes the findings in order: an error paints it red, a
@@ -29,3 +31,22 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
 
 // True when the box is one of the named ones.
 bool Parmi(const QWidget* boite, std::span<const char* const> noms);
+
+struct Ecrans;
+// F2 on either page: the findings of the record being typed (both pages' boxes as
+// they stand, the choices in CurFib) in one box; the record is not changed.
+void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans);
+// Binds F2 on a page to it.
+void SurF2(QWidget* page, Etat& etat, Ecrans& ecrans);
+
+// The texts of a page's boxes as its checks read them: each box's text, and the
+// boxes whose text has not changed since the record was shown kept apart.
+template <class Textes>
+Textes TextesDes(const std::vector<std::pair<QLineEdit*, QString Textes::*>>& boites) {
+  Textes t;
+  for (const auto& [boite, texte] : boites) {
+    t.*texte = boite->text();
+    if (!Limite::Changee(boite)) t.gardees.boites.push_back(texte);
+  }
+  return t;
+}

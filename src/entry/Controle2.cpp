@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Bandes.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
@@ -18,11 +18,7 @@
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
-Textes2 TFIB2::Textes() const {
-  Textes2 t;
-  for (const auto& [boite, texte] : boites_) t.*texte = boite->text();
-  return t;
-}
+Textes2 TFIB2::Textes() const { return TextesDes(boites_); }
 
 void TFIB2::Signale(Panneau* bande, const Constats& c) {
   try {

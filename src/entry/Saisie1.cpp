@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/Aide1.h"
-#include "app/Ecrans.h"
+#include "ecrans/Aide1.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Bandes.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
@@ -128,6 +128,7 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
     if (!Parmi(e, DecimalesPage1())) entieres_.push_back(e);
   }
   Familles::Branche(*this);
+  SurF2(this, etat_, ecrans_);
 }
 
 TFIB1::~TFIB1() = default;
@@ -137,7 +138,7 @@ void TFIB1::AfficheNumero(long centre, long numero) {
   ui_->Edit13->setText(QString::number(numero));
 }
 
-bool TFIB1::DateTapee() const { return ui_->MaskEdit19->isModified(); }
+bool TFIB1::DateTapee() const { return Limite::Changee(ui_->MaskEdit19); }
 
 QString TFIB1::TexteDate() const {
   QString t = ui_->MaskEdit19->displayText();

@@ -10,8 +10,8 @@
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
-#include "app/Aide1.h"
-#include "app/Ecrans.h"
+#include "ecrans/Aide1.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Bandes.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
@@ -155,6 +155,7 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
     if (!Parmi(e, DecimalesPage2())) entieres_.push_back(e);
   }
   LieReactions();
+  SurF2(this, etat_, ecrans_);
 }
 
 TFIB2::~TFIB2() = default;

@@ -4,16 +4,19 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <bit>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "regles/Conversions.h"
 #include "regles/Histogramme.h"
 #include "regles/Synthese.h"
+#include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFEval.h"
 
@@ -83,6 +86,12 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   SurClic(ui_->Button3, [this] { Button3Click(); });
   SurClic(ui_->BImp, [this] { BImpClick(); });
   Relie(ui_->LVar, &QListWidget::clicked, [this] { LVarClick(); });
+  // A line reached with the keys acts as a click on it (the mouse's own click acts
+  // once, and the line Qt makes current when the list takes the focus does nothing).
+  Relie(ui_->LVar, &QListWidget::currentRowChanged, [this] {
+    if (clavier_) LVarClick();
+  });
+  ui_->LVar->installEventFilter(this);
   // Lines too long for the lists are cut at their edge, as on the printed page.
   ui_->LVar->setTextElideMode(Qt::ElideNone);
   ui_->LVar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,6 +139,16 @@ void TFEval::CacheListes() {
 void TFEval::MontreMoitie(bool premiere) {
   premiereMoitie_ = premiere;
   for (int k = 0; k < 12; ++k) vues_[k]->setVisible((k < 6) == premiere);
+}
+
+bool TFEval::eventFilter(QObject* o, QEvent* e) {
+  if (o == ui_->LVar && e->type() == QEvent::KeyPress) {
+    // Handled here so that the change it makes is known to come from a key; a key
+    // the list ignores goes on to the screen.
+    const QScopedValueRollback<bool> touche(clavier_, true);
+    if (static_cast<QObject*>(ui_->LVar)->event(e) && e->isAccepted()) return true;
+  }
+  return Formulaire<Ui::TFEval>::eventFilter(o, e);
 }
 
 void TFEval::showEvent(QShowEvent* e) {
@@ -206,26 +225,25 @@ void TFEval::ListesClasses(int position) {
   ui_->Button3->show();
 
   std::array<std::vector<uint16_t>, 12> numeros;
-  const ParamSynthese p{etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)};
   auto publie = [&] {
     for (int k = 0; k < 12; ++k) listes_[k]->Publie(numeros[k]);
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    AccesFib acces(etat_, "FIB.DAT");
-    if (acces.Ouvert()) {
-      etat_.Fichier.LitFib(0);
+    Donnees fichier(etat_, "FIB.DAT");
+    if (fichier.Ouvert()) {
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
-      etat_.FibCour = etat_.CurFib.NumFib;
       // A record opened from a list comes back to this count.
       etat_.FibSauve = etat_.FibCour;
-      ParcoursFib(etat_, etat_.FibCour, [&](long n) {
+      const ParamSynthese p = ParamsDe(etat_.TypeEval, etat_.AnCour, etat_.CurFib);
+      fichier.Parcours([&](long n) {
         if (!Incluse(etat_.CurFib, p.typeEval)) return;
         for (uint32_t bits = ClassesDe(position, etat_.CurFib, p); bits; bits &= bits - 1)
           numeros[std::countr_zero(bits)].push_back(static_cast<uint16_t>(n));
       });
     }
-    acces.Ferme();
+    fichier.Ferme();
   } catch (...) {
     publie();  // what was found before the failure
     throw;
@@ -239,7 +257,7 @@ void TFEval::LPatClick(int k, int ligne) {
   if (ligne < 0) return;
   const QString texte = listes_[k - 1]->index(ligne).data().toString();
   etat_.FibCour = EntierDe(texte);  // a heading is no number: the general error report
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }
 
 void TFEval::Peinture(QPainter& p) {
@@ -251,18 +269,20 @@ void TFEval::Peinture(QPainter& p) {
   fonte.setPointSize(10);
   fonte.setBold(true);
   p.setFont(fonte);
+  // A bar is drawn after its label and its title, so that no text band notches it;
+  // no label reaches a bar drawn before it.
+  p.setPen(Couleur::Blanc);
+  for (const Texte& t : trace_.textes) {
+    const QRect r(t.place, p.fontMetrics().size(0, t.texte));
+    p.fillRect(r, Couleur::Navy);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texte);
+  }
   p.setPen(QPen(Couleur::Bleu, 1));
   for (const Barre& b : trace_.barres) {
     p.setBrush(b.fond.value_or(Couleur::Navy));
     // The right and bottom edges belong to the next bar and the baseline.
     p.drawRect(
         QRect(b.cadre.topLeft(), QSize(b.cadre.width() - 1, std::max(b.cadre.height() - 1, 0))));
-  }
-  p.setPen(Couleur::Blanc);
-  for (const Texte& t : trace_.textes) {
-    const QRect r(t.place, p.fontMetrics().size(0, t.texte));
-    p.fillRect(r, Couleur::Navy);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texte);
   }
   p.restore();
 }

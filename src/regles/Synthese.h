@@ -41,6 +41,10 @@ int BlocDe(int position);
 int TitreDe(int bloc);
 // The classes of block b, those of the class lists included.
 int NbClassesDe(int bloc);
+// Whether a record falls in at most one class of block b.
+bool BlocExclusif(int bloc);
+// The title of block b as the list shows it.
+QString TitreBloc(int bloc);
 
 // Counters of one synthesis, fed one record at a time; the lines come at the end.
 // Counters of several files may be summed.
@@ -56,6 +60,8 @@ class Decompte {
   uint32_t Etats(int etat) const { return etats_[etat]; }
   // The counter of class k (0-based) of block b.
   uint32_t Compte(int bloc, int classe) const;
+  // Included records counted in none of the classes of block b (of exclusive classes).
+  uint32_t NonClasses(int bloc) const;
 
   // The 264 lines of the synthesis list; centre is the centre number of the title.
   QStringList Lignes(uint16_t centre) const;
@@ -89,8 +95,12 @@ class Decompte {
 
 // A result line: count c among n included records, then the label.
 QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle);
-// A percentage with one decimal, at least three characters ("5.0", "45.5", "100.0").
-QString TextePourcent(double p);
+// c of n in percent with one decimal, a half up, at least three characters ("5.0",
+// "45.5", "100.0"). Computed in whole numbers: a tie is a tie, whatever a double
+// would make of it. Zero records give "0.0".
+QString TextePourcent(uint64_t c, uint64_t n);
+// c of n in percent rounded to a whole number, a half to the even neighbour, exactly.
+int64_t PourcentEntier(uint64_t c, uint64_t n);
 
 // The class lists of the block at `position`: bit k of the result set when r is
 // in class k + 1. Zero for a position that is not a result line.

@@ -19,7 +19,7 @@
 #include <initializer_list>
 
 #include "Banc.h"
-#include "app/Aide1.h"
+#include "ecrans/Aide1.h"
 #include "app/Menu3.h"
 #include "app/News.h"
 #include "app/Unite.h"
