@@ -15,23 +15,35 @@ donnees="$(mktemp -d)"
 images="${VIGI_X11_IMAGES:-$donnees}"  # where the screenshots go
 trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$donnees"' EXIT
 
-# The title of the window that has the keyboard.
-active() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-# Waits until the window titled $1 has the keyboard (a minute at most: the machine
-# may be busy).
+# Waits until the window titled $1 has the keyboard, a minute at most (the machine
+# may be busy); a screenshot shows where it stopped.
 attend_active() {
-  for ((i = 0; i < 600; i++)); do
-    [[ "$(active)" == "$1" ]] && return 0
-    sleep 0.1
-  done
-  capture "$images/echec.png"
-  echoue "\"$1\" never had the keyboard (\"$(active)\" has it)"
+  attend_focus "^$1\$" 60 || {
+    capture "$images/echec.png"
+    echoue "\"$1\" never had the keyboard"
+  }
 }
 # N presses of Tab.
 tabs() { for ((n = 0; n < $1; n++)); do touches Tab; done; }
 # The colour of the pixel at x, y of the screen, as rrggbb.
 pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -oE '#[0-9A-F]{6}' | head -n 1
+}
+
+# From page 1 with the focus on "Menu": "Sauvegarde de la Fiche ?", "Oui".
+sauve() {
+  touches space
+  attend_active Confirmation
+  touches Return
+  attend_active VFiche
+}
+# From a box of page 2, n Tabs before "DEBUT": back to page 1, then "Menu" and "Oui".
+debut_et_sauve() {
+  tabs "$1"
+  touches space
+  attend_active VFIB1
+  touches shift+Tab shift+Tab shift+Tab
+  sauve
 }
 
 # The centre of a control of page 2 on the screen: its place on the designed page
@@ -181,13 +193,7 @@ attend_active VFIB2
 tape 3
 capture "$images/apres-message.png"
 # "DEBUT" (Edit4 ... Edit8, the pen, the diet, then 45 more), "Menu", "Oui".
-tabs 53
-touches space
-attend_active VFIB1
-touches shift+Tab shift+Tab shift+Tab space
-attend_active Confirmation
-touches Return
-attend_active VFiche
+debut_et_sauve 53
 
 # ---- record 2: "Création nouvelle fiche" has kept the focus; page 1 has kept its
 # own on "Menu" (then "Risques", "CTRL", "SUITE", the date).
@@ -241,14 +247,7 @@ pile="$(xprop -root _NET_CLIENT_LIST_STACKING | grep -oE '0x[0-9a-f]+' | tr '\n'
 p1="$(printf '0x%x' "$(xdotool search --onlyvisible --name '^VFIB1$' | head -n 1)")"
 p2="$(printf '0x%x' "$(xdotool search --onlyvisible --name '^VFIB2$' | head -n 1)")"
 [[ "$pile" == *"$p1"*"$p2"* ]] || echoue "page 1 stands over page 2 ($pile; $p1 $p2)"
-# "DEBUT", "Menu", "Oui".
-tabs 53
-touches space
-attend_active VFIB1
-touches shift+Tab shift+Tab shift+Tab space
-attend_active Confirmation
-touches Return
-attend_active VFiche
+debut_et_sauve 53
 
 # ---- both records reopened ("Modification ancienne fiche", the number, OK) and
 # saved again from page 1 ("Menu" has kept the focus).
@@ -257,10 +256,7 @@ attend_active "Choix FIB"
 touches Return
 attend_active VFIB1
 capture "$images/fiche1-rouverte.png"
-touches space
-attend_active Confirmation
-touches Return
-attend_active VFiche
+sauve
 touches space
 attend_active "Choix FIB"
 touches BackSpace
@@ -268,10 +264,7 @@ tape 2
 touches Return
 attend_active VFIB1
 capture "$images/fiche2-rouverte.png"
-touches space
-attend_active Confirmation
-touches Return
-attend_active VFiche
+sauve
 # Escape is "Retour": back to the main menu.
 touches Escape
 attend_active VIGI2
