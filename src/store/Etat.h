@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "store/Copie.h"
 #include "store/FibFile.h"
@@ -16,7 +17,10 @@ struct Etat {
   FibFile Fichier{CurFib};
   Copieur Copies;  // the new files of the exchange copy and the centre change
   std::filesystem::path Repertoire = ".";  // where the data files live
-  std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
+  // The removable disk's folder, in place of drive A:; empty, the one removable
+  // medium mounted under one of the folders of Amovibles.
+  std::filesystem::path LecteurA;
+  std::vector<std::filesystem::path> Amovibles;
 
   std::string NomFichier;
   uint16_t CtrCour = 0;
@@ -43,6 +47,11 @@ struct Etat {
 
   // Unit code of row r (1..7).
   uint16_t& Unite(int r) { return UniteCode[r - 1]; }
+  // Nothing in the data folder is writable: files are read, every write is refused.
+  void InterditEcriture() {
+    Fichier.InterditEcriture();
+    Copies.InterditEcriture();
+  }
 };
 
 // A silent run of checks: messages off (and, when asked, page-2 boxes not read);
@@ -70,7 +79,9 @@ class SansMessages {
 class AccesFib {
  public:
   explicit AccesFib(Etat& e) : AccesFib(e, e.NomFichier) {}
-  AccesFib(Etat& e, const std::string& nom) : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom))) {}
+  // A file only read is opened read-only: a copy received read-only can be read.
+  AccesFib(Etat& e, const std::string& nom, bool lectureSeule = false)
+      : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom), lectureSeule)) {}
   ~AccesFib() { f_.Abandonne(); }
   AccesFib(const AccesFib&) = delete;
   AccesFib& operator=(const AccesFib&) = delete;

@@ -33,6 +33,9 @@ class FibFile {
   void Abandonne() noexcept { Ferme(); }
   // Whole slots in the open file.
   long Slots() const;
+  // A read-only data folder: files open for reading only, and every create or
+  // write is refused (ErreurES::LectureSeule).
+  void InterditEcriture() { lectureSeule_ = true; }
 
   // Fault injection for tests: the Nth open, create, read or write from now on
   // fails with the given code, or (etape) the Nth file operation of any kind:
@@ -71,6 +74,7 @@ class FibFile {
   int fd_ = -1;
   bool aFlusher_ = false;  // written since the last flush
   bool durable_ = true;
+  bool lectureSeule_ = false;
   // Read-ahead while the file is open, so that a scan costs about one plain read.
   std::vector<unsigned char> tampon_;
   long premierSlot_ = 0;  // slot held at tampon_[0]

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <regex>
 
 #include "Banc.h"
 #include "app/Nctr.h"
@@ -30,14 +31,23 @@ std::vector<unsigned char> Blanc() {
   return {o.begin(), o.end()};
 }
 
+// A file set aside under "sauvegardes", its date and time left out.
+std::string SansDate(const std::string& nom) {
+  static const std::regex date(R"(^(sauvegardes/FIB[0-9]+)-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.DAT$)");
+  return std::regex_replace(nom, date, "$1-AAAAMMJJ-HHMMSS$2.DAT");
+}
+
 // Every file under a folder with its bytes: what a command changed, and nothing more.
 using Arbre = std::map<std::string, std::vector<unsigned char>>;
 Arbre Lit(const fs::path& racine) {
   Arbre a;
   for (const auto& f : fs::recursive_directory_iterator(racine))
-    if (f.is_regular_file()) a[fs::relative(f.path(), racine).string()] = Octets(f.path());
+    if (f.is_regular_file())
+      a[SansDate(fs::relative(f.path(), racine).string())] = Octets(f.path());
   return a;
 }
+
+QString Chemin(const fs::path& p) { return QString::fromStdString(p.lexically_normal().string()); }
 
 // A data file is whole: its header counts exactly the record slots it holds.
 bool Entier(const std::vector<unsigned char>& o) {
@@ -106,7 +116,13 @@ TEST_F(Sauv, TheExchangeCopyHoldsTheHeaderAndTheCountedRecordsOnBothCopies) {
     EXPECT_EQ(v[1].texte, QPlacez);
     EXPECT_EQ(v[1].boutons, (QList<Bouton>{Oui, Non}));
     EXPECT_EQ(v[2].genre, Genre::Message);
-    EXPECT_EQ(v[2].texte, MReprenez);
+    // The message names the file written, its count and where it went.
+    EXPECT_EQ(v[2].texte,
+              MReprenez + QStringLiteral("\nFIB42.DAT : %1 sur %2 et dans le dossier de "
+                                         "données %3")
+                              .arg(c.compte ? QStringLiteral("25 fiches, copiées")
+                                            : QStringLiteral("0 fiche, copiée"),
+                                   Chemin(Dir() / "A"), Chemin(Dir())));
     EXPECT_EQ(v[2].boutons, QList<Bouton>{Bouton::OK});
 
     const std::vector<unsigned char> attendu(fib.begin(), fib.begin() + c.taille);
@@ -159,12 +175,19 @@ TEST_F(Sauv, ANewCentreKeepsTheCurrentOneAsideAndStartsABlankFile) {
   const auto fib = Octets(Fib());
   Reponses({Oui, Oui});
   Change();
-  ASSERT_EQ(repondeur.Vues().size(), 2u);
+  ASSERT_EQ(repondeur.Vues().size(), 3u);
   EXPECT_EQ(repondeur.Vues()[0].texte, QNouveau);
   EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Confirmation);
   EXPECT_EQ(repondeur.Vues()[1].texte, QCourant);
   EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Avertissement);
   EXPECT_EQ(repondeur.Vues()[1].boutons, (QList<Bouton>{Oui, Non}));
+  // Done: what is in use now, and where the kept centre went.
+  EXPECT_EQ(repondeur.Vues()[2].genre, Genre::Information);
+  EXPECT_EQ(repondeur.Vues()[2].texte,
+            QStringLiteral("Nouveau centre : FIB.DAT ne contient aucune fiche, le centre sera "
+                           "identifié à la prochaine saisie\nLe centre précédent est gardé dans "
+                           "%1 (3 fiches)")
+                .arg(Chemin(Dir() / "FIB42.DAT")));
   EXPECT_EQ(Octets(Dir() / "FIB42.DAT"), fib);
   EXPECT_EQ(Octets(Fib()), Blanc());
   EXPECT_EQ(etat.CtrCour, 42);  // until the next identification
@@ -212,7 +235,12 @@ TEST_F(Sauv, BringingBackACentreReplacesTheDataFileKeepingTheCurrentOneOrNot) {
     Reponses({Non, Oui, garder});
     Tape("012");
     Change();
-    EXPECT_EQ(repondeur.Textes(), (QStringList{QNouveau, QReprise, QCourant}));
+    QString fait = QStringLiteral("Centre 12 repris : FIB.DAT contient 2 fiches");
+    if (garder == Oui)
+      fait += QStringLiteral("\nLe centre précédent est gardé dans %1 (3 fiches)")
+                  .arg(Chemin(Dir() / "FIB42.DAT"));
+    EXPECT_EQ(repondeur.Textes(), (QStringList{QNouveau, QReprise, QCourant, fait}));
+    EXPECT_EQ(repondeur.Vues().back().genre, Genre::Information);
     EXPECT_EQ(modal.Ouverts().back(), "TNctrDlg");
     EXPECT_EQ(Octets(Fib()), garde);
     EXPECT_EQ(etat.CtrCour, 12);
@@ -335,6 +363,7 @@ TEST_F(Sauv, AFailureAtAnyFileOperationLeavesEveryFileAsBeforeOrComplete) {
       {"flush", nullptr, &Copieur::Panne::synchro},
       {"rename", nullptr, &Copieur::Panne::renommage},
       {"folder open", nullptr, &Copieur::Panne::ouverture},
+      {"read-back", nullptr, &Copieur::Panne::relecture},
   };
   auto prepare = [this] {
     fs::remove_all(Dir());
