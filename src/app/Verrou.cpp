@@ -75,7 +75,9 @@ void Inscrit(int fd) {
   std::strftime(depuis, sizeof depuis, "%Y-%m-%d %H:%M:%S", &tm);
   const std::string texte = std::string("machine=") + machine +
                             "\npid=" + std::to_string(::getpid()) + "\ndepuis=" + depuis + "\n";
-  if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, texte.data(), texte.size(), 0) < 0) return;
+  // Only informs the user of a second start: a failure here changes nothing.
+  if (::ftruncate(fd, 0) != 0) return;
+  [[maybe_unused]] const ssize_t n = ::pwrite(fd, texte.data(), texte.size(), 0);
 }
 
 // The lock file opened for writing, or -1 (errno set; ELOOP for anything that is
@@ -122,11 +124,14 @@ void Ecarte(const fs::path& nom) {
 // mended, so that two starts never remove each other's file.
 class GardeDossier {
  public:
+  // Others hold it for a moment only; one stopped while holding it is waited for
+  // two seconds at most.
   explicit GardeDossier(const fs::path& d)
       : fd_(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
+    for (int essai = 0; fd_ >= 0 && essai < 200; ++essai) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return;
+      ::usleep(10000);
+    }
   }
   ~GardeDossier() {
     if (fd_ >= 0) ::close(fd_);

@@ -6,6 +6,8 @@ void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
   if (!absent && !acces.Ouvert()) throw ErreurES(acces.Code());
   // A creation stopped before its header was written leaves a file that holds no record.
   if (absent || e.Fichier.Slots() < 1) {
+    // A read-only folder keeps what it holds: the commands that read say what is missing.
+    if (e.Fichier.EcritureInterdite()) return;
     e.Fichier.CreeFib(e.Chemin(nom));
     e.CurFib = Initial();
     e.Fichier.EcritFib(0);

@@ -36,6 +36,7 @@ class FibFile {
   // A read-only data folder: files open for reading only, and every create or
   // write is refused (ErreurES::LectureSeule).
   void InterditEcriture() { lectureSeule_ = true; }
+  bool EcritureInterdite() const { return lectureSeule_; }
 
   // Fault injection for tests: the Nth open, create, read or write from now on
   // fails with the given code, or (etape) the Nth file operation of any kind:
