@@ -35,7 +35,7 @@ demarre() {
 }
 arrete() {
   kill "$1"
-  attend_fin "$1" >/dev/null
+  attend_fin "$1"
 }
 
 # Left behind: an empty file, garbage, a folder.
@@ -58,11 +58,11 @@ cede "$d"
 lance "$d"
 demarre "first start"
 kill -9 "$dernier"
-attend_fin "$dernier" >/dev/null
+attend_fin "$dernier"
 lance "$d"
 demarre "a start after a kill -9"
 kill -9 "$dernier"
-attend_fin "$dernier" >/dev/null
+attend_fin "$dernier"
 chmod 555 "$d"
 lance "$d"
 demarre "a start after a kill -9 in a folder made read-only since"
@@ -81,7 +81,7 @@ second=$dernier
 attend_fenetre_de "$second" '^Erreur$' >/dev/null || echoue "the second program on a read-only folder was not refused"
 [[ -n "${VIGI_CAPTURES:-}" ]] && capture "$VIGI_CAPTURES/refus.png"
 touches Return
-statut="$(attend_fin "$second")" || echoue "the second program goes on after its box"
+attend_fin "$second" || echoue "the second program goes on after its box"
 [[ "$statut" == 1 ]] || echoue "the refused program ends with status $statut"
 kill -0 "$premier" 2>/dev/null || echoue "the first program ended"
 arrete "$premier"

@@ -57,12 +57,14 @@ attend_fenetre_de() {
   echo "$id"
 }
 
-# Waits up to $2 seconds (default 10) for process $1 to end; prints its status.
+# Waits up to $2 seconds (default 10) for process $1, a child of this shell, to end;
+# its exit status is left in $statut. Call it in this shell, not in $(...).
 attend_fin() {
   local i
   for ((i = 0; i < ${2:-10} * 10; i++)); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      wait "$1" && echo 0 || echo $?
+    if ! kill -0 "$1" 2>/dev/null || [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == Z* ]]; then
+      statut=0
+      wait "$1" || statut=$?
       return 0
     fi
     sleep 0.1
