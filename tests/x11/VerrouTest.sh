@@ -2,7 +2,7 @@
 # One program per data folder, whatever the folder: a lock file left behind (empty,
 # garbage, a folder, a program killed with -9) never blocks a start; on a read-only
 # folder a second program is refused and no record is lost; a folder where nothing is
-# writable is told once and then read.
+# writable is told once and then read; a data folder the program creates is private.
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
 if [[ -z "${VIGI_X11_SESSION:-}" ]]; then
@@ -98,4 +98,17 @@ attend_fenetre_de "$dernier" '^Erreur$' >/dev/null || echoue "a folder with noth
 touches Return
 demarre "a folder with nothing writable"
 arrete "$dernier"
+
+# The data folder the program creates is private whatever the umask, its lock file too.
+mkdir "$racine/neuf"
+cede "$racine/neuf"
+(
+  umask 000
+  lance "$racine/neuf/donnees/centre"
+  demarre "a new data folder"
+  [[ "$(stat -c %a "$racine/neuf/donnees" "$racine/neuf/donnees/centre" \
+    "$racine/neuf/donnees/centre/VIGIGLUCO.LCK")" == $'700\n700\n600' ]] ||
+    echoue "modes of the new folder: $(stat -c '%a %n' "$racine"/neuf/donnees{,/centre,/centre/VIGIGLUCO.LCK})"
+  arrete "$dernier"
+)
 exit 0
