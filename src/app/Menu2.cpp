@@ -48,7 +48,7 @@ void TTMenu2::Button6Click() {
     }
   } retour{this};
   {
-    AccesFib acces(etat_);
+    AccesFib acces(etat_, etat_.NomFichier, AccesFib::Lecture);
     if (acces.Ouvert()) {  // a training file that does not open is not reported
       etat_.Fichier.LitFib(0);
       etat_.CtrCour = etat_.CurFib.NumCentre;

@@ -78,7 +78,7 @@ void TTMenu3::BCreaClick() {
 
   // The new record is the header with today's date and no unit codes.
   {
-    AccesFib acces(etat_);
+    AccesFib acces(etat_, etat_.NomFichier, AccesFib::Lecture);
     if (acces.Ouvert()) {
       fichier.LitFib(0);
       etat_.CtrCour = cur.NumCentre;
@@ -122,7 +122,7 @@ void TTMenu3::AppelFib() {
   page1->AfficheNumero(cur.NumCentre, etat_.FibCour);
   etat_.FibExistante = true;
   try {
-    AccesFib acces(etat_);
+    AccesFib acces(etat_, etat_.NomFichier, AccesFib::Lecture);
     if (acces.Ouvert()) etat_.Fichier.LitFib(etat_.FibCour);
     acces.Ferme();
   } catch (const ErreurES&) {

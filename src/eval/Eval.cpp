@@ -228,7 +228,7 @@ void TFEval::ListesClasses(int position) {
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    AccesFib acces(etat_, "FIB.DAT");
+    AccesFib acces(etat_, "FIB.DAT", AccesFib::Lecture);
     if (acces.Ouvert()) {
       etat_.Fichier.LitFib(0);
       etat_.CtrCour = etat_.CurFib.NumCentre;

@@ -41,7 +41,7 @@ void TFPeval::Synthese() {
   Decompte d({etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)});
   {
     // Always the centre's file: the menu is not offered in training.
-    AccesFib acces(etat_, "FIB.DAT");
+    AccesFib acces(etat_, "FIB.DAT", AccesFib::Lecture);
     if (acces.Ouvert()) {
       etat_.Fichier.LitFib(0);
       etat_.CtrCour = etat_.CurFib.NumCentre;

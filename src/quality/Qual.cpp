@@ -121,7 +121,7 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  AccesFib acces(etat_);
+  AccesFib acces(etat_, etat_.NomFichier, AccesFib::Lecture);
   if (acces.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
     etat_.Fichier.LitFib(0);

@@ -63,7 +63,8 @@ void TFRisque::Parcours() {
   } fin{ui_->BitBtn2};
 
   FibFile& fichier = etat_.Fichier;
-  AccesFib acces(etat_);  // held open across the walk's screens
+  AccesFib acces(etat_, etat_.NomFichier,
+                 AccesFib::Lecture);  // held open across the walk's screens
   if (acces.Ouvert()) {
     // Outside the entry pages FibCour is the count: its slot holds the last
     // record (or the header), whose NumFib is the count.

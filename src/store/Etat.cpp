@@ -1,7 +1,7 @@
 #include "store/Etat.h"
 
 void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
-  AccesFib acces(e, nom);
+  AccesFib acces(e, nom, AccesFib::Lecture);  // written only through CreeFib
   const bool absent = acces.Code() == 2;
   if (!absent && !acces.Ouvert()) throw ErreurES(acces.Code());
   // A creation stopped before its header was written leaves a file that holds no record.

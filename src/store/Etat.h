@@ -79,7 +79,9 @@ class SansMessages {
 class AccesFib {
  public:
   explicit AccesFib(Etat& e) : AccesFib(e, e.NomFichier) {}
-  // A file only read is opened read-only: a copy received read-only can be read.
+  // A file only read is opened read-only (AccesFib::Lecture): a copy received
+  // read-only can be read.
+  static constexpr bool Lecture = true;
   AccesFib(Etat& e, const std::string& nom, bool lectureSeule = false)
       : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom), lectureSeule)) {}
   ~AccesFib() { f_.Abandonne(); }
