@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "store/Donnees.h"
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
@@ -212,9 +213,12 @@ class Copieur::Neuf {
   std::vector<unsigned char> ecrit_;  // every byte written, for the read-back
 };
 
-long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible, Rangement* range) {
+long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
+                       const std::string& nomSource, Rangement* range) {
   source.LitFib(0);
   const long n = cur.NumFib;
+  // Slots 0..N as the front door reads them: a file lacking some is not copied.
+  if (const Etendue f{source.Taille(), n}; !f.Lisible()) throw FichierIllisible(nomSource, f);
   Neuf neuf(*this, cible);
   neuf.Ecrit(cur);
   for (long s = 1; s <= n; ++s) {
@@ -245,7 +249,7 @@ namespace {
 // that cannot be opened is reported as its close, 103.
 class Source : public AccesFib {
  public:
-  Source(Etat& e, const std::string& nom) : AccesFib(e, nom, true) {
+  Source(Etat& e, const std::string& nom) : AccesFib(e, nom, AccesFib::Lecture) {
     if (!Ouvert()) Ferme();
   }
 };
@@ -260,7 +264,7 @@ BilanCopie SauveDisquette(Etat& e, const fs::path& lecteur) {
   // The disk's earlier copy is replaced (the latest is wanted there); the data
   // folder's is kept when it holds other records.
   bilan.fiches = e.Copies.CopieFib(e.Fichier, e.CurFib, lecteur / bilan.nom);
-  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), &bilan.ancien);
+  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
   fib.Ferme();
   return bilan;
 }
@@ -272,7 +276,10 @@ BilanCopie MetDeCote(Etat& e) {
   e.Fichier.LitFib(0);
   BilanCopie bilan{NomFibCentre(e.CurFib.NumCentre), 0, {}};
   bilan.fiches = e.FibCour =
-      e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), &bilan.ancien);
+      e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
+  // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
+  if (Etendue{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
+    GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
   return bilan;
 }
@@ -285,6 +292,6 @@ void NouveauFib(Etat& e) {
 void ReprendCentre(Etat& e, const std::string& numero) {
   if (!NumeroCentreValide(numero)) throw ErreurES(103);
   Source garde(e, "FIB" + numero + ".DAT");
-  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"));
+  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"), "FIB" + numero + ".DAT");
   garde.Ferme();
 }

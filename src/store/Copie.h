@@ -25,11 +25,13 @@ class Copieur {
  public:
   // Copies slots 0..N of the data file open in `source` into a new file `cible`,
   // N being the count its header gives. Each slot is read into `cur`, the source's
-  // record buffer, which holds slot N at the end. Returns N. The new file is read
-  // back from its disk before it takes the name; with `range`, an earlier file of
-  // that name holding records and not the same bytes is set aside first.
+  // record buffer, which holds slot N at the end. Returns N. A source lacking some
+  // of its counted slots is said so, under its name, and nothing is copied. The
+  // new file is read back from its disk before it takes the name; with `range`, an
+  // earlier file of that name holding records and not the same bytes is set aside
+  // first.
   long CopieFib(FibFile& source, FibRec& cur, const std::filesystem::path& cible,
-                Rangement* range = nullptr);
+                const std::string& nomSource = "FIB.DAT", Rangement* range = nullptr);
   // A new file `cible` holding `entete` alone.
   void CreeFib(const std::filesystem::path& cible, const FibRec& entete);
 
@@ -79,7 +81,7 @@ BilanCopie SauveDisquette(Etat& e, const std::filesystem::path& lecteur);
 BilanCopie SauveDisquette(Etat& e);
 // Keeps "FIB.DAT" aside as "FIB" + n + ".DAT", n the centre of its own header (a
 // blank file set aside cannot replace the records of the centre still in use);
-// FibCour := its count.
+// FibCour := its count. What lies past its records is kept in a file beside it.
 BilanCopie MetDeCote(Etat& e);
 // "FIB.DAT" holding only the blank header, which is left in CurFib.
 void NouveauFib(Etat& e);

@@ -8,7 +8,7 @@
 class ErreurES : public std::runtime_error {
  public:
   explicit ErreurES(int code) : std::runtime_error(Texte(code)), code_(code) {}
-  // A failure told in its own words.
+  // A failure the file layer words itself.
   ErreurES(int code, const std::string& texte) : std::runtime_error(texte), code_(code) {}
 
   // A write refused because the data folder is read-only (the run-time's
