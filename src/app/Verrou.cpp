@@ -157,6 +157,10 @@ VerrouDossier::~VerrouDossier() {
 }
 
 PriseVerrou PrendVerrou(const fs::path& dossier) {
+  using Sur = VerrouDossier::Sur;
+  auto tenu = [](int fd, Sur sur, const fs::path& fichier) {
+    return PriseVerrou{std::unique_ptr<VerrouDossier>(new VerrouDossier(fd, sur, fichier)), {}};
+  };
   const fs::path nom = dossier / NomVerrou;
   GardeDossier garde(dossier);
   for (int essai = 0; essai < 3; ++essai) {
@@ -177,22 +181,17 @@ PriseVerrou PrendVerrou(const fs::path& dossier) {
     }
     Inscrit(fd);
     ::fchmod(fd, 0600);
-    return {std::unique_ptr<VerrouDossier>(new VerrouDossier(fd, VerrouDossier::Sur::Fichier, nom)),
-            {}};
+    return tenu(fd, Sur::Fichier, nom);
   }
   // No lock file can be made: the folder is read-only, so FIB.DAT keeps its file.
   const fs::path fib = dossier / "FIB.DAT";
   const int fd = ::open(fib.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0)
-    return {
-        std::unique_ptr<VerrouDossier>(new VerrouDossier(-1, VerrouDossier::Sur::LectureSeule, {})),
-        {}};
+  if (fd < 0) return tenu(-1, Sur::LectureSeule, {});
   if (!Verrouille(fd)) {
     ::close(fd);
     return {nullptr, {}};
   }
-  return {std::unique_ptr<VerrouDossier>(new VerrouDossier(fd, VerrouDossier::Sur::Donnees, fib)),
-          {}};
+  return tenu(fd, Sur::Donnees, fib);
 }
 
 std::optional<Detenteur> DetenteurDe(const fs::path& dossier) {
