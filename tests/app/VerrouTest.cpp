@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "Banc.h"
@@ -102,6 +103,16 @@ TEST_F(Verrou, AProgramKilledWithItsLockLeavesTheFolderFree) {
   auto verrou = VerrouDonnees(Dir());
   ASSERT_NE(verrou, nullptr);
   EXPECT_TRUE(repondeur.Vues().empty());
+}
+
+TEST_F(Verrou, ALongSessionKeepsItsLock) {
+  auto premier = VerrouDonnees(Dir());
+  ASSERT_NE(premier, nullptr);
+  const auto avant = fs::file_time_type::clock::now() - std::chrono::hours(8);
+  fs::last_write_time(Fichier(), avant);
+  EXPECT_EQ(VerrouDonnees(Dir()), nullptr);
+  ASSERT_EQ(repondeur.Textes().size(), 1);
+  EXPECT_TRUE(repondeur.Textes()[0].startsWith(DejaOuvert));
 }
 
 TEST_F(Verrou, ALeftoverLockFileNeverBlocksAStart) {
