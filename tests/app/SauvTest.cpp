@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "Banc.h"
 #include "app/Nctr.h"
@@ -35,8 +35,11 @@ std::vector<unsigned char> Blanc() {
 
 // A file set aside under "sauvegardes", its date and time left out.
 std::string SansDate(const std::string& nom) {
-  static const std::regex date(R"(^(sauvegardes/FIB[0-9]+)-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.DAT$)");
-  return std::regex_replace(nom, date, "$1-AAAAMMJJ-HHMMSS$2.DAT");
+  static const QRegularExpression date(
+      QStringLiteral(R"(^(sauvegardes/FIB[0-9]+)-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.DAT$)"));
+  return QString::fromStdString(nom)
+      .replace(date, QStringLiteral("\\1-AAAAMMJJ-HHMMSS\\2.DAT"))
+      .toStdString();
 }
 
 // Every file under a folder with its bytes: what a command changed, and nothing more.
@@ -475,8 +478,9 @@ TEST_F(Sauv, AKeptCentreIsSetAsideBeforeANewCentreOfTheSameNumberIsKeptOverIt) {
 
   const auto ranges = Ranges(Dir());
   ASSERT_EQ(ranges.size(), 1u);
-  EXPECT_TRUE(std::regex_match(ranges[0].filename().string(),
-                               std::regex(R"(FIB42-20[0-9]{6}-[0-9]{6}\.DAT)")))
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^FIB42-20[0-9]{6}-[0-9]{6}\.DAT$)"))
+                  .match(QString::fromStdString(ranges[0].filename().string()))
+                  .hasMatch())
       << ranges[0];
   EXPECT_EQ(Octets(ranges[0]), cinquante);  // byte for byte
   EXPECT_EQ(Mode(ranges[0]), 0600u);

@@ -191,7 +191,9 @@ TEST_F(Commandes1, AReadOnlyDataFolderRefusesTheSaveWithItsBoxAndChangesNothing)
         (VueBoite{Genre::Erreur, QString::fromStdString(ErreurES::Texte(ErreurES::LectureSeule))}))
         << nouvelle;
     EXPECT_EQ(Octets(Fib()), avant) << nouvelle;
-    if (nouvelle) EXPECT_EQ(etat.FibCour, 5);  // no record counted
+    if (nouvelle) {
+      EXPECT_EQ(etat.FibCour, 5);  // no record counted
+    }
   }
 }
 
