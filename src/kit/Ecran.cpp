@@ -4,10 +4,25 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
+#include "kit/Boites.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
+
+QPoint PlaceFenetre(QPoint voulu, QSize client, QMargins cadre, const QRect& aire) {
+  QPoint p = DansEcran(voulu, client, aire);
+  const int titre = aire.top() + cadre.top();
+  if (p.y() < titre) p.setY(std::max(p.y(), std::min(titre, aire.bottom() + 1 - client.height())));
+  return p;
+}
+
+namespace {
+QMargins cadreConnu;  // the frame of the windows shown so far
+}  // namespace
 
 Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
 
@@ -64,12 +79,42 @@ void Ecran::Montre() {
 
 void Ecran::Attache(QWidget* proprietaire) {
   if (parentWidget() == proprietaire) return;
+  const bool tenu = posee_ && geometry().topLeft() == *posee_;
   const QPoint place = pos();
   setParent(proprietaire, windowFlags());
   move(place);
+  if (tenu) posee_ = geometry().topLeft();  // still where Place() put it
+}
+
+void Ecran::Place() {
+  if (!isWindow() || !FenetresEncadrees()) return;
+  if (!posee_ || geometry().topLeft() != *posee_) {  // placed or moved since
+    lieu_ = pos();
+    centre_ = !testAttribute(Qt::WA_Moved);
+  }
+  QMargins cadre = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (cadre.isNull()) cadre = cadreConnu;
+  else cadreConnu = cadre;
+  const QRect aire = AireEcran(this);
+  QPoint voulu = lieu_;
+  if (centre_) {
+    const QSize tout = size().grownBy(cadre);
+    voulu = aire.topLeft() + QPoint((aire.width() - tout.width()) / 2 + cadre.left(),
+                                    (aire.height() - tout.height()) / 2 + cadre.top());
+  }
+  posee_ = PlaceFenetre(voulu, size(), cadre, aire);
+  cadreVu_ = cadre;
+  revoirCadre_ = true;
+  setGeometry(QRect(*posee_, size()));  // the window manager keeps a place it is given
 }
 
 void Ecran::paintEvent(QPaintEvent* e) {
+  // The frame is known once the window is on the display: placed again if it differs.
+  if (revoirCadre_) {
+    revoirCadre_ = false;
+    if (windowHandle() && windowHandle()->frameMargins() != cadreVu_)
+      QTimer::singleShot(0, this, &Ecran::Place);
+  }
   QDialog::paintEvent(e);
   QPainter p(this);
   if (degrade_ && *degrade_)
@@ -83,6 +128,7 @@ void Ecran::showEvent(QShowEvent* e) {
     const QSize ecran = TailleEcran();
     move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
   }
+  Place();
   QDialog::showEvent(e);
   if (focus_) focus_->setFocus();
 }
