@@ -129,6 +129,7 @@ void Ecran::showEvent(QShowEvent* e) {
     move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
   }
   Place();
+  AjusteTextes(this);  // as its captions and cells stand now
   QDialog::showEvent(e);
   if (focus_) focus_->setFocus();
 }
