@@ -16,6 +16,9 @@ TNfibDlg::TNfibDlg(Etat& etat, Ecrans&, QWidget* parent) : Formulaire(parent, {}
   Relie(ui_->ScrollBar1, &QAbstractSlider::actionTriggered, [this] { ScrollBar1Change(); });
   ui_->ScrollBar1->setFocusPolicy(Qt::StrongFocus);
   ui_->ScrollBar1->installEventFilter(this);
+  // The bounds of the scroll bar have no caption beside them.
+  ui_->Edit1->setAccessibleName(QStringLiteral("Plus petit numéro de fiche"));
+  ui_->Edit2->setAccessibleName(QStringLiteral("Plus grand numéro de fiche"));
 }
 
 TNfibDlg::~TNfibDlg() = default;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "kit/Boites.h"
+#include "kit/Focus.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
@@ -24,7 +25,10 @@ namespace {
 QMargins cadreConnu;  // the frame of the windows shown so far
 }  // namespace
 
-Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
+Ecran::Ecran(QWidget* parent) : QDialog(parent) {
+  FixeBordure(Bordure::Systeme);
+  SuitFocus();
+}
 
 void Ecran::FixeBordure(Bordure b) {
   Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
@@ -130,8 +134,14 @@ void Ecran::showEvent(QShowEvent* e) {
   }
   Place();
   AjusteTextes(this);  // as its captions and cells stand now
+  NommeSaisies(this);
   QDialog::showEvent(e);
   if (focus_) focus_->setFocus();
+}
+
+bool Ecran::focusNextPrevChild(bool suivant) {
+  EntreesRadios(this);
+  return QDialog::focusNextPrevChild(suivant);
 }
 
 void Ecran::keyPressEvent(QKeyEvent* e) {

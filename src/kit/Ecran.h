@@ -67,6 +67,8 @@ class Ecran : public QDialog {
   // Escape does not close a screen (a dialog's Annuler takes it); Enter clicks the
   // focused button, or else the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
+  // Tab enters each radio group at its ticked option, or at its first.
+  bool focusNextPrevChild(bool suivant) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
 

@@ -33,11 +33,15 @@ haut_cadre() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -E 's/.*= *[0-9]+, *[0-9]
 
 # Checks the window titled $1 once mapped and settled; prints its id.
 verifie() {
-  local id x y w h t
-  id="$(attend_fenetre "^$1\$")"
-  sleep 0.7
-  read -r x y w h < <(client "$id")
-  t="$(haut_cadre "$id")"
+  local id x y w h t n
+  # A window shown inside a modal one is made again as its child: the one mapped last.
+  for ((n = 0; n < 5; n++)); do
+    id="$(attend_fenetre "^$1\$")"
+    sleep 0.7
+    if t="$(haut_cadre "$id" 2>/dev/null)" && [[ "$t" =~ ^[0-9]+$ ]]; then
+      read -r x y w h < <(client "$id") && break
+    fi
+  done
   echo "${L}x$H $1: client $x,$y ${w}x$h, title bar $t" >&2
   ((x >= 0 && y >= 0 && x + w <= L && y + h <= H)) || echoue "$1 is not whole on ${L}x$H: $x,$y ${w}x$h"
   if ((h + t <= H)); then
