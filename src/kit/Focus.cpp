@@ -95,7 +95,10 @@ class Suivi : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
     auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow() || !w->window()->inherits("Ecran")) return false;
+    // Controls of screens, dialogs and message boxes; not of pop-up lists and menus.
+    if (!w || w->isWindow() ||
+        (w->window()->windowType() != Qt::Window && w->window()->windowType() != Qt::Dialog))
+      return false;
     if (e->type() == QEvent::FocusIn) {
       if (w->isVisible()) CadreDe(w->window(), true)->Entoure(w);
     } else if (Cadre* c = CadreDe(w->window(), false)) {
@@ -124,7 +127,9 @@ void EntreesRadios(QWidget* ecran) {
     QRadioButton* entree = nullptr;
     for (QRadioButton* b : boutons)
       if (b->isChecked()) entree = b;
-    if (!entree) entree = boutons.front();
+    for (auto b = boutons.begin(); !entree && b != boutons.end(); ++b)
+      if ((*b)->isEnabled() && (*b)->isVisibleTo(ecran)) entree = *b;
+    if (!entree) continue;
     for (QRadioButton* b : boutons) {
       const int p = b->focusPolicy();
       b->setFocusPolicy(

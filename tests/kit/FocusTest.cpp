@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -77,40 +78,56 @@ TEST(Focus, LuminanceAndContrastAreTheWcagOnes) {
 
 // The frame of a control: the pixels around it, 2 designed pixels deep, each against
 // the same pixel with the focus elsewhere (the surroundings the frame is drawn on).
+// Empty when the whole frame stands out 3 : 1; else what falls short.
+std::string CadreFaible(QWidget* fenetre, QWidget* w) {
+  const int epaisseur = std::max(2, Echelonne(w, 2));
+  const QRect controle(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+  const QRect tour =
+      controle.adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur).intersected(fenetre->rect());
+  if (QWidget* a = fenetre->focusWidget()) a->clearFocus();
+  const QImage sans = fenetre->grab(tour).toImage();
+  w->setFocus(Qt::TabFocusReason);
+  if (!w->hasFocus()) return "it takes no focus";
+  const QImage avec = fenetre->grab(tour).toImage();
+  int faibles = 0, cadre = 0;
+  double pire = 21;
+  for (int y = 0; y < avec.height(); ++y)
+    for (int x = 0; x < avec.width(); ++x) {
+      if (controle.contains(tour.topLeft() + QPoint(x, y))) continue;
+      ++cadre;
+      const double c = Contraste(avec.pixelColor(x, y), sans.pixelColor(x, y));
+      pire = std::min(pire, c);
+      if (c < 3.0) ++faibles;
+    }
+  if (cadre == 0) return "no room for a frame";
+  if (faibles == 0) return {};
+  return std::to_string(faibles) + " of " + std::to_string(cadre) +
+         " pixels of its frame, down to " + std::to_string(pire) + " : 1";
+}
+
 TEST(Focus, EveryControlThatTakesTheFocusShowsAFrameOfThreeToOneOnEveryScreenAtEveryScale) {
   for (double f : {1.0, 1.6, 2.25}) {
     Programme p(f);
     for (int i = 0; i < Ecrans::Nombre; ++i) {
       Ecran* e = p.ecrans.Tous()[i];
       Active(e);
-      for (QWidget* w : Focalisables(e)) {
-        const int epaisseur = std::max(2, Echelonne(w, 2));
-        const QRect controle(w->mapTo(e, QPoint(0, 0)), w->size());
-        const QRect tour =
-            controle.adjusted(-epaisseur, -epaisseur, epaisseur, epaisseur).intersected(e->rect());
-        if (QWidget* a = e->focusWidget()) a->clearFocus();
-        const QImage sans = e->grab(tour).toImage();
-        w->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
-        const QImage avec = e->grab(tour).toImage();
-        int faibles = 0, cadre = 0;
-        double pire = 21;
-        for (int y = 0; y < avec.height(); ++y)
-          for (int x = 0; x < avec.width(); ++x) {
-            if (controle.contains(tour.topLeft() + QPoint(x, y))) continue;
-            ++cadre;
-            const double c = Contraste(avec.pixelColor(x, y), sans.pixelColor(x, y));
-            pire = std::min(pire, c);
-            if (c < 3.0) ++faibles;
-          }
-        EXPECT_GT(cadre, 0) << w->objectName().toStdString();
-        EXPECT_EQ(faibles, 0) << "at " << f << " on " << e->objectName().toStdString() << ", "
-                              << w->objectName().toStdString() << ": " << faibles << " of " << cadre
-                              << " pixels of its frame, down to " << pire << " : 1";
-      }
+      for (QWidget* w : Focalisables(e))
+        EXPECT_EQ(CadreFaible(e, w), "") << "at " << f << " on " << e->objectName().toStdString()
+                                         << ", " << w->objectName().toStdString();
       e->hide();
     }
   }
+}
+
+TEST(Focus, TheButtonsOfAMessageBoxShowTheFrameToo) {
+  Programme p(1.0);
+  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"),
+                    QStringLiteral("Sauvegarde de la Fiche ?"), QMessageBox::Yes | QMessageBox::No);
+  boite.show();
+  boite.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&boite));
+  for (QAbstractButton* b : boite.buttons())
+    EXPECT_EQ(CadreFaible(&boite, b), "") << b->text().toStdString();
 }
 
 using FocusPage1 = Banc;
