@@ -109,7 +109,13 @@ void Ecran::Place() {
   posee_ = PlaceFenetre(voulu, size(), cadre, aire);
   cadreVu_ = cadre;
   revoirCadre_ = true;
-  setGeometry(QRect(*posee_, size()));  // the window manager keeps a place it is given
+  // The client's place, not the frame's. A window moved before it was made keeps its
+  // frame at that place unless its geometry is given anew, which an unchanged one
+  // is not: moved aside first.
+  const QRect g(*posee_, size());
+  if (QWindow* w = windowHandle(); w && w->geometry() == g) w->setGeometry(g.translated(1, 0));
+  setGeometry(g);
+  if (QWindow* w = windowHandle()) w->setGeometry(g);
 }
 
 void Ecran::paintEvent(QPaintEvent* e) {

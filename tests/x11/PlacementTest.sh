@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Under a window manager, at 640 x 480, 1366 x 768 and 1920 x 1080, every screen on the
 # road to page 2 shows its whole client area on the display and its title bar where the
-# display leaves room for it; page 2 keeps its designed x in the scaled design.
+# display leaves room for it; a help box and page 2 keep their places in the scaled design.
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
 if [[ -z "${VIGI_X11_SESSION:-}" ]]; then
@@ -50,11 +50,13 @@ verifie() {
   echo "$id"
 }
 
-# A click at the designed place (x, y) of the window $1.
+# A click at the designed place (x, y) of the scaled window $1 (of a window that keeps
+# its size with a 4th argument).
 clic() {
-  local x y w h
+  local x y w h dx dy
   read -r x y w h < <(client "$1")
-  xdotool mousemove "$((x + $(echelle "$2")))" "$((y + $(echelle "$3")))" click 1
+  if [[ -n "${4:-}" ]]; then dx="$2" dy="$3"; else dx="$(echelle "$2")" dy="$(echelle "$3")"; fi
+  xdotool mousemove "$((x + dx))" "$((y + dy))" click 1
 }
 
 m1="$(verifie VIGIGLUCO)"
@@ -64,6 +66,13 @@ clic "$m2" 156 228 # SAISIE
 m3="$(verifie VFiche)"
 clic "$m3" 256 292 # Création nouvelle fiche
 p1="$(verifie VFIB1)"
+# A help box keeps its designed place in the scaled design, where it stands whole.
+clic "$p1" 556 38 # the first "?"
+aide="$(verifie "Données de base")"
+read -r x y _ < <(client "$aide")
+((x == OX + 90 && y == OY + 98)) || echoue "the help box stands at $x,$y, not at its place $((OX + 90)),$((OY + 98))"
+clic "$aide" 385 172 telle # Retour
+sleep 0.5
 clic "$p1" 612 428 # SUITE
 p2="$(verifie VFIB2)"
 read -r x _ < <(client "$p2")
