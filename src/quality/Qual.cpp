@@ -4,13 +4,17 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <vector>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
+#include "ecrans/Lecture.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "regles/Qualite.h"
+#include "regles/RapportControle.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFQual.h"
 
@@ -22,9 +26,14 @@ class ListeNumeros : public QAbstractListModel {
     return parent.isValid() ? 0 : static_cast<int>(numeros_.size());
   }
   QVariant data(const QModelIndex& i, int role) const override {
-    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= rowCount()) return {};
-    return QString::number(numeros_[static_cast<std::size_t>(i.row())]);
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    const long n = numeros_[static_cast<std::size_t>(i.row())];
+    if (role == Qt::DisplayRole) return QString::number(n);
+    // Resting the mouse on a number: that record's findings, read then.
+    if (role == Qt::ToolTipRole && bulle_) return bulle_(n);
+    return {};
   }
+  void FixeBulle(std::function<QString(long)> bulle) { bulle_ = std::move(bulle); }
   long Numero(int ligne) const { return numeros_[static_cast<std::size_t>(ligne)]; }
   void Remplace(std::vector<uint16_t>& nouveaux) {
     beginResetModel();
@@ -34,6 +43,7 @@ class ListeNumeros : public QAbstractListModel {
 
  private:
   std::vector<uint16_t> numeros_;
+  std::function<QString(long)> bulle_;
 };
 
 namespace {
@@ -78,6 +88,7 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
       {ui_->LInc, inc_, 15, &TFQual::LIncClick},
   };
   for (const auto& l : listes) {
+    l.numeros->FixeBulle([this](long n) { return Constats(n); });
     l.liste->setModel(l.numeros);
     l.liste->setUniformItemSizes(true);
     // Long lists are laid out a batch at a time while the screen is idle.
@@ -121,15 +132,14 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  AccesFib acces(etat_);
-  if (acces.Ouvert()) {
+  Donnees fichier(etat_);
+  if (fichier.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
-    etat_.Fichier.LitFib(0);
-    etat_.FibCour = etat_.CurFib.NumFib;
-    ParcoursFib(etat_, etat_.FibCour,
-                [&](long i) { listes.Ajoute(static_cast<uint16_t>(i), etat_.CurFib.EtatFib); });
+    etat_.FibCour = fichier.LitEntete();
+    fichier.Parcours(
+        [&](long i) { listes.Ajoute(static_cast<uint16_t>(i), etat_.CurFib.EtatFib); });
   }
-  acces.Ferme();
+  fichier.Ferme();
   // A record opened from the lists is left with FibCour := FibSauve.
   etat_.FibSauve = etat_.FibCour;
 
@@ -148,6 +158,16 @@ void TFQual::Echange(ListesQualite& listes) {
   inc_->Remplace(listes.aReviser);
 }
 
+QString TFQual::Constats(long n) {
+  try {
+    const FibRec r = LitFiche(etat_, n);
+    return QString::fromStdString(RapportFiche(n, r, {etat_.AnCour, etat_.UniteCode}));
+  } catch (const ErreurES& e) {
+    // No box over a list the mouse only passes: the failure is the tip.
+    return QString::fromUtf8(e.what());
+  }
+}
+
 void TFQual::Remplit() {
   Listes();
   Modal(this);
@@ -161,5 +181,5 @@ void TFQual::OuvreSelection(QListView* liste) {
   const QModelIndexList choisis = liste->selectionModel()->selectedIndexes();
   if (choisis.isEmpty()) return;
   etat_.FibCour = static_cast<const ListeNumeros*>(liste->model())->Numero(choisis.front().row());
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu3.h"
 #include "app/Unite.h"
 
