@@ -26,6 +26,9 @@ TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
   Peint(ui_->Label2, Surbrillance());
   FormeGrilleMenu(ui_->SUni);
+  // The region and structure boxes have no caption beside them: their dialogs' names.
+  ui_->EReg->setAccessibleName(QStringLiteral("Région"));
+  ui_->ESpe->setAccessibleName(QStringLiteral("Structure de soins"));
   Ferme(ui_->BitBtn1);
   ui_->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
   ui_->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));
