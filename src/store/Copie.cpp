@@ -1,12 +1,12 @@
 #include "store/Copie.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
+#include <system_error>
 
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -21,87 +21,44 @@ bool Copieur::PanneEnAttente() const {
          panne_.ouverture > 0;
 }
 
-// A file being built beside its name; it takes the name only through Installe().
-// Until then the file of that name is untouched, and the new one is removed on
-// every way out.
+// A file being built beside its name (FichierNeuf), its failures told as run-time
+// I/O errors: a create that fails is the close of a file never opened, 103.
 class Copieur::Neuf {
  public:
-  Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom), provisoire_(nom) {
-    provisoire_ += ".nouveau";
-    if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
-    ::unlink(provisoire_.c_str());  // left by a copy that was cut short
-    fd_ = ::open(provisoire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) throw ErreurES(103);
+  Neuf(Copieur& c, const fs::path& nom) : c_(c) {
+    try {
+      f_.emplace(nom, [this](FichierNeuf::Etape e) { Tombe(e); });
+    } catch (const std::system_error&) {
+      throw ErreurES(103);
+    }
   }
-  ~Neuf() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!installe_) ::unlink(provisoire_.c_str());
-  }
-  Neuf(const Neuf&) = delete;
-  Neuf& operator=(const Neuf&) = delete;
 
   void Ecrit(const FibRec& r) {
-    if (c_.Tombe(&Panne::ecriture)) throw ErreurES(c_.panne_.code);
     const FibRec::Octets o = r.EnOctets();
-    tampon_.insert(tampon_.end(), o.begin(), o.end());
-    if (tampon_.size() >= Bloc) Vide();
+    Systeme([&] { f_->Ecrit(o.data(), o.size()); });
   }
-
-  // Flushes the file, renames it into place, then flushes its folder so that the
-  // new name itself is on the disk.
   void Installe() {
-    Vide();
-    Appel(&Panne::synchro, [&] { return ::fsync(fd_) == 0; });
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw ErreurES(ErreurES::CodeSysteme(errno));
-    Appel(&Panne::renommage, [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
-    installe_ = true;
-    SynchroniseDossier();
+    Systeme([&] { f_->Installe(); });
   }
 
  private:
-  static constexpr std::size_t Bloc = 512 * FibRec::Taille192;
-
-  // A system call, unless the hook fails it first; a failure is an I/O error.
+  void Tombe(FichierNeuf::Etape e) {
+    static constexpr int Panne::*Genres[] = {&Panne::creation, &Panne::ecriture, &Panne::synchro,
+                                             &Panne::renommage, &Panne::ouverture};
+    if (!c_.Tombe(Genres[static_cast<int>(e)])) return;
+    throw ErreurES(e == FichierNeuf::Etape::Creation ? 103 : c_.panne_.code);
+  }
   template <class F>
-  void Appel(int Panne::*genre, F&& appel) {
-    if (c_.Tombe(genre)) throw ErreurES(c_.panne_.code);
-    if (!appel()) throw ErreurES(ErreurES::CodeSysteme(errno));
-  }
-
-  void Vide() {
-    std::size_t fait = 0;
-    while (fait < tampon_.size()) {
-      const ssize_t n = ::write(fd_, tampon_.data() + fait, tampon_.size() - fait);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw ErreurES(n < 0 ? ErreurES::CodeSysteme(errno) : 101);
-      fait += static_cast<std::size_t>(n);
+  static void Systeme(F&& appel) {
+    try {
+      appel();
+    } catch (const std::system_error& e) {
+      throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
     }
-    tampon_.clear();
-  }
-
-  void SynchroniseDossier() {
-    const fs::path dossier = nom_.has_parent_path() ? nom_.parent_path() : fs::path(".");
-    int fd = -1;
-    Appel(&Panne::ouverture, [&] {
-      fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      return fd >= 0;
-    });
-    struct Fermeture {
-      int fd;
-      ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
-    // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-    Appel(&Panne::synchro, [&] { return ::fsync(fd) == 0 || errno == EINVAL; });
   }
 
   Copieur& c_;
-  fs::path nom_;
-  fs::path provisoire_;
-  int fd_ = -1;
-  bool installe_ = false;
-  std::vector<unsigned char> tampon_;
+  std::optional<FichierNeuf> f_;
 };
 
 long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible) {
