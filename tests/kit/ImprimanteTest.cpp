@@ -80,8 +80,8 @@ TEST(Imprimante, TheRecorderRefusesDrawingOutsideAJob) {
   Enregistreur e;
   EXPECT_THROW(e.Texte(1, 2, "hors"), std::logic_error);
   EXPECT_THROW(e.FinTravail(), std::logic_error);
-  e.DebutTravail();
-  EXPECT_THROW(e.DebutTravail(), std::logic_error);
+  e.DebutTravail("Essai");
+  EXPECT_THROW(e.DebutTravail("Essai"), std::logic_error);
   e.DeplaceA(1, 2);
   e.LigneA(3, 4);
   e.LigneA(5, 6);  // from where the last line ended
@@ -93,7 +93,7 @@ TEST(Imprimante, PrintingGoesToTheInstalledRecorderWithoutAnyBox) {
   Repondeur r;
   Enregistreur e;
   QTemporaryDir dir;
-  Imprime(Exemple(), dir.filePath("X.pdf").toStdString());
+  Imprime(Exemple(), "Essai", dir.filePath("X.pdf").toStdString());
   EXPECT_EQ(e.Travaux().size(), 2u);
   EXPECT_TRUE(r.Vues().empty());
   EXPECT_FALSE(QFile::exists(dir.filePath("X.pdf")));
@@ -113,17 +113,18 @@ TEST_F(ImprimanteSansSysteme, WithoutAPrinterTheJobsBecomePagesOfOnePdfNamedInAB
     ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
     ancien.write("ancien");
   }
-  Imprime(Exemple(), pdf.toStdString());
+  Imprime(Exemple(), "Essai", pdf.toStdString());
   EXPECT_EQ(Pages(pdf), 2);
   ASSERT_EQ(r.Vues().size(), 1u);
   EXPECT_EQ(r.Vues()[0].genre, Genre::Information);
   EXPECT_EQ(r.Vues()[0].texte, "Pas d'imprimante : le document est enregistré dans le fichier " +
                                    QDir::toNativeSeparators(pdf));
+  EXPECT_EQ(r.Vues()[0].boutons, (QList<Bouton>{Bouton::OK, Bouton::Ouvrir}));
 }
 
 TEST_F(ImprimanteSansSysteme, ThePdfPlacesTextsAtTheirDotsOnA4At300Dpi) {
   const QString pdf = dir.filePath("P.pdf");
-  Imprime(Exemple(), pdf.toStdString());
+  Imprime(Exemple(), "Essai", pdf.toStdString());
   const std::vector<Mot> mots = Mots(pdf);
   if (mots.empty()) GTEST_SKIP() << "pdftotext is missing";
   const struct {
@@ -149,9 +150,11 @@ TEST_F(ImprimanteSansSysteme, ThePdfPlacesTextsAtTheirDotsOnA4At300Dpi) {
 
 TEST_F(ImprimanteSansSysteme, AFileThatCannotBeWrittenIsReportedAndNothingElse) {
   const QString pdf = dir.filePath("absent/FIB1-1.pdf");
-  Imprime(Exemple(), pdf.toStdString());
+  Imprime(Exemple(), "Essai", pdf.toStdString());
   ASSERT_EQ(r.Vues().size(), 1u);
   EXPECT_EQ(r.Vues()[0].genre, Genre::Erreur);
-  EXPECT_EQ(r.Vues()[0].texte, "Impossible d'écrire le fichier " + QDir::toNativeSeparators(pdf));
+  EXPECT_EQ(r.Vues()[0].texte, "Le fichier " + QDir::toNativeSeparators(pdf) +
+                                   " n'a pas pu être écrit : le dossier n'existe pas. Aucun "
+                                   "document n'a été enregistré.");
   EXPECT_FALSE(QFile::exists(pdf));
 }
