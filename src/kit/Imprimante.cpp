@@ -331,12 +331,13 @@ QString Envoie(FileImpression& file, const EtatFile& etat, const Document& d,
     if (k == 0)
       return QStringLiteral("L'imprimante %1 a refusé le travail (%2) : rien n'a été imprimé.")
           .arg(etat.nom, raison);
-    return QStringLiteral(
-               "L'imprimante %1 a refusé le travail « %2 » (%3) : les feuilles %4 à %5 "
-               "n'ont pas été imprimées.")
-        .arg(etat.nom, t, raison)
-        .arg(k + 1)
-        .arg(d.size());
+    const QString reste = k + 1 == d.size()
+                              ? QStringLiteral("la feuille %1 n'a pas été imprimée").arg(k + 1)
+                              : QStringLiteral("les feuilles %1 à %2 n'ont pas été imprimées")
+                                    .arg(k + 1)
+                                    .arg(d.size());
+    return QStringLiteral("L'imprimante %1 a refusé le travail « %2 » (%3) : %4.")
+        .arg(etat.nom, t, raison, reste);
   }
   return {};
 }
