@@ -207,7 +207,7 @@ TEST_F(ImprimanteSansSysteme, APdfNameThatIsALinkIsReplacedAndItsTargetLeftUntou
     QFile::remove(pdf);
     ASSERT_TRUE(QFile::link(vers, pdf));
     Imprime(Exemple(), "Essai", pdf.toStdString());
-    EXPECT_TRUE(Type(pdf).regulier);
+    ASSERT_TRUE(Type(pdf).regulier);  // never read through a link to a device
     EXPECT_TRUE(Contenu(pdf).startsWith("%PDF"));
     EXPECT_EQ(Pages(pdf), 2);
     ASSERT_EQ(r.Vues().size(), 1u);
