@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <bit>
 
 #include "app/Ecrans.h"
@@ -82,6 +83,12 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
   SurClic(ui_->Button3, [this] { Button3Click(); });
   SurClic(ui_->BImp, [this] { BImpClick(); });
   Relie(ui_->LVar, &QListWidget::clicked, [this] { LVarClick(); });
+  // A line reached with the keys acts as a click on it (the mouse's own click acts
+  // once, and the line Qt makes current when the list takes the focus does nothing).
+  Relie(ui_->LVar, &QListWidget::currentRowChanged, [this] {
+    if (clavier_) LVarClick();
+  });
+  ui_->LVar->installEventFilter(this);
   // Lines too long for the lists are cut at their edge, as on the printed page.
   ui_->LVar->setTextElideMode(Qt::ElideNone);
   ui_->LVar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,6 +136,16 @@ void TFEval::CacheListes() {
 void TFEval::MontreMoitie(bool premiere) {
   premiereMoitie_ = premiere;
   for (int k = 0; k < 12; ++k) vues_[k]->setVisible((k < 6) == premiere);
+}
+
+bool TFEval::eventFilter(QObject* o, QEvent* e) {
+  if (o == ui_->LVar && e->type() == QEvent::KeyPress) {
+    // Handled here so that the change it makes is known to come from a key; a key
+    // the list ignores goes on to the screen.
+    const QScopedValueRollback<bool> touche(clavier_, true);
+    if (static_cast<QObject*>(ui_->LVar)->event(e) && e->isAccepted()) return true;
+  }
+  return Formulaire<Ui::TFEval>::eventFilter(o, e);
 }
 
 void TFEval::showEvent(QShowEvent* e) {
@@ -250,18 +267,20 @@ void TFEval::Peinture(QPainter& p) {
   fonte.setPointSize(10);
   fonte.setBold(true);
   p.setFont(fonte);
+  // A bar is drawn after its label and its title, so that no text band notches it;
+  // no label reaches a bar drawn before it.
+  p.setPen(Couleur::Blanc);
+  for (const Texte& t : trace_.textes) {
+    const QRect r(t.place, p.fontMetrics().size(0, t.texte));
+    p.fillRect(r, Couleur::Navy);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texte);
+  }
   p.setPen(QPen(Couleur::Bleu, 1));
   for (const Barre& b : trace_.barres) {
     p.setBrush(b.fond.value_or(Couleur::Navy));
     // The right and bottom edges belong to the next bar and the baseline.
     p.drawRect(
         QRect(b.cadre.topLeft(), QSize(b.cadre.width() - 1, std::max(b.cadre.height() - 1, 0))));
-  }
-  p.setPen(Couleur::Blanc);
-  for (const Texte& t : trace_.textes) {
-    const QRect r(t.place, p.fontMetrics().size(0, t.texte));
-    p.fillRect(r, Couleur::Navy);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texte);
   }
   p.restore();
 }

@@ -59,6 +59,7 @@ class TFEval : public Formulaire<Ui::TFEval> {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void Peinture(QPainter& p) override;
 
  private:
@@ -71,5 +72,6 @@ class TFEval : public Formulaire<Ui::TFEval> {
   std::array<QListView*, 12> vues_{};
   std::array<ListeClasse*, 12> listes_{};
   bool premiereMoitie_ = true;  // the half "<<  >>" leaves shown
+  bool clavier_ = false;        // a key is being handled by the list
   Trace trace_;
 };

@@ -54,7 +54,7 @@ std::string Cellule(const QString& texte) {
 }
 
 std::string Pourcentage(uint32_t c, uint32_t n) {
-  return n == 0 ? std::string() : TextePourcent(static_cast<double>(c) / n * 100.0).toStdString();
+  return n == 0 ? std::string() : TextePourcent(c, n).toStdString();
 }
 
 std::string Tableau(const std::vector<Centre>& centres, const Decompte& total) {

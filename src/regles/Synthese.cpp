@@ -554,8 +554,6 @@ uint32_t ListeBloc(int b, const FibRec& r, const ParamSynthese& p) {
   return bits;
 }
 
-double Pourcent(uint32_t c, uint32_t n) { return static_cast<double>(c) / n * 100.0; }
-
 // The objectives rows 1 .. 9 and the class of the line each is read from.
 struct Objectif {
   int ligne, bloc, classe;
@@ -659,9 +657,16 @@ uint32_t Decompte::Compte(int bloc, int classe) const {
   return recense(c.code1) + (c.code2 ? recense(c.code2) : 0);
 }
 
-QString TextePourcent(double p) {
-  // One decimal, a half away from zero.
-  return QString::number(std::round(p * 10.0) / 10.0, 'f', 1);
+QString TextePourcent(uint64_t c, uint64_t n) {
+  // Tenths of a percent: 1000c / n, a half up.
+  const uint64_t dixiemes = n == 0 ? 0 : (2000 * c + n) / (2 * n);
+  return QString::number(dixiemes / 10) + u'.' + QChar(u'0' + static_cast<char16_t>(dixiemes % 10));
+}
+
+int64_t PourcentEntier(uint64_t c, uint64_t n) {
+  if (n == 0) return 0;
+  const uint64_t q = 100 * c / n, r = 100 * c % n;
+  return static_cast<int64_t>(q + (2 * r > n || (2 * r == n && q % 2 == 1)));
 }
 
 QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle) {
@@ -670,11 +675,10 @@ QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle) {
   if (c < 10) l += QStringLiteral("  ");
   l += QString::number(c);
   l += QString(6, u' ');
-  const double p = Pourcent(c, n);
-  const int64_t entier = ArrondiPair(p);
+  const int64_t entier = PourcentEntier(c, n);
   if (entier < 100) l += QStringLiteral("  ");
   if (entier < 10) l += QStringLiteral("  ");
-  l += TextePourcent(p);
+  l += TextePourcent(c, n);
   l += u'%';
   l += QString(6, u' ');
   l += libelle;
@@ -706,15 +710,16 @@ QStringList Decompte::Lignes(uint16_t centre) const {
 Decompte::Objectifs Decompte::CellulesObjectifs() const {
   Objectifs o;
   for (const Objectif& obj : ::Objectifs) {
-    const double p = Pourcent(Compte(obj.bloc, obj.classe), n_);
+    const uint32_t c = Compte(obj.bloc, obj.classe);
     if (obj.ligne == 7) {
-      const int64_t q = ArrondiPair(100 - p);
+      // The rate of records without the class: (n - c) of n.
+      const int64_t q = PourcentEntier(n_ - c, n_);
       QString t;
       if (q < 100) t += QStringLiteral("  ");
       if (q < 10) t += QStringLiteral("  ");
       o.realite[7] = t + QString::number(q) + QStringLiteral(" %");
     } else {
-      o.realite[obj.ligne] = QStringLiteral("    ") + TextePourcent(p) + QStringLiteral(" %");
+      o.realite[obj.ligne] = QStringLiteral("    ") + TextePourcent(c, n_) + QStringLiteral(" %");
     }
   }
   static const char* const suivis[] = {"Tous Diabètes", "  Type 1", "  Type 2"};

@@ -89,8 +89,12 @@ class Decompte {
 
 // A result line: count c among n included records, then the label.
 QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle);
-// A percentage with one decimal, at least three characters ("5.0", "45.5", "100.0").
-QString TextePourcent(double p);
+// c of n in percent with one decimal, a half up, at least three characters ("5.0",
+// "45.5", "100.0"). Computed in whole numbers: a tie is a tie, whatever a double
+// would make of it. Zero records give "0.0".
+QString TextePourcent(uint64_t c, uint64_t n);
+// c of n in percent rounded to a whole number, a half to the even neighbour, exactly.
+int64_t PourcentEntier(uint64_t c, uint64_t n);
 
 // The class lists of the block at `position`: bit k of the result set when r is
 // in class k + 1. Zero for a position that is not a result line.

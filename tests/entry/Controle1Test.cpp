@@ -1174,7 +1174,7 @@ TEST_F(Controle1, ConversionFailureStopsTheRun) {
     // Under a band click: the findings before it, then the conversion.
     prepare();
     etat.CurFib.EtatFib = 0;
-    Rapporte([&] { (page->*controles[l.arret])(); });
+    Rapporte([&] { std::invoke(controles[l.arret], page); });
     std::vector<VueBoite> attendues = l.avant;
     attendues.push_back(conversion);
     EXPECT_EQ(Vues(), attendues);

@@ -114,6 +114,40 @@ TEST_F(Eval, AClassOfAHundredAndFiftyOfAHundredAndFiftyDrawsAFullBar) {
   EXPECT_EQ(vu.textes[1].texte, "100.0");
 }
 
+// A bar up to the title's band is drawn whole over it: the bar comes after its texts.
+TEST_F(Eval, AFullBarIsDrawnWholeOverTheTitleBand) {
+  std::vector<FibRec> v = FichesNumeros(150, 0);
+  for (FibRec& r : v) r.HbA1c = 5.0f;
+  Prepare(EnteteCentre(Centre42, 150), v);
+  QImage image;
+  Synthese([&] { image = e()->grab().toImage(); });
+  // The HbA1C title at (10, 90) is about 16 pixels high; the aqua bar 5 .. 50
+  // rises to y = 100.
+  EXPECT_EQ(image.pixelColor(25, 100), Couleur::Bleu);  // its outline
+  for (int y = 101; y < 110; ++y) EXPECT_EQ(image.pixelColor(25, y), Couleur::Aqua) << y;
+  EXPECT_EQ(image.pixelColor(25, 95), Couleur::Navy);
+}
+
+TEST_F(Eval, TheArrowKeysInTheListActAsAClickOnTheLineTheyReach) {
+  Synthese([&] {
+    QListWidget* l = LVar();
+    // Taking the focus by Tab makes a line current but acts on none: the overview stays.
+    l->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(e()->Dessin().barres.size(), 14u);
+    Clique(2);  // the HbA1C title: its histogram
+    EXPECT_EQ(e()->Dessin().barres.size(), 5u);
+    QTest::keyClick(l, Qt::Key_Down);  // "Hb <6.5": the class lists of the block
+    EXPECT_EQ(l->currentRow(), 3);
+    EXPECT_TRUE(e()->Dessin().barres.empty());
+    EXPECT_EQ(Visibles(), "111111000000");
+    QTest::keyClick(l, Qt::Key_Up);  // back on the title
+    EXPECT_EQ(Visibles(), "000000000000");
+    EXPECT_EQ(e()->Dessin().barres.size(), 5u);
+    QTest::keyClick(l, Qt::Key_Up);  // a separator: only a repaint
+    EXPECT_TRUE(e()->Dessin().barres.empty());
+  });
+}
+
 TEST_F(Eval, ATitleDrawsItsBlockHistogramAndHidesTheClassLists) {
   const struct {
     int titre;

@@ -168,10 +168,11 @@ class Export : public BancFichier {
       FibRec attendu = fiches[n - 1];
       if (!zeroSigne)
         for (const Champ& c : ChampsFib()) {
+          if (c.sorte != Sorte::Reel) continue;  // a real's four bytes only
           auto* p = reinterpret_cast<char*>(&attendu) + c.position;
           float x;
           std::memcpy(&x, p, 4);
-          if (c.sorte == Sorte::Reel && x == 0.0f) std::memset(p, 0, 4);
+          if (x == 0.0f) std::memset(p, 0, 4);
         }
       for (const Champ& c : ChampsFib())
         EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&r) + c.position,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
@@ -133,6 +134,36 @@ TEST(Synthese, LinesSpaceTheCountAndThePercentageByTheirWidth) {
   for (const auto& k : cas) EXPECT_EQ(LigneResultat(k.c, k.n, "X"), k.ligne) << k.c << "/" << k.n;
 }
 
+TEST(Synthese, PercentagesOfExactTiesAreRoundedFromWholeNumbers) {
+  // Ties a double makes fall short: 28.75 is 28.749999... as c / n * 100.
+  const struct {
+    uint32_t c, n;
+    const char* texte;
+    int64_t entier;
+  } cas[] = {
+      {23, 80, "28.8", 29}, {1, 80, "1.3", 1},    {41, 80, "51.3", 51},   {51, 80, "63.8", 64},
+      {23, 40, "57.5", 58}, {17, 40, "42.5", 42}, {109, 200, "54.5", 54}, {0, 7, "0.0", 0},
+      {7, 7, "100.0", 100}, {1, 3, "33.3", 33},   {2, 3, "66.7", 67},     {0, 0, "0.0", 0},
+  };
+  for (const auto& k : cas) {
+    EXPECT_EQ(TextePourcent(k.c, k.n), k.texte) << k.c << "/" << k.n;
+    EXPECT_EQ(PourcentEntier(k.c, k.n), k.entier) << k.c << "/" << k.n;
+  }
+  EXPECT_EQ(LigneResultat(23, 80, "X"), "        23        28.8%      X");
+
+  // Every count of every size: within a half of the exact value, a tie up for the
+  // tenths and to the even neighbour for the whole number.
+  for (int64_t n = 1; n <= 600; ++n)
+    for (int64_t c = 0; c <= n; ++c) {
+      const QString t = TextePourcent(c, n);
+      const int64_t dixiemes = t.left(t.size() - 2).toLongLong() * 10 + t.back().digitValue();
+      const int64_t ecart = 2 * (dixiemes * n - 1000 * c);  // 2n times the error, in tenths
+      ASSERT_TRUE(ecart <= n && -ecart < n) << c << "/" << n << " " << t.toStdString();
+      const int64_t q = PourcentEntier(c, n), e = 2 * (q * n - 100 * c);
+      ASSERT_TRUE(e <= n && -e <= n && (std::abs(e) < n || q % 2 == 0)) << c << "/" << n;
+    }
+}
+
 TEST(Synthese, ATypeEvaluationCountsOnlyThatTypeAndNothingWhenNoneIsStored) {
   const Decompte t2 = Compte(Bornes(), {2, An, 3, 3});
   EXPECT_EQ(t2.Nombre(), 2u);
@@ -172,6 +203,10 @@ TEST(Synthese, TheObjectivesCellsComeFromTheirLines) {
       Compte(std::vector<FibRec>(3, v[0]), Global()).CellulesObjectifs();
   EXPECT_EQ(tous.realite[7], "    0 %");
   EXPECT_EQ(tous.suivis, "Tous Diabètes");
+
+  // 23 of 40 without: 42.5 exactly, to the even 42 (a double gives 42.500000000000007).
+  for (int i = 0; i < 40; ++i) v[i].Microalb = i < 23 ? -1.0f : 10.0f;
+  EXPECT_EQ(Compte(v, {2, An, 3, 3}).CellulesObjectifs().realite[7], "  42 %");
 }
 
 TEST(Synthese, CountersOfSeveralFilesAddUp) {
