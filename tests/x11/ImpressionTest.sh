@@ -32,6 +32,11 @@ lance() {
   "$VIGIGLUCO" --donnees "$1" >"$travail/programme.log" 2>&1 &
   prog=$!
   attend_fenetre VIGIGLUCO >/dev/null
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [[ "$(xdotool getwindowname "$(active)" 2>/dev/null)" == VIGIGLUCO ]] && break
+    sleep 0.1
+  done
   sleep 0.5
 }
 arrete() {
@@ -39,9 +44,19 @@ arrete() {
   wait "$prog" 2>/dev/null || true
   prog=""
 }
+# The window that has the focus, once it is one that exists.
+active() {
+  local i id
+  for ((i = 0; i < 50; i++)); do
+    id="$(xdotool getactivewindow 2>/dev/null)" && xdotool getwindowname "$id" >/dev/null 2>&1 &&
+      { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 # Clicks at (x, y) of the active window, then waits for a window titled $3, if given.
 clique() {
-  xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1
+  xdotool mousemove --window "$(active)" "$1" "$2" click 1
   if [[ -n "${3:-}" ]]; then
     attend "$3" || { capture "$captures/sans-$3.png"; echoue "no window \"$3\" after a click at $1, $2"; }
   fi
@@ -73,9 +88,8 @@ imprime_fiche() {
 # "CENTRE", "EVALUATION", "EVALUATION GLOBALE", then "Impression Synthèse".
 ecran_synthese() {
   clique 576 420 VIGI2
-  clique 188 172
-  clique 132 288
-  sleep 1
+  clique 188 172 VIGI3
+  clique 132 288 VEVAL
 }
 imprime_synthese() { clique 304 432; }
 
