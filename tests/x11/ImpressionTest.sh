@@ -6,7 +6,8 @@
 # On a full file system (a small tmpfs): an "Erreur" box, no "Information" box, no PDF.
 # Through a private CUPS server: the 262-line synthesis is three jobs with three
 # titles, all three sheets kept; a queue that rejects jobs gives the "Erreur" box, and
-# its "Enregistrer en PDF" writes the PDF.
+# its "Enregistrer en PDF" writes the PDF; a paused queue takes the jobs, and an
+# "Information" box says they wait in it.
 # Screenshots are kept in $VIGI_X11_CAPTURES when it is set.
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
@@ -182,4 +183,15 @@ attend Information || echoue "no Information box after Enregistrer en PDF"
 capture "$captures/refus-pdf.png"
 touches Return
 [[ "$(pages "$donnees/SYNTHESE42.pdf")" == 3 ]] || echoue "Enregistrer en PDF wrote no three-page PDF"
+# A paused queue takes the jobs, which wait in it.
+cupsaccept Fichiers
+cupsdisable Fichiers
+imprime_synthese
+attend Information || { capture "$captures/pause-sans-boite.png"; echoue "no Information box for a paused queue"; }
+capture "$captures/pause.png"
+fenetre Erreur && echoue "an Erreur box for a paused queue"
+[[ "$(lpstat -o Fichiers | wc -l)" == 3 ]] || echoue "the paused queue holds $(lpstat -o Fichiers | wc -l) jobs, not 3"
+touches Return
+cupsenable Fichiers
+cups_attend 6 || echoue "the jobs of the paused queue were not printed once it went on"
 arrete
