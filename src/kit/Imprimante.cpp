@@ -248,9 +248,6 @@ QString FileEssai::Envoie(const QString& file, const QString& titre, const QByte
   return {};
 }
 
-bool ImprimanteDisponible() {
-  return !sansImprimante && !FileImpression::Actuelle().Etat().nom.isEmpty();
-}
 SansImprimante::SansImprimante() { ++sansImprimante; }
 SansImprimante::~SansImprimante() { --sansImprimante; }
 

@@ -142,9 +142,6 @@ class FileEssai : public FileImpression {
   FileImpression* precedente_;
 };
 
-// Whether the system has a default printer.
-bool ImprimanteDisponible();
-
 // For tests: while one exists the system looks printerless, so that nothing
 // reaches a real printer.
 class SansImprimante {

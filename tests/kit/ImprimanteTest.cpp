@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -450,6 +451,28 @@ TEST_F(ImprimanteSansSysteme, NoTextOfARecordSheetRunsIntoItsNeighbourAtTheWides
           debut = std::min(debut, m.x * Point), fin = std::max(fin, m.xFin * Point);
       return std::pair{debut, fin};
     };
+    // Each sheet as pixels at 300 dpi: a dot is a pixel.
+    std::vector<QImage> images;
+    for (int page : {1, 2}) {
+      const QString png = dir.filePath(QStringLiteral("Large%1").arg(page));
+      QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", "-f",
+                                     QString::number(page), "-l", QString::number(page), pdf, png});
+      images.push_back(QImage(png + ".png"));
+      ASSERT_FALSE(images.back().isNull()) << "pdftoppm is missing";
+    }
+    // The first (or last) column from x0 up to x1 with ink in the text's band.
+    auto encre = [&](int page, int y, int x0, int x1, bool derniere) {
+      const QImage& im = images[page - 1];
+      int trouvee = -1;
+      for (int x = x0; x < std::min(x1, im.width()); ++x)
+        for (int l = y; l < y + 45; ++l)
+          if (qGray(im.pixel(x, l)) < 160) {
+            if (!derniere) return x;
+            trouvee = x;
+            break;
+          }
+      return trouvee;
+    };
     int paires = 0;
     for (const auto& [y, xs] : colonnes)
       for (std::size_t r = 0; r + 1 < xs.size(); ++r) {
@@ -460,7 +483,12 @@ TEST_F(ImprimanteSansSysteme, NoTextOfARecordSheetRunsIntoItsNeighbourAtTheWides
         SCOPED_TRACE(
             QStringLiteral("y %1: x %2 then x %3").arg(y).arg(xs[r]).arg(xs[r + 1]).toStdString());
         ASSERT_GT(fin, 0);
-        EXPECT_LT(fin, voisin - 1) << "ends at " << fin << ", the next starts at " << voisin;
+        // the last advance ends before the next text begins (1000.00 µmol/l: 1.1 dots)
+        EXPECT_LT(fin, voisin) << "ends at " << fin << ", the next starts at " << voisin;
+        // and no ink of the two meets
+        const int derniere = encre(int(r % 2) + 1, y, xs[r], suivant, true);
+        const int premiere = encre(int((r + 1) % 2) + 1, y, xs[r + 1], apres, false);
+        EXPECT_GE(premiere - derniere, 2) << "ink to " << derniere << ", then from " << premiere;
         ++paires;
       }
     EXPECT_GE(paires, 40);
