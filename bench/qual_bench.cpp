@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "BancBench.h"
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Modal.h"
 #include "quality/Qual.h"
 #include "store/Etat.h"

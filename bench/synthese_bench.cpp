@@ -15,7 +15,7 @@
 #include <random>
 
 #include "BancBench.h"
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "eval/Eval.h"
 #include "eval/Peval.h"
 #include "kit/Modal.h"

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu1.h"
 #include "app/Verrou.h"
 #include "kit/Dessins.h"

@@ -1,4 +1,5 @@
 #include "Banc.h"
+#include "store/Donnees.h"
 
 #include <QListView>
 

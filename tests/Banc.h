@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Fiches.h"
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Boites.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"

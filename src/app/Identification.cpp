@@ -1,25 +1,26 @@
 #include "app/Identification.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"
 #include "app/Unite.h"
 #include "regles/Entete.h"
 #include "regles/Regions.h"
 #include "kit/Modal.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 
 namespace {
 // Asks only what the header lacks; each answer given goes into the header at once.
 // The file is open and its header in CurFib.
-void Questions(Etat& e, Ecrans& ecrans) {
+void Questions(Etat& e, Ecrans& ecrans, Donnees& fichier) {
   FibRec& h = e.CurFib;
   if (e.RegCode == 0) {
     ecrans.NRegDlg->Vide();
     Modal(ecrans.NRegDlg);
     if (e.RegCode > 0) {
       h.RegDep = static_cast<uint16_t>(e.RegCode * 256);
-      e.Fichier.EcritFib(0);
+      fichier.EcritEntete();
     }
   }
   if (e.DepCode == 0) {
@@ -27,7 +28,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     Modal(ecrans.NDepDlg);
     if (e.DepCode > 0) {
       h.RegDep = static_cast<uint16_t>(h.RegDep + e.DepCode);
-      e.Fichier.EcritFib(0);
+      fichier.EcritEntete();
     }
   }
   if (e.StructCode == 0) {
@@ -35,7 +36,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
     Modal(ecrans.NSpeDlg);
     if (e.StructCode > 0) {
       h.StructSoins = static_cast<uint8_t>(e.StructCode);
-      e.Fichier.EcritFib(0);
+      fichier.EcritEntete();
     }
   }
   if (e.CtrCour == 0) {
@@ -48,7 +49,7 @@ void Questions(Etat& e, Ecrans& ecrans) {
       ecrans.FUnite->PrepGrille();
       Modal(ecrans.FUnite);
       for (int r = 1; r <= 7; ++r) h.*SlotsUnites[r - 1] = static_cast<float>(e.Unite(r));
-      e.Fichier.EcritFib(0);
+      fichier.EcritEntete();
     }
   }
 }
@@ -63,19 +64,18 @@ void ChargeUnites(Etat& e) {
 }  // namespace
 
 void Identification(Etat& etat, Ecrans& ecrans) {
-  AccesFib acces(etat);  // held open across the dialogs
-  if (acces.Ouvert()) {
-    etat.Fichier.LitFib(0);
+  Donnees fichier(etat);  // held open across the dialogs
+  if (fichier.Ouvert()) {
+    etat.FibCour = fichier.LitEntete();
     const FibRec& h = etat.CurFib;
     etat.CtrCour = h.NumCentre;
-    etat.FibCour = h.NumFib;
     etat.RegCode = h.RegDep / 256;
     etat.DepCode = h.RegDep % 256;
     etat.StructCode = h.StructSoins;
-    Questions(etat, ecrans);
+    Questions(etat, ecrans, fichier);
     ChargeUnites(etat);
   }
-  acces.Ferme();  // 103 when the header could not be opened
+  fichier.Ferme();  // 103 when the header could not be opened
   ecrans.TMenu3->AfficheIdentite();
   Modal(ecrans.TMenu3);
 }

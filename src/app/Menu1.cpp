@@ -4,7 +4,7 @@
 
 #include <QEvent>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Menu2.h"
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
@@ -14,6 +14,7 @@
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TTMenu1.h"
 

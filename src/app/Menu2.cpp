@@ -1,6 +1,6 @@
 #include "app/Menu2.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Identification.h"
 #include "app/Menu3.h"
 #include "app/News.h"
@@ -8,6 +8,8 @@
 #include "eval/Peval.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TTMenu2.h"
 
@@ -48,12 +50,13 @@ void TTMenu2::Button6Click() {
     }
   } retour{this};
   {
-    AccesFib acces(etat_);
-    if (acces.Ouvert()) {  // a training file that does not open is not reported
-      etat_.Fichier.LitFib(0);
+    Donnees fichier(etat_);
+    if (fichier.Ouvert()) {  // a training file that does not open is not reported
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
-      etat_.FibCour = etat_.CurFib.NumFib;
-      acces.Ferme();
+      // The pages class and show in the units of the file they work on.
+      etat_.UniteCode = UnitesDe(etat_.CurFib);
+      fichier.Ferme();
     }
   }
   ecrans_.TMenu3->AfficheEssai();

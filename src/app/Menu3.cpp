@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <cstring>
 
-#include "app/Ecrans.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "regles/Regions.h"
 #include "app/Nfib.h"
 #include "entry/Saisie1.h"
@@ -16,6 +17,8 @@
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
 #include "quality/Qual.h"
+#include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TTMenu3.h"
 
@@ -51,7 +54,6 @@ void TTMenu3::AfficheEssai() {
 
 void TTMenu3::BCreaClick() {
   FibRec& cur = etat_.CurFib;
-  FibFile& fichier = etat_.Fichier;
 
   // Before the first record of a file the centre's identity is confirmed once more.
   if (cur.NumFib == 0) {
@@ -59,14 +61,14 @@ void TTMenu3::BCreaClick() {
     const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Identification correcte ?"),
                            {Bouton::Oui, Bouton::Non}, QPoint(280, 440), Bouton::Oui);
     if (r == Bouton::Non) {
-      AccesFib acces(etat_);
-      if (acces.Ouvert()) {  // else nothing is undone, and nothing said
-        fichier.LitFib(0);
+      Donnees fichier(etat_);
+      if (fichier.Ouvert()) {  // else nothing is undone, and nothing said
+        fichier.LitEntete();
         cur.RegDep = 0;
         cur.StructSoins = 0;
         cur.NumCentre = 0;
-        fichier.EcritFib(0);
-        acces.Ferme();
+        fichier.EcritEntete();
+        fichier.Ferme();
         ui_->EReg->clear();
         ui_->EDep->clear();
         ui_->ESpe->clear();
@@ -78,17 +80,16 @@ void TTMenu3::BCreaClick() {
 
   // The new record is the header with today's date and no unit codes.
   {
-    AccesFib acces(etat_);
-    if (acces.Ouvert()) {
-      fichier.LitFib(0);
+    Donnees fichier(etat_);
+    if (fichier.Ouvert()) {
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = cur.NumCentre;
-      etat_.FibCour = cur.NumFib;
       const QByteArray date = Aujourdhui().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
       std::memcpy(cur.DateFib, date.constData(), sizeof cur.DateFib);
       cur.InitNom = 0;
       for (float FibRec::*slot : SlotsUnites) cur.*slot = -1.0f;
     }
-    acces.Ferme();  // 103 when the open failed: no page
+    fichier.Ferme();  // 103 when the open failed: no page
   }
 
   TFIB1* page1 = ecrans_.FIB1;
@@ -97,6 +98,7 @@ void TTMenu3::BCreaClick() {
   ecrans_.FIB2->VisuFib2();
   etat_.FibExistante = false;
   Modal(page1);
+  AfficheNombre(etat_.FibCour);  // the count, one more when the record was stored
 }
 
 void TTMenu3::BModifClick() {
@@ -108,7 +110,7 @@ void TTMenu3::BModifClick() {
   Modal(ecrans_.NfibDlg);
 
   if (etat_.FibCour >= 1 && etat_.FibCour <= etat_.FibSauve) {
-    AppelFib();
+    AppelFib(etat_, ecrans_);
   } else {
     etat_.FibCour = etat_.FibSauve;
   }
@@ -116,20 +118,15 @@ void TTMenu3::BModifClick() {
 
 void TTMenu3::Button1Click() { ecrans_.FQual->Remplit(); }
 
-void TTMenu3::AppelFib() {
-  FibRec& cur = etat_.CurFib;
-  TFIB1* page1 = ecrans_.FIB1;
-  page1->AfficheNumero(cur.NumCentre, etat_.FibCour);
-  etat_.FibExistante = true;
-  try {
-    AccesFib acces(etat_);
-    if (acces.Ouvert()) etat_.Fichier.LitFib(etat_.FibCour);
-    acces.Ferme();
-  } catch (const ErreurES&) {
-    // Nothing was opened: the count comes back, as when a record is left.
-    etat_.FibCour = etat_.FibSauve;
-    throw;
-  }
+void AppelFib(Etat& etat, Ecrans& ecrans) {
+  FibRec& cur = etat.CurFib;
+  TFIB1* page1 = ecrans.FIB1;
+  page1->AfficheNumero(cur.NumCentre, etat.FibCour);
+  etat.FibExistante = true;
+  FibRec entete = Initial();
+  OuvreFiche(etat, entete);
+  // The pages class and show in the units of the file the record comes from.
+  etat.UniteCode = UnitesDe(entete);
 
   if (cur.EtatFib == 255) {
     BoiteMessage(QStringLiteral("Fiche marquée: Annulée ?"));
@@ -137,9 +134,9 @@ void TTMenu3::AppelFib() {
     cur.EtatFib = 0;
   }
   page1->VisuFib1();
-  ecrans_.FIB2->VisuFib2();
+  ecrans.FIB2->VisuFib2();
   {
-    SansMessages silence(etat_);
+    SansMessages silence(etat);
     page1->Controles();
   }
   Modal(page1);

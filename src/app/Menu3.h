@@ -1,6 +1,6 @@
 #pragma once
 // The record management screen: centre identity, record count, units; create,
-// reopen or list records. AppelFib opens stored record FibCour on page 1.
+// reopen or list records.
 
 #include "kit/Ecran.h"
 
@@ -19,7 +19,6 @@ class TTMenu3 : public Formulaire<Ui::TTMenu3> {
   void BCreaClick();    // "Création nouvelle fiche"
   void BModifClick();   // "Modification ancienne fiche"
   void Button1Click();  // "Qualité des fiches"
-  void AppelFib();
 
   // The centre's identity from the program state: region, departement, centre,
   // count, structure (a name shown only for a known code) and units.

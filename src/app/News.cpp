@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Reaction.h"

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "app/Nctr.h"
 #include "kit/Boites.h"
 #include "kit/Modal.h"

@@ -1,19 +1,17 @@
 #include "entry/Saisie1.h"
 
-#include <cstring>
+#include <optional>
+#include <string>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Saisie2.h"
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
 #include "kit/Reaction.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 
 namespace {
-// The most records a file can count.
-constexpr long FibMax = 65535;
-
 // Leaving page 1 also takes page 2 away, which would otherwise stay on the screen.
 void Quitte(TFIB1* page1, TFIB2* page2) {
   if (page2->isVisible()) page2->hide();
@@ -47,54 +45,24 @@ void TFIB1::BitBtn11Click() {
   const Bouton r = Boite(Genre::Confirmation, QStringLiteral("Sauvegarde de la Fiche ?"),
                          {Bouton::Oui, Bouton::Non, Bouton::Interrompre}, QPoint(350, 100));
   if (r == Bouton::Oui) {
-    // The count is 16 bits: one more record would write a count of 0 and the next
-    // would overwrite record 1. The page stays open with what was typed.
-    if (!etat_.FibExistante && etat_.FibCour >= FibMax) {
-      BoiteErreur(QStringLiteral("Fichier plein : %1 fiches enregistrées").arg(FibMax));
-      return;
-    }
-    // The state follows the file. A save that fails before the record is in the
-    // file leaves the page, CurFib and the counts as they were, so that saving
-    // again stores the record whole; once it is in the file, the record counts
-    // as stored and the page is left, the failure still shown.
-    const FibRec avant = etat_.CurFib;
-    const long fibCour = etat_.FibCour;
-    bool stockee = false;
-    auto sauvee = [&] {
-      if (etat_.FibExistante) {
-        etat_.FibCour = etat_.FibSauve;
-      } else {
-        ecrans_.TMenu3->AfficheNombre(etat_.FibCour);
-      }
+    // The mask cannot show every stored date as it is (a blank inside, a letter):
+    // the box's text replaces the date only when the user changed it.
+    std::optional<std::string> date;
+    if (DateTapee()) date = VersCp1252(TexteDate()).leftJustified(10, ' ', true).toStdString();
+    // A save that fails before the record is in the file leaves the page as it
+    // was, so that saving again stores the record whole; once it is in the file,
+    // the record counts as stored and the page is left, the failure still shown.
+    const Enregistrement e = EnregistreFiche(etat_, date);
+    if (e.stockee) {
+      if (etat_.FibExistante) etat_.FibCour = etat_.FibSauve;
       Quitte(this, ecrans_.FIB2);
-    };
-    try {
-      AccesFib acces(etat_);
-      if (acces.Ouvert()) {
-        // The mask cannot show every stored date as it is (a blank inside, a letter):
-        // the box's text replaces the date only when the user changed it.
-        if (DateTapee()) {
-          const QByteArray date = VersCp1252(TexteDate()).leftJustified(10, ' ', true);
-          std::memcpy(etat_.CurFib.DateFib, date.constData(), sizeof etat_.CurFib.DateFib);
-        }
-        if (etat_.FibExistante) {
-          etat_.Fichier.EcritFib(etat_.FibCour);
-          stockee = true;
-        } else {
-          AjouteFib(etat_);
-        }
-      }
-      acces.Ferme();  // flushes; 103 when the file could not be opened: the page stays
-    } catch (const ErreurES&) {
-      if (!etat_.FibExistante) stockee = etat_.FibCour != fibCour;
-      if (!stockee) {
-        etat_.CurFib = avant;
-        throw;
-      }
-      sauvee();
-      throw;
     }
-    sauvee();
+    if (e.reste)
+      Boite(Genre::Information,
+            QStringLiteral("Les %1 octets qui suivaient la dernière fiche sont gardés dans %2")
+                .arg(e.octets)
+                .arg(QString::fromStdString(e.reste->filename().string())));
+    if (e.erreur) std::rethrow_exception(e.erreur);
   } else if (r == Bouton::Non) {
     if (etat_.FibExistante) etat_.FibCour = etat_.FibSauve;
     Quitte(this, ecrans_.FIB2);

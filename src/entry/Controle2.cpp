@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Bandes.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"

@@ -1,6 +1,6 @@
 // "Imprim.": every check of both pages silently, then the record on one sheet.
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Imprimante.h"

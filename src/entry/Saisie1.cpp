@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/Aide1.h"
-#include "app/Ecrans.h"
+#include "ecrans/Aide1.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Limite.h"

@@ -10,8 +10,8 @@
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
-#include "app/Aide1.h"
-#include "app/Ecrans.h"
+#include "ecrans/Aide1.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Limite.h"

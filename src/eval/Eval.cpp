@@ -7,14 +7,16 @@
 #include <QScopedValueRollback>
 #include <bit>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
 #include "kit/Reaction.h"
 #include "regles/Conversions.h"
 #include "regles/Histogramme.h"
 #include "regles/Synthese.h"
+#include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFEval.h"
 
@@ -222,26 +224,25 @@ void TFEval::ListesClasses(int position) {
   ui_->Button3->show();
 
   std::array<std::vector<uint16_t>, 12> numeros;
-  const ParamSynthese p{etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)};
   auto publie = [&] {
     for (int k = 0; k < 12; ++k) listes_[k]->Publie(numeros[k]);
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    AccesFib acces(etat_, "FIB.DAT");
-    if (acces.Ouvert()) {
-      etat_.Fichier.LitFib(0);
+    Donnees fichier(etat_, "FIB.DAT");
+    if (fichier.Ouvert()) {
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
-      etat_.FibCour = etat_.CurFib.NumFib;
       // A record opened from a list comes back to this count.
       etat_.FibSauve = etat_.FibCour;
-      ParcoursFib(etat_, etat_.FibCour, [&](long n) {
+      const ParamSynthese p = ParamsDe(etat_.TypeEval, etat_.AnCour, etat_.CurFib);
+      fichier.Parcours([&](long n) {
         if (!Incluse(etat_.CurFib, p.typeEval)) return;
         for (uint32_t bits = ClassesDe(position, etat_.CurFib, p); bits; bits &= bits - 1)
           numeros[std::countr_zero(bits)].push_back(static_cast<uint16_t>(n));
       });
     }
-    acces.Ferme();
+    fichier.Ferme();
   } catch (...) {
     publie();  // what was found before the failure
     throw;
@@ -255,7 +256,7 @@ void TFEval::LPatClick(int k, int ligne) {
   if (ligne < 0) return;
   const QString texte = listes_[k - 1]->index(ligne).data().toString();
   etat_.FibCour = EntierDe(texte);  // a heading is no number: the general error report
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }
 
 void TFEval::Peinture(QPainter& p) {

@@ -1,13 +1,15 @@
 #include "eval/Peval.h"
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "eval/Eval.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "quality/Objectif.h"
 #include "quality/Qual.h"
 #include "quality/Risque.h"
+#include "regles/Entete.h"
 #include "regles/Synthese.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFPeval.h"
 
@@ -38,17 +40,17 @@ void TFPeval::Synthese() {
   eval->CacheListes();
   etat_.NbFibEval = 0;
 
-  Decompte d({etat_.TypeEval, etat_.AnCour, etat_.Unite(5), etat_.Unite(7)});
+  Decompte d({etat_.TypeEval, etat_.AnCour});
   {
     // Always the centre's file: the menu is not offered in training.
-    AccesFib acces(etat_, "FIB.DAT");
-    if (acces.Ouvert()) {
-      etat_.Fichier.LitFib(0);
+    Donnees fichier(etat_, "FIB.DAT");
+    if (fichier.Ouvert()) {
+      etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
-      etat_.FibCour = etat_.CurFib.NumFib;
-      ParcoursFib(etat_, etat_.FibCour, [&](long) { d.Ajoute(etat_.CurFib); });
+      d = Decompte(ParamsDe(etat_.TypeEval, etat_.AnCour, etat_.CurFib));
+      fichier.Parcours([&](long) { d.Ajoute(etat_.CurFib); });
     }
-    acces.Ferme();
+    fichier.Ferme();
   }
   etat_.NbFibEval = d.Nombre();
   if (d.Nombre() == 0) return;

@@ -8,58 +8,50 @@
 bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
   const std::string nom = chemin.string();
   std::error_code ec;
-  const auto taille = std::filesystem::file_size(chemin, ec);
-  if (ec) {
+  if (!std::filesystem::is_regular_file(chemin, ec)) {
     std::fprintf(stderr, "fibtool : %s : fichier introuvable ou illisible\n", nom.c_str());
     return false;
   }
-  if (taille < 192 || taille % 192 != 0) {
-    std::fprintf(stderr, "fibtool : %s : ce n'est pas un fichier de fiches (taille %ju octets)\n",
-                 nom.c_str(), static_cast<uintmax_t>(taille));
-    return false;
-  }
   try {
-    if (int code = fichier_.OuvreFib(chemin, !ecriture); code != 0) throw ErreurES(code);
-    fichier_.LitFib(0);
+    donnees_.emplace(fichier_, cur_, chemin, ecriture);
+    if (!donnees_->Ouvert()) throw ErreurES(donnees_->Code());
+    Etendue f = donnees_->EtendueLue();
+    if (f.AEntete()) {
+      donnees_->LitEntete();
+      f = donnees_->EtendueLue();
+    }
+    if (!f.Lisible()) {
+      std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), f.Defaut().c_str());
+      return false;
+    }
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), e.what());
     return false;
   }
   entete_ = cur_;
-  const auto places = static_cast<long>(taille / 192) - 1;
-  if (places < Nombre()) {
-    std::fprintf(
-        stderr,
-        "fibtool : %s : le fichier ne contient que %ld fiches, son en-tête en annonce %ld\n",
-        nom.c_str(), places, Nombre());
-    return false;
-  }
   return true;
 }
 
 const FibRec& FichierFiches::Lit(long n) {
-  fichier_.LitFib(n);
+  donnees_->LitFiche(n);
   return cur_;
 }
 
 void FichierFiches::Ecrit(long n, const FibRec& r) {
   cur_ = r;
-  fichier_.EcritFib(n);
+  donnees_->RecritFiche(n);
 }
 
 void FichierFiches::Termine() {
   fichier_.Synchronise();
-  fichier_.FermeFib();
+  donnees_->Ferme();
 }
 
 bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
                      FibRec& entete) {
   FichierFiches f;
   if (!f.Ouvre(chemin)) return false;
-  const auto unites = UnitesDe(f.Entete());
-  p.uniteChol = unites[4];
-  p.uniteTrig = unites[6];
-  d = Decompte(p);
+  d = Decompte(ParamsDe(p.typeEval, p.anCour, f.Entete()));
   try {
     for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
   } catch (const ErreurES& e) {

@@ -1,20 +1,23 @@
 #pragma once
-// A data file as fibtool reads it: the header, then the stored records in slot order.
+// A data file as fibtool reads it, through the program's own front door: the
+// header, then the stored records in slot order.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "regles/Synthese.h"
+#include "store/Donnees.h"
 #include "store/FibFile.h"
 #include "store/FibRec.h"
 
 class FichierFiches {
  public:
   FichierFiches() : fichier_(cur_) {}
-  // Opens the file and reads its header. A missing file, one that is not a data file
-  // (shorter than one slot, or not whole slots) or one shorter than its header count
-  // says: one French line on standard error, and false. Opened for reading only
-  // unless the command will write.
+  // Opens the file and reads its header. A missing file, or one the front door
+  // cannot read as a whole (shorter than one slot, or than its header count says):
+  // one French line on standard error, and false. Opened for reading only unless
+  // the command will write.
   bool Ouvre(const std::filesystem::path& chemin, bool ecriture = false);
   const FibRec& Entete() const { return entete_; }
   long Nombre() const { return entete_.NumFib; }
@@ -29,6 +32,7 @@ class FichierFiches {
   FibRec cur_ = Initial();
   FibRec entete_ = Initial();
   FibFile fichier_;
+  std::optional<Donnees> donnees_;
 };
 
 // The synthesis counters of a whole file, classed in the units of its header (the

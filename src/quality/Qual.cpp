@@ -6,11 +6,12 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "app/Ecrans.h"
-#include "app/Menu3.h"
+#include "ecrans/AppelFib.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "regles/Qualite.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFQual.h"
 
@@ -121,15 +122,14 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  AccesFib acces(etat_);
-  if (acces.Ouvert()) {
+  Donnees fichier(etat_);
+  if (fichier.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
-    etat_.Fichier.LitFib(0);
-    etat_.FibCour = etat_.CurFib.NumFib;
-    ParcoursFib(etat_, etat_.FibCour,
-                [&](long i) { listes.Ajoute(static_cast<uint16_t>(i), etat_.CurFib.EtatFib); });
+    etat_.FibCour = fichier.LitEntete();
+    fichier.Parcours(
+        [&](long i) { listes.Ajoute(static_cast<uint16_t>(i), etat_.CurFib.EtatFib); });
   }
-  acces.Ferme();
+  fichier.Ferme();
   // A record opened from the lists is left with FibCour := FibSauve.
   etat_.FibSauve = etat_.FibCour;
 
@@ -161,5 +161,5 @@ void TFQual::OuvreSelection(QListView* liste) {
   const QModelIndexList choisis = liste->selectionModel()->selectedIndexes();
   if (choisis.isEmpty()) return;
   etat_.FibCour = static_cast<const ListeNumeros*>(liste->model())->Numero(choisis.front().row());
-  ecrans_.TMenu3->AppelFib();
+  AppelFib(etat_, ecrans_);
 }

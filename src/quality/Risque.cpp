@@ -4,6 +4,7 @@
 #include "kit/Forme.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFRisque.h"
 
@@ -62,22 +63,19 @@ void TFRisque::Parcours() {
     ~Fin() { suivant->setEnabled(false); }
   } fin{ui_->BitBtn2};
 
-  FibFile& fichier = etat_.Fichier;
-  AccesFib acces(etat_);  // held open across the walk's screens
-  if (acces.Ouvert()) {
-    // Outside the entry pages FibCour is the count: its slot holds the last
-    // record (or the header), whose NumFib is the count.
-    fichier.LitFib(etat_.FibCour);
-    etat_.FibCour = etat_.CurFib.NumFib;
-    for (etat_.NumRisque = 1; etat_.FibCour > 0; ++etat_.NumRisque) {
-      fichier.LitFib(etat_.NumRisque);
+  Donnees fichier(etat_);  // held open across the walk's screens
+  if (fichier.Ouvert()) {
+    // The count of the file walked, whatever FibCour held before.
+    etat_.FibCour = fichier.LitEntete();
+    fichier.Parcours([&](long n) {
+      etat_.NumRisque = n;
       ui_->Edit1->setText(QString::number(etat_.NumRisque));
       Evalue(QuelleQueSoitLUnite);
       Modal(this);
-      if (etat_.NumRisque >= etat_.FibCour) break;
-    }
+      return etat_.NumRisque < etat_.FibCour;  // "Retour" ends the walk
+    });
   }
-  acces.Ferme();  // an unopened file reports 103 here
+  fichier.Ferme();  // an unopened file reports 103 here
 }
 
 void TFRisque::BitBtn1Click() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <system_error>
 
+#include "store/Donnees.h"
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
@@ -61,9 +62,12 @@ class Copieur::Neuf {
   std::optional<FichierNeuf> f_;
 };
 
-long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible) {
+long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
+                       const std::string& nomSource) {
   source.LitFib(0);
   const long n = cur.NumFib;
+  // Slots 0..N as the front door reads them: a file lacking some is not copied.
+  if (const Etendue f{source.Taille(), n}; !f.Lisible()) throw FichierIllisible(nomSource, f);
   Neuf neuf(*this, cible);
   neuf.Ecrit(cur);
   for (long s = 1; s <= n; ++s) {
@@ -116,6 +120,9 @@ void MetDeCote(Etat& e) {
   e.Fichier.LitFib(0);
   const fs::path cible = e.Chemin(NomFibCentre(e.CurFib.NumCentre));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, cible);
+  // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
+  if (Etendue{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
+    GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
 }
 
@@ -127,6 +134,6 @@ void NouveauFib(Etat& e) {
 void ReprendCentre(Etat& e, const std::string& numero) {
   if (!NumeroCentreValide(numero)) throw ErreurES(103);
   Source garde(e, "FIB" + numero + ".DAT");
-  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"));
+  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"), "FIB" + numero + ".DAT");
   garde.Ferme();
 }

@@ -18,8 +18,10 @@ class Copieur {
  public:
   // Copies slots 0..N of the data file open in `source` into a new file `cible`,
   // N being the count its header gives. Each slot is read into `cur`, the source's
-  // record buffer, which holds slot N at the end. Returns N.
-  long CopieFib(FibFile& source, FibRec& cur, const std::filesystem::path& cible);
+  // record buffer, which holds slot N at the end. Returns N. A source lacking some
+  // of its counted slots is said so, under its name, and nothing is copied.
+  long CopieFib(FibFile& source, FibRec& cur, const std::filesystem::path& cible,
+                const std::string& nomSource = "FIB.DAT");
   // A new file `cible` holding `entete` alone.
   void CreeFib(const std::filesystem::path& cible, const FibRec& entete);
 
@@ -56,7 +58,7 @@ bool NumeroCentreValide(std::string_view numero);
 void SauveDisquette(Etat& e);
 // Keeps "FIB.DAT" aside as "FIB" + n + ".DAT", n the centre of its own header (a
 // blank file set aside cannot replace the records of the centre still in use);
-// FibCour := its count.
+// FibCour := its count. What lies past its records is kept in a file beside it.
 void MetDeCote(Etat& e);
 // "FIB.DAT" holding only the blank header, which is left in CurFib.
 void NouveauFib(Etat& e);

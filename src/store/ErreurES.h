@@ -8,6 +8,8 @@
 class ErreurES : public std::runtime_error {
  public:
   explicit ErreurES(int code) : std::runtime_error(Texte(code)), code_(code) {}
+  // A failure the file layer words itself.
+  ErreurES(int code, const std::string& texte) : std::runtime_error(texte), code_(code) {}
   int Code() const { return code_; }
 
   // The run-time code of a system error number.

@@ -1,23 +1,5 @@
 #include "store/Etat.h"
 
-void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
-  AccesFib acces(e, nom);
-  const bool absent = acces.Code() == 2;
-  if (!absent && !acces.Ouvert()) throw ErreurES(acces.Code());
-  // A creation stopped before its header was written leaves a file that holds no record.
-  if (absent || e.Fichier.Slots() < 1) {
-    e.Fichier.CreeFib(e.Chemin(nom));
-    e.CurFib = Initial();
-    e.Fichier.EcritFib(0);
-  } else if (litEntete) {
-    e.Fichier.LitFib(0);
-    e.CtrCour = e.CurFib.NumCentre;
-    e.FibCour = e.CurFib.NumFib;
-    e.FibSauve = e.FibCour;
-  }
-  acces.Ferme();
-}
-
 void AjouteFib(Etat& e) {
   const FibRec avant = e.CurFib;
   const long fibCour = e.FibCour, fibSauve = e.FibSauve;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "store/Copie.h"
+#include "store/Donnees.h"
 #include "store/FibFile.h"
 #include "store/FibRec.h"
 
@@ -67,27 +68,10 @@ class SansMessages {
 // One way into and out of a data file (the file in use unless named): opens it,
 // and closes it on every way out. Ferme() is the normal end and reports the
 // close (103 when the open failed); after a failure the file is closed quietly.
-class AccesFib {
- public:
-  explicit AccesFib(Etat& e) : AccesFib(e, e.NomFichier) {}
-  AccesFib(Etat& e, const std::string& nom) : f_(e.Fichier), code_(f_.OuvreFib(e.Chemin(nom))) {}
-  ~AccesFib() { f_.Abandonne(); }
-  AccesFib(const AccesFib&) = delete;
-  AccesFib& operator=(const AccesFib&) = delete;
+using AccesFib = Donnees;
 
-  bool Ouvert() const { return code_ == 0 && f_.Ouvert(); }
-  int Code() const { return code_; }  // of the open: 0, or the system's code
-  void Ferme() { f_.FermeFib(); }
-
- private:
-  FibFile& f_;
-  int code_;
-};
-
-// Composite operations on the file in use.
-// Prepares a data file at "CENTRE": an absent file, or one too short to hold its
-// header, is created blank; any other failure to open it is an I/O error.
-void PrepFib(Etat& e, const std::string& nom, bool litEntete);
+// Composite operations on the file in use; the screens reach them through
+// store/Donnees.
 // Stores CurFib as record FibCour + 1; the file is open. The record is flushed to
 // the disk before the header counts it, and the header before the program goes
 // on. A failure before the header is written puts CurFib, FibCour and FibSauve

@@ -63,11 +63,22 @@ void FibFile::CreeFib(const std::filesystem::path& nom) {
   Note(Evenement::Creation);
 }
 
-long FibFile::Slots() const {
+long FibFile::Slots() const { return static_cast<long>(Taille() / 192); }
+
+std::uintmax_t FibFile::Taille() const {
   if (fd_ < 0) throw ErreurES(103);
   struct stat s {};
   if (::fstat(fd_, &s) != 0) throw ErreurES(CodeSysteme(errno));
-  return static_cast<long>(s.st_size / 192);
+  return static_cast<std::uintmax_t>(s.st_size);
+}
+
+void FibFile::Tronque(long slots) {
+  if (fd_ < 0) throw ErreurES(103);
+  if (Tombe(&Panne::ecriture, "ecriture")) throw ErreurES(panne_.code);
+  tampon_.clear();
+  if (::ftruncate(fd_, static_cast<off_t>(slots) * 192) != 0) throw ErreurES(CodeSysteme(errno));
+  aFlusher_ = true;
+  Synchronise();
 }
 
 void FibFile::LitFib(long n) {

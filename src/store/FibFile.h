@@ -1,9 +1,10 @@
 #pragma once
 // The data file in use: fixed 192-byte slots, slot 0 the header. Every command
-// opens it through AccesFib (store/Etat.h) and closes it before it returns,
+// opens it through the front door (store/Donnees.h) and closes it before it returns,
 // whatever happened; it is never left open between two user actions. Only the
 // identification holds it open for a while, across its dialogs.
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -33,6 +34,10 @@ class FibFile {
   void Abandonne() noexcept { Ferme(); }
   // Whole slots in the open file.
   long Slots() const;
+  // Bytes in the open file.
+  std::uintmax_t Taille() const;
+  // Cuts the open file to its first `slots` slots and puts that on the disk.
+  void Tronque(long slots);
 
   // Fault injection for tests: the Nth open, create, read or write from now on
   // fails with the given code, or (etape) the Nth file operation of any kind:

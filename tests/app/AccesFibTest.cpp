@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "Banc.h"
+#include "store/Donnees.h"
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Menu3.h"

@@ -354,7 +354,10 @@ TEST_F(Menu3, ARecordBeyondTheEndOfTheFileShowsTheErrorAndGivesTheCountBack) {
   });
   Trouve<QPushButton>(m3(), "BModif")->click();
   EXPECT_EQ(modal.Ouverts(), QStringList({"TNfibDlg"}));
-  EXPECT_EQ(repondeur.Textes(), QStringList({"Lecture au delà de la fin de fichier"}));
+  // Said once, with what the file lacks.
+  EXPECT_EQ(
+      repondeur.Textes(),
+      QStringList({"FIB.DAT : le fichier ne contient que 3 fiches, son en-tête en annonce 5"}));
   EXPECT_EQ(etat.FibCour, 5);
 }
 

@@ -10,7 +10,7 @@
 #include "Banc.h"
 #include "app/Menu1.h"
 #include "app/Menu2.h"
-#include "app/Aide1.h"
+#include "ecrans/Aide1.h"
 #include "app/Unite.h"
 #include "app/Menu3.h"
 #include "app/Nctr.h"

@@ -172,6 +172,30 @@ TEST_F(Sauv, ANewCentreKeepsTheCurrentOneAsideAndStartsABlankFile) {
   EXPECT_TRUE(modal.Ouverts().isEmpty());
 }
 
+TEST_F(Sauv, ANewCentreKeepsWhatLayPastTheRecordsBesideAndCopiesNoFileThatLacksSome) {
+  Donnees(3, 5);  // two slots past the count
+  std::vector<unsigned char> fib = Octets(Fib());
+  fib.insert(fib.end(), 50, 0xEE);  // and a piece of a slot
+  EcritOctets(Fib(), fib);
+  Reponses({Oui, Oui});
+  Change();
+  EXPECT_EQ(Octets(Dir() / "FIB42.DAT"),
+            std::vector<unsigned char>(fib.begin(), fib.begin() + 4 * 192));
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT.reste"),
+            std::vector<unsigned char>(fib.begin() + 4 * 192, fib.end()));
+  EXPECT_EQ(Octets(Fib()), Blanc());
+
+  // A file counting more records than it holds is not copied: said once, by name.
+  Donnees(5, 3);
+  const Arbre avant = Lit(Dir());
+  repondeur.Efface();
+  Reponses({Oui, Oui});
+  Change();
+  EXPECT_EQ(repondeur.Textes().back(),
+            "FIB.DAT : le fichier ne contient que 3 fiches, son en-tête en annonce 5");
+  EXPECT_EQ(Lit(Dir()), avant);
+}
+
 TEST_F(Sauv, ASecondNewCentreDoesNotOverwriteTheCentreKeptByTheFirst) {
   Donnees(3, 3);
   const auto fib = Octets(Fib());

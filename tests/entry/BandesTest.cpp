@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Banc.h"
+#include "ecrans/AppelFib.h"
 #include "app/Menu3.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
@@ -74,7 +75,7 @@ TEST_F(Bandes, AStoredRecordShowsOnEachBandTheFindingsOfItsRules) {
       Trouve(ecrans.FIB1, "BitBtn11")->click();  // "Menu", saved
     });
     etat.FibCour = 1;
-    ecrans.TMenu3->AppelFib();
+    AppelFib(etat, ecrans);
     EXPECT_EQ(Emplacement(Octets(Fib()), 1).EtatFib, EtatFiche(attendus));
   }
 }

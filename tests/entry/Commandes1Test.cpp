@@ -473,6 +473,52 @@ QLineEdit* BoiteDe(QWidget* page, const char* nom) {
     if (b->window() == page) return b;
   return nullptr;
 }
+TEST_F(Commandes1, ANewRecordSavedOverBytesPastTheRecordsKeepsThemBesideAndSaysWhere) {
+  Prepare(FichesNumeros(2, 0));
+  std::vector<unsigned char> fib = Octets(Fib());
+  fib.insert(fib.end(), 37, 0xEE);
+  EcritOctets(Fib(), fib);
+  bool fermee = false;
+  Cree([&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    repondeur.Efface();
+    Menu(Bouton::Oui);
+    fermee = !page1()->isVisible();
+  });
+  EXPECT_TRUE(fermee);
+  ASSERT_EQ(repondeur.Vues().size(), 2u);
+  EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Information);
+  EXPECT_EQ(repondeur.Vues()[1].texte,
+            "Les 37 octets qui suivaient la dernière fiche sont gardés dans FIB.DAT.reste");
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT.reste"), std::vector<unsigned char>(37, 0xEE));
+  const auto o = Octets(Fib());
+  ASSERT_EQ(o.size(), 4u * 192);
+  EXPECT_EQ(Tranche(o, 192, 3 * 192), Tranche(fib, 192, 3 * 192));  // records as they were
+  EXPECT_EQ(FibRec::DeOctets(o.data()).NumFib, 3);
+  EXPECT_EQ(FibRec::DeOctets(o.data() + 3 * 192).AnNais, 1950);
+  EXPECT_EQ(Trouve<QLineEdit>(m3(), "Efib")->text(), "3");  // the menu counts it
+}
+
+TEST_F(Commandes1, AFileCountingMoreRecordsThanItHoldsTakesNoNewOneAndThePageStays) {
+  Prepare(FichesNumeros(2, 0));
+  EcritFichier(Fib(), Entete(Centre42, 4), FichesNumeros(2, 0));
+  etat.FibCour = 4;
+  const auto avant = Octets(Fib());
+  bool ouverte = false;
+  Cree([&](QDialog*) {
+    repondeur.Efface();
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    if (ouverte) Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_EQ(repondeur.Textes().mid(0, 2),
+            (QStringList{QSauve,
+                         "FIB.DAT : le fichier ne contient que 2 fiches, son en-tête en "
+                         "annonce 4"}));
+}
+
 }  // namespace
 
 TEST_F(Commandes1, EveryLimitedBoxShowsAWideStoredValueWholeAndSavingUntouchedKeepsEveryByte) {

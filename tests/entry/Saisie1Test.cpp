@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "BancPage1.h"
-#include "app/Aide1.h"
+#include "ecrans/Aide1.h"
 #include "entry/Saisie2.h"
 #include "kit/Panneau.h"
 

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Banc.h"
+#include "ecrans/AppelFib.h"
 #include "Outil.h"
 #include "app/Menu3.h"
 #include "entry/Saisie1.h"
@@ -209,7 +210,7 @@ class Controle : public Banc {
     etat.FibCour = n;
     etat.FibSauve = static_cast<long>(fiches.size());
     modal.Puis([&](QDialog*) { surPage1(); });
-    ecrans.TMenu3->AppelFib();
+    AppelFib(etat, ecrans);
   }
   void Menu(Bouton reponse) {
     repondeur.Repond(reponse);

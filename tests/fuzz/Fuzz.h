@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Ecrans.h"
+#include "ecrans/Ecrans.h"
 #include "kit/Boites.h"
 #include "kit/Modal.h"
 #include "kit/Systeme.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "regles/Entete.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 
 namespace fs = std::filesystem;

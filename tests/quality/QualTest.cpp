@@ -139,7 +139,10 @@ TEST_F(Qual, AReadErrorPreventsTheScreen) {
     FibFile::Panne panne;
     QString message;
   } cas[] = {
-      {"compte au dela de la fin", 3, {}, "Lecture au delà de la fin de fichier"},
+      {"compte au dela de la fin",
+       3,
+       {},
+       "FIB.DAT : le fichier ne contient que 3 fiches, son en-tête en annonce 5"},
       {"fichier inaccessible", 5, {.ouverture = 1}, "Erreur E/S 103"},
   };
   for (const auto& c : cas) {

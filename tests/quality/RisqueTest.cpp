@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "Banc.h"
+#include "app/Menu2.h"
+#include "app/Sauv.h"
+#include "kit/Reaction.h"
 #include "entry/Saisie1.h"
 #include "eval/Peval.h"
 #include "kit/Couleurs.h"
@@ -360,7 +363,7 @@ TEST_F(Risque, AFileThatDoesNotOpenShowsNothingAndReportsTheClose) {
 
 TEST_F(Risque, AReadFailureEndsTheWalkAtThatRecord) {
   Prepare(EnteteCentre(Centre42, 3), FichesNumeros(3, 0));
-  // Reads: the last slot, record 1, then record 2 fails.
+  // Reads: the header, record 1, then record 2 fails.
   etat.Fichier.FixePanne({.lecture = 3, .code = 100});
   const auto vues = Parcours(1);
   ASSERT_EQ(vues.size(), 1u);
@@ -372,6 +375,56 @@ TEST_F(Risque, AReadFailureEndsTheWalkAtThatRecord) {
   // The next walk runs whole.
   EXPECT_EQ(Parcours(3).size(), 3u);
   EXPECT_EQ(RisquesOuverts(), 4);
+}
+
+// ------------------------------------------------------------------ the count walked
+
+// The numbers the walk shows, every screen left with "FIB Suivant".
+QStringList Numeros(const std::vector<Vue>& vues) {
+  QStringList n;
+  for (const Vue& v : vues) n << v.numero;
+  return n;
+}
+
+TEST_F(Risque, AfterTrainingTheWalkShowsEveryRecordOfTheCentresFile) {
+  for (uint16_t essais : {2, 7}) {
+    SCOPED_TRACE(essais);
+    Prepare(EnteteCentre(Centre42, 5), FichesNumeros(5, 0));
+    EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(0, essais), FichesNumeros(essais, 0));
+    modal.Puis([](QDialog*) {});  // the training's record management screen, left at once
+    Trouve(ecrans.TMenu2, "Button6")->click();
+    ASSERT_EQ(etat.FibCour, essais);
+    repondeur.Efface();
+    const int avant = RisquesOuverts();
+    EXPECT_EQ(Numeros(Parcours(5)), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(RisquesOuverts() - avant, 5);
+    EXPECT_TRUE(repondeur.Vues().empty()) << repondeur.Textes().join('|').toStdString();
+    EXPECT_EQ(etat.FibCour, 5);
+  }
+}
+
+TEST_F(Risque, AfterANewCentreOrOneBroughtBackTheWalkCountsTheFileAsItIsNow) {
+  Prepare(EnteteCentre(Centre42, 5), FichesNumeros(5, 0));
+  // A new centre: FIB.DAT holds a blank header, the count of centre 42 still held.
+  for (Bouton b : {Bouton::Oui, Bouton::Oui}) repondeur.Repond(b);
+  Rapporte([this] { ecrans.FSauv->BLdyClick(); });
+  ASSERT_EQ(etat.FibCour, 5);
+  repondeur.Efface();
+  EXPECT_TRUE(Parcours(0).empty());
+  EXPECT_EQ(RisquesOuverts(), 0);
+  EXPECT_TRUE(repondeur.Vues().empty()) << repondeur.Textes().join('|').toStdString();
+  EXPECT_EQ(etat.FibCour, 0);
+
+  // Centre 42 brought back, the blank file not kept.
+  for (Bouton b : {Bouton::Non, Bouton::Oui, Bouton::Non}) repondeur.Repond(b);
+  modal.Puis([](QDialog* d) {
+    QTest::keyClicks(d->findChild<QLineEdit*>("NEdit"), "42");
+    d->findChild<QPushButton*>("OKBtn")->click();
+  });
+  Rapporte([this] { ecrans.FSauv->BLdyClick(); });
+  repondeur.Efface();
+  EXPECT_EQ(Numeros(Parcours(5)), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_TRUE(repondeur.Vues().empty()) << repondeur.Textes().join('|').toStdString();
 }
 
 }  // namespace

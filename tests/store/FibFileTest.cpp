@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Banc.h"
+#include "store/Donnees.h"
 #include "store/Etat.h"
 
 namespace fs = std::filesystem;

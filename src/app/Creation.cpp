@@ -1,6 +1,5 @@
-#include "app/Ecrans.h"
+// Creates the 36 screens: above them all, while their registry lives below them.
 
-#include "app/Aide1.h"
 #include "app/Menu1.h"
 #include "app/Menu2.h"
 #include "app/Menu3.h"
@@ -9,6 +8,8 @@
 #include "app/Nfib.h"
 #include "app/Sauv.h"
 #include "app/Unite.h"
+#include "ecrans/Aide1.h"
+#include "ecrans/Ecrans.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "eval/Eval.h"
@@ -62,15 +63,9 @@ void Ecrans::Cree(Etat& e) {
   cree(NSpeDlg);
 }
 
-Ecran* const* Ecrans::Tous() const { return tous_; }
-
 void Ecrans::Echelonnes(Ecran* (&l)[NombreEchelle]) const {
   Ecran* liste[NombreEchelle] = {TMenu1,  TMenu2,  TMenu3,  FIB1,    FIB2,     FPeval,
                                  FEval,   FQual,   FSauv,   FNews,   FRisque,  TTexte3,
                                  TTexte4, TTexte5, TTexte6, TTexte7, TObjectif};
   std::copy(std::begin(liste), std::end(liste), l);
-}
-
-Ecrans::~Ecrans() {
-  for (int i = Nombre - 1; i >= 0; --i) delete tous_[i];
 }

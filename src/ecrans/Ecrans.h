@@ -1,6 +1,7 @@
 #pragma once
 // The 36 screens of the program, created once in a fixed order and kept for the
-// whole run. Screens reach each other through this struct.
+// whole run. Screens reach each other through this struct, which stands below them
+// all; only their creation (app/Creation.cpp) knows every screen.
 
 struct Etat;
 class TTMenu1;

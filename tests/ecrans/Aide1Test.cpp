@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Banc.h"
-#include "app/Aide1.h"
+#include "ecrans/Aide1.h"
 #include "kit/Couleurs.h"
 
 namespace {

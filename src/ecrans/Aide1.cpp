@@ -1,4 +1,4 @@
-#include "app/Aide1.h"
+#include "ecrans/Aide1.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
