@@ -15,7 +15,8 @@ std::string Etendue::Defaut() const {
     return "ce n'est pas un fichier de fiches (taille " + std::to_string(taille) + " octets)";
   if (Slots() < compte)
     return "le fichier ne contient que " + std::to_string(Slots()) +
-           " fiches, son en-tête en annonce " + std::to_string(compte);
+           (Slots() > 1 ? " fiches" : " fiche") + ", son en-tête en annonce " +
+           std::to_string(compte);
   return {};
 }
 

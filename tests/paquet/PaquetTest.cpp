@@ -91,6 +91,7 @@ class Paquet : public ::testing::Test {
 TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) {
   QStringList attendus = {"/usr/bin/fibtool",
                           "/usr/bin/vigigluco",
+                          "/usr/lib/vigigluco/libfibrapport.so",
                           "/usr/share/applications/vigigluco.desktop",
                           "/usr/share/doc/vigigluco/changelog.gz",
                           "/usr/share/doc/vigigluco/copyright",
@@ -159,6 +160,24 @@ TEST_F(Paquet, ADataFolderThatCannotBeCreatedStopsTheProgramWithAFrenchLine) {
   EXPECT_TRUE(s.err.contains(
       QStringLiteral("le dossier de données « %1/centre » ne peut être créé").arg(fichier)))
       << s.err.toStdString();
+}
+
+// The report's drawing is a module beside the tool's libraries, which it finds from
+// its own place.
+TEST_F(Paquet, TheUnpackedToolDrawsAReportWithItsModule) {
+  const QString dossier = Dossier(QStringLiteral("rapport"));
+  const QString fib = dossier + QStringLiteral("/FIB42.DAT");
+  QByteArray entete = EnteteVierge();
+  entete[2] = 42;  // NumCentre
+  QFile f(fib);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(entete);
+  f.close();
+  const Sortie s = Lance(Installe(QStringLiteral("/usr/bin/fibtool")),
+                         {"rapport", "--centre", "42", "-o", dossier + "/r.pdf", "--pool", fib});
+  EXPECT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_EQ(s.err, QString());
+  EXPECT_TRUE(Octets(dossier + "/r.pdf").startsWith("%PDF")) << s.err.toStdString();
 }
 
 TEST_F(Paquet, ItsDesktopEntryIsValidAndKeepsTheDataInTheUsersDataFolder) {
