@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ecrans/Ecrans.h"
+#include "app/LigneCommande.h"
 #include "app/Menu1.h"
 #include "app/Verrou.h"
 #include "kit/Dessins.h"
@@ -13,16 +14,7 @@
 #include "store/Etat.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vigigluco"));
-  InstalleFontes();
-  QApplication::setStyle(new StyleEchelle);
-  app.setWindowIcon(IconeProgramme());
-
   QCommandLineParser options;
-  options.setApplicationDescription(
-      QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
-  options.addHelpOption();
   const QCommandLineOption donnees(
       QStringLiteral("donnees"),
       QStringLiteral("Dossier des fichiers de données, créé s'il manque (par défaut : le "
@@ -32,9 +24,14 @@ int main(int argc, char** argv) {
       QStringLiteral("lecteur-a"),
       QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
       QStringLiteral("DOSSIER"));
-  options.addOption(donnees);
-  options.addOption(lecteurA);
-  options.process(app);
+  // Read before the display opens: --help and --version need none.
+  if (const auto fin = LitLigneDeCommande(options, {donnees, lecteurA}, argc, argv)) return *fin;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vigigluco"));
+  InstalleFontes();
+  QApplication::setStyle(new StyleEchelle);
+  app.setWindowIcon(IconeProgramme());
 
   Etat etat;
   etat.Repertoire = ".";

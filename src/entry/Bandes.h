@@ -15,3 +15,10 @@ class QWidget;
 // by `coche` with no reaction run. A conversion failure is thrown last.
 void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
                       const std::function<void(uint8_t FibRec::*)>& coche);
+
+struct Ecrans;
+// F2 on either page: the findings of the record being typed (both pages' boxes as
+// they stand, the choices in CurFib) in one box; the record is not changed.
+void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans);
+// Binds F2 on a page to it.
+void SurF2(QWidget* page, Etat& etat, Ecrans& ecrans);

@@ -83,8 +83,8 @@ CourbeEntonnoir Courbe(const std::vector<TauxCentre>& taux, int i, double p0) {
 const char* const NomsTypes[] = {"tous diabètes", "type 1", "type 2"};
 
 // The report's pages for centre k; the funnels' limits are those of the pool.
-DonneesRapport PagesDuCentre(const Pool& pool, std::size_t k, const ParamSynthese& p,
-                             const std::vector<CourbeEntonnoir>& courbes) {
+DonneesRapport DonneesDe(const Pool& pool, std::size_t k, const ParamSynthese& p,
+                         const std::vector<CourbeEntonnoir>& courbes) {
   const std::vector<LigneRapport> lignes = LignesRapport(pool.taux, k);
   DonneesRapport d;
   d.centre = pool.numeros[k];
@@ -208,7 +208,7 @@ int LanceRapport(int argc, char** argv) {
   if (!tous) {
     const std::string nom =
         sortie ? sortie : "rapport-" + std::to_string(donnees.numeros[k]) + ".pdf";
-    return Dessine(PagesDuCentre(donnees, k, p, courbes), nom) ? 0 : 2;
+    return Dessine(DonneesDe(donnees, k, p, courbes), nom) ? 0 : 2;
   }
   std::error_code ec;
   std::filesystem::create_directories(tous, ec);
@@ -219,7 +219,7 @@ int LanceRapport(int argc, char** argv) {
   for (std::size_t j = 0; j < donnees.numeros.size(); ++j) {
     const auto nom =
         std::filesystem::path(tous) / ("rapport-" + std::to_string(donnees.numeros[j]) + ".pdf");
-    if (!Dessine(PagesDuCentre(donnees, j, p, courbes), nom.string())) return 2;
+    if (!Dessine(DonneesDe(donnees, j, p, courbes), nom.string())) return 2;
   }
   return 0;
 }

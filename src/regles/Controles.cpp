@@ -437,10 +437,13 @@ uint8_t EtatApres(uint8_t etat, const Constats& c) {
 }
 
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
+  return ConstatsSaisie(fiche, TextesPage1(fiche), TextesPage2(fiche), x, apres);
+}
+
+std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
+                                          const Contexte& x, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
-  const Textes1 t1 = TextesPage1(f);
-  const Textes2 t2 = TextesPage2(f);
   std::vector<ConstatsBande> r;
   auto ajoute = [&](const char* bande, Constats c) {
     const bool arret = c.echec.has_value();

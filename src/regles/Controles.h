@@ -53,5 +53,8 @@ struct ConstatsBande {
 // the checks leave it (texts read back, implied answers filled in) goes to `apres`.
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c,
                                          FibRec* apres = nullptr);
+// The same run on a record being typed: the pages' box texts as they stand.
+std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
+                                          const Contexte& c, FibRec* apres = nullptr);
 // The quality state those findings give.
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats);

@@ -222,14 +222,21 @@ TEST_F(AccesFib, EveryCommandLeavesTheFileClosedAfterAFailure) {
          repondeur.Repond(Bouton::Non);
          Trouve(ecrans.TMenu3, "BCrea")->click();
        }},
+      // The chooser reads the header and the two records for its search, then the
+      // header and the record chosen.
       {"Modification ancienne fiche",
        identifie,
        2,
-       {.lecture = 1, .code = 31},
+       {.lecture = 4, .code = 31},
        [&] {
          modal.Puis([&](QDialog* d) { Trouve(d, "OKBtn")->click(); });
          Trouve(ecrans.TMenu3, "BModif")->click();
        }},
+      {"Modification ancienne fiche, the search's read",
+       identifie,
+       2,
+       {.lecture = 2, .code = 31},
+       [&] { Trouve(ecrans.TMenu3, "BModif")->click(); }},
       {"Qualite des fiches",
        identifie,
        2,

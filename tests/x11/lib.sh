@@ -11,6 +11,16 @@ attend_fenetre() {
   echo "$id"
 }
 
+# Waits until the window that has the focus is titled $1 (keys typed go there).
+attend_focus() {
+  for ((i = 0; i < 200; i++)); do
+    [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" =~ $1 ]] && return 0
+    sleep 0.05
+  done
+  echo "the focus never reached \"$1\"" >&2
+  return 1
+}
+
 # Sends keys to the window that has the focus, one at a time, as a user types them.
 touches() { xdotool key --delay 60 "$@"; }
 # Types a text into the window that has the focus.
