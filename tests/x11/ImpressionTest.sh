@@ -32,7 +32,7 @@ trap fin EXIT
 lance() {
   "$VIGIGLUCO" --donnees "$1" >"$travail/programme.log" 2>&1 &
   prog=$!
-  attend_fenetre VIGIGLUCO >/dev/null
+  attend VIGIGLUCO 200 || echoue "the start screen was not mapped"
   local i
   for ((i = 0; i < 50; i++)); do
     [[ "$(xdotool getwindowname "$(active)" 2>/dev/null)" == VIGIGLUCO ]] && break
@@ -65,9 +65,11 @@ clique() {
 }
 # Whether a window titled exactly $1 is mapped.
 fenetre() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Waits for it, $2 tenths of a second at most (10 s by default); a window that goes
+# while the search runs is no error.
 attend() {
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < ${2:-100}; i++)); do
     fenetre "$1" && return 0
     sleep 0.1
   done
