@@ -130,7 +130,7 @@ void TFIB1::AfficheNumero(long centre, long numero) {
   ui_->Edit13->setText(QString::number(numero));
 }
 
-bool TFIB1::DateTapee() const { return ui_->MaskEdit19->isModified(); }
+bool TFIB1::DateTapee() const { return Limite::Changee(ui_->MaskEdit19); }
 
 QString TFIB1::TexteDate() const {
   QString t = ui_->MaskEdit19->displayText();

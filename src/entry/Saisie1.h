@@ -57,7 +57,7 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
 
   // The date box's ten characters as shown, a space where nothing was typed.
   QString TexteDate() const;
-  // True once the user has changed the date box since the record was shown.
+  // True once the date box's text has changed since the record was shown.
   bool DateTapee() const;
   // The centre and the record number shown at the top of the page.
   void AfficheNumero(long centre, long numero);

@@ -22,6 +22,7 @@
 #include "quality/Risque.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Panneau.h"
 #include "kit/Systeme.h"
 #include "regles/Conversions.h"
@@ -66,6 +67,32 @@ TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
     EXPECT_EQ(ecrans.Tous()[i]->objectName(), ordre[i]);
     EXPECT_FALSE(ecrans.Tous()[i]->isVisible());
   }
+}
+
+// A number or text the program puts in a box is shown whole, whatever the box
+// takes typed; a box designed with a length still takes no more than that typed.
+TEST_F(Menus, EveryBoxOfEveryScreenShowsWholeTheTextTheProgramPutsInIt) {
+  const QString long_ = QStringLiteral("12345678901234567890");
+  int boites = 0, limitees = 0;
+  for (int i = 0; i < Ecrans::Nombre; ++i) {
+    for (QLineEdit* b : ecrans.Tous()[i]->findChildren<QLineEdit*>()) {
+      if (!b->inputMask().isEmpty()) continue;  // the date's mask holds its ten places
+      SCOPED_TRACE(testing::Message() << ecrans.Tous()[i]->objectName().toStdString() << " "
+                                      << b->objectName().toStdString());
+      ++boites;
+      b->setText(long_);
+      EXPECT_EQ(b->text(), long_);
+      const auto* limite = dynamic_cast<const Limite*>(b->validator());
+      if (!limite || limite->Longueur() < 0) continue;
+      ++limitees;
+      b->clear();
+      const QString tape = QStringLiteral("A1B2C3D4E5");  // the initial's box takes letters
+      QTest::keyClicks(b, tape);
+      EXPECT_EQ(b->text(), tape.left(limite->Longueur()));
+    }
+  }
+  EXPECT_GE(boites, 50);
+  EXPECT_EQ(limitees, 27);  // page 1's 14, page 2's 12, the risk screen's record number
 }
 
 TEST_F(Menus, CentreInAnEmptyDirectoryCreatesBothBlankFiles) {

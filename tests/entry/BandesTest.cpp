@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "Banc.h"
 #include "ecrans/AppelFib.h"
@@ -41,7 +42,7 @@ FibRec Complete() { return AvecExamens(FicheSansRemarque(1, 0)); }
 class Bandes : public Banc {};
 
 TEST_F(Bandes, AStoredRecordShowsOnEachBandTheFindingsOfItsRules) {
-  std::vector<FibRec> fiches(4, Complete());
+  std::vector<FibRec> fiches(5, Complete());
   fiches[1].EtatFib = 255;
   fiches[1].AnNais = 1890;
   fiches[1].Tabac = 2;
@@ -56,6 +57,10 @@ TEST_F(Bandes, AStoredRecordShowsOnEachBandTheFindingsOfItsRules) {
   fiches[2].NbHypo = 40;
   fiches[2].Stylo = 1;
   fiches[3] = FicheNumero(1, 0);  // almost nothing answered
+  fiches[4].Taille = 1;           // values the boxes cannot show as they are
+  fiches[4].Microalb = 600.004f;
+  fiches[4].HDL = std::numeric_limits<float>::quiet_NaN();
+  fiches[4].InitNom = '\x81';
 
   for (std::size_t n = 0; n < fiches.size(); ++n) {
     SCOPED_TRACE(n);
