@@ -257,7 +257,9 @@ TEST_F(ImprimanteSansSysteme, AFailedWriteIsToldWithItsReasonAndLeavesNoPartOfTh
       if (ancien) attendu += "\nLe fichier de ce nom déjà présent est resté tel qu'il était.";
       EXPECT_EQ(r.Vues()[0].texte, attendu);
       EXPECT_EQ(Fichiers(dir), ancien ? QStringList{"SYNTHESE42.pdf"} : QStringList{});
-      if (ancien) EXPECT_EQ(Contenu(pdf), "%PDF-1.4 ancien complet");
+      if (ancien) {
+        EXPECT_EQ(Contenu(pdf), "%PDF-1.4 ancien complet");
+      }
     }
 }
 
