@@ -34,6 +34,9 @@ TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);
   }
+  // The region and structure boxes have no caption beside them: their dialogs' names.
+  ui_->EReg->setAccessibleName(QStringLiteral("Région"));
+  ui_->ESpe->setAccessibleName(QStringLiteral("Structure de soins"));
   Ferme(ui_->BitBtn1);
   Echap(ui_->BitBtn1);
   ui_->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
@@ -89,7 +92,7 @@ void TTMenu3::BCreaClick() {
 
   // The new record is the header with today's date and no unit codes.
   {
-    Donnees fichier(etat_);
+    Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = cur.NumCentre;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +44,8 @@ QString TexteDe(Bouton b) {
     case Bouton::Interrompre: return QStringLiteral("Interrompre");
     case Bouton::OK: return QStringLiteral("OK");
     case Bouton::Annuler: return QStringLiteral("Annuler");
+    case Bouton::EnregistrerPdf: return QStringLiteral("Enregistrer en PDF");
+    case Bouton::Ouvrir: return QStringLiteral("Ouvrir");
     case Bouton::Aucun: break;
   }
   return {};
@@ -85,12 +88,31 @@ QPoint DansEcran(QPoint voulu, QSize taille, const QRect& ecran) {
 }
 
 namespace {
+// The text with a break allowed (a zero-width space) after each separator of a
+// word too long for a line, so that a file's full name wraps in place of running
+// off the box.
+QString Coupable(const QString& texte) {
+  static const QRegularExpression longMot(QStringLiteral("\\S{40,}"));
+  QString s;
+  qsizetype debut = 0;
+  for (auto it = longMot.globalMatch(texte); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    s += texte.mid(debut, m.capturedStart() - debut);
+    for (QChar c : m.captured(0)) {
+      s += c;
+      if (QStringLiteral("/\\_.-").contains(c)) s += QChar(0x200B);
+    }
+    debut = m.capturedEnd();
+  }
+  return s + texte.mid(debut);
+}
+
 // A message box that its close box and Escape close without a button, and that
 // stands wholly on its screen at the position asked.
 class BoiteQt : public QMessageBox {
  public:
   BoiteQt(Genre genre, const QString& texte, std::optional<QPoint> position)
-      : QMessageBox(IconeDe(genre), TitreDe(genre), texte), position_(position) {}
+      : QMessageBox(IconeDe(genre), TitreDe(genre), Coupable(texte)), position_(position) {}
 
   void Place() {
     if (position_) move(DansEcran(*position_, frameGeometry().size(), EcranEn(*position_)));

@@ -4,11 +4,19 @@
 // Formulaire<Forme> owns a screen's designer form and gives it its look.
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "kit/Dessins.h"
 
 class QAbstractButton;
+
+// Where a window's client area of this size goes on the available area `aire`, framed
+// by `cadre`: at `voulu` where it stands whole there, else moved as little as it takes;
+// then as far down as it takes to show the title bar, while the client stays whole.
+QPoint PlaceFenetre(QPoint voulu, QSize client, QMargins cadre, const QRect& aire);
 
 class Ecran : public QDialog {
   Q_OBJECT
@@ -29,6 +37,10 @@ class Ecran : public QDialog {
   // Makes the screen a child window of proprietaire (none: a window of its own),
   // keeping its place.
   void Attache(QWidget* proprietaire);
+  // Under a window manager, puts the client area where PlaceFenetre says: from the
+  // place its form or caller gave, or centred with its frame when it has none.
+  // Runs at each showing, and again once the frame's size is known.
+  void Place();
 
  protected:
   // How a screen looks once its form is set up.
@@ -58,6 +70,8 @@ class Ecran : public QDialog {
   // has one, and closes nothing otherwise; Enter clicks the focused button, or else
   // the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
+  // Tab enters each radio group at its ticked option, or at its first.
+  bool focusNextPrevChild(bool suivant) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
 
@@ -65,8 +79,13 @@ class Ecran : public QDialog {
   const bool* degrade_ = nullptr;
   int largeurDegrade_ = -1;
   QAbstractButton* echap_ = nullptr;  // clicked by Escape
-  bool dialogue_ = false;             // centred when shown
+  bool dialogue_ = false;             // a dialog: centred when shown
   QWidget* focus_ = nullptr;          // a dialog's first focus
+  QPoint lieu_;                       // the client's place as given
+  bool centre_ = false;               // none given: centred
+  std::optional<QPoint> posee_;       // where Place() last put it
+  QMargins cadreVu_;                  // the frame Place() went by
+  bool revoirCadre_ = false;
 };
 
 // A screen with its designer form Forme (Ui::TTMenu2, ...), private to the screen:

@@ -133,7 +133,7 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  Donnees fichier(etat_);
+  Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
   if (fichier.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
     etat_.FibCour = fichier.LitEntete();
