@@ -1,9 +1,15 @@
 #include "fibtool/EnOrdre.h"
 
 #include <malloc.h>
+#include <sched.h>
 
 unsigned OuvriersPour(long blocs) {
-  const long coeurs = std::max(1u, std::thread::hardware_concurrency());
+  // The cores this process may run on (a CPU set narrows them), else all.
+  cpu_set_t permis;
+  long coeurs = sched_getaffinity(0, sizeof permis, &permis) == 0
+                    ? CPU_COUNT(&permis)
+                    : static_cast<long>(std::thread::hardware_concurrency());
+  coeurs = std::max(coeurs, 1L);
   return static_cast<unsigned>(std::clamp(std::min(coeurs, blocs), 1L, 16L));
 }
 

@@ -41,6 +41,31 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   const long n = f.Nombre();
   const long blocs = (n + FichesParBloc - 1) / FichesParBloc;
   const unsigned ouvriers = OuvriersPour(blocs);
+  if (ouvriers == 1) {
+    // One core: the same blocks, one after the other in this thread.
+    auto outil = cree();
+    std::vector<FibRec> fiches;
+    std::string texte;
+    bool ecrit = true;
+    for (long b = 0; b < blocs; ++b) {
+      const long premier = b * FichesParBloc + 1,
+                 dernier = std::min(n, premier + FichesParBloc - 1);
+      fiches.clear();
+      texte.clear();
+      std::exception_ptr erreur;
+      try {
+        for (long i = premier; i <= dernier; ++i) fiches.push_back(f.Lit(i));
+      } catch (...) {
+        // The records read before the failure are handled still.
+        erreur = std::current_exception();
+      }
+      fait(outil, b, premier, std::span<const FibRec>(fiches), texte);
+      if (ecrit && !texte.empty())
+        ecrit = std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size();
+      if (erreur) std::rethrow_exception(erreur);
+    }
+    return ecrit;
+  }
   // A ring of slots: block b in slot b % places, reused once its text is written.
   const long places = static_cast<long>(ouvriers) + 2;
   struct Place {

@@ -264,6 +264,12 @@ std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o) {
 
 namespace {
 
+void Remplit(std::array<char, 16>& c, char separateur, std::string_view texte) {
+  c[0] = static_cast<char>(texte.size() + 1);
+  c[1] = separateur;
+  std::memcpy(c.data() + 2, texte.data(), texte.size());
+}
+
 template <class Court>
 void Remplit(Court& c, char separateur, std::string_view texte) {
   char t[8] = {separateur};
@@ -271,6 +277,8 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   std::memcpy(&c.octets, t, 8);
   c.longueur = texte.size() + 1;
 }
+
+constexpr std::size_t NbReels = 16384;  // a power of two
 
 }  // namespace
 
@@ -301,7 +309,8 @@ const ExportTexte::Courts& CourtsPour(char separateur) {
 ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
     : dialecte_(d),
       separateur_(d == Dialecte::Excel ? ';' : ','),
-      courts_(&CourtsPour(separateur_)) {
+      courts_(&CourtsPour(separateur_)),
+      reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
   utf8_ = Tables().utf8.data();
   using Q = Colonne::Quoi;
   for (const Colonne& col : ColonnesExport(o)) {
@@ -382,16 +391,22 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
-// A decimal comma in the spreadsheet dialect.
-inline char* ExportTexte::Reel(char* p, float x) const {
-  *p++ = separateur_;
-  if (x == -1.0f) return p;
-  char* const debut = p;
-  p = std::to_chars(p, p + 16, x).ptr;
+inline const ExportTexte::Case& ExportTexte::Reel(float x) {
+  uint32_t bits;
+  std::memcpy(&bits, &x, 4);
+  auto& [cle, texte] = reels_[(bits * 2654435761u) >> 18];
+  if (cle != bits || texte[0] == 0) [[unlikely]]
+    NouveauReel(x, bits, texte);
+  return texte;
+}
+
+void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
+  std::string t = x == -1.0f ? std::string() : TexteCourt(x);
   if (dialecte_ == Dialecte::Excel)
-    for (char* c = debut; c < p; ++c)
-      if (*c == '.') *c = ',';
-  return p;
+    for (char& ch : t)
+      if (ch == '.') ch = ',';
+  reels_[(bits * 2654435761u) >> 18].first = bits;
+  Remplit(texte, separateur_, t);
 }
 
 char* ExportTexte::Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const {
@@ -434,6 +449,10 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   auto [f, e] = std::to_chars(p, p + 16, slot);
   (void)e;
   p = f;
+  auto copie = [&p](const Case& c) {
+    std::memcpy(p, c.data() + 1, 15);
+    p += c[0];
+  };
   auto mot = [&p](const Court& c) {
     std::memcpy(p, &c.octets, 8);
     p += c.longueur;
@@ -463,10 +482,10 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         p = fin;
         break;
       }
-      case Op::Reel: p = Reel(p, Lit<float>(r, s.position)); break;
+      case Op::Reel: copie(Reel(Lit<float>(r, s.position))); break;
       case Op::Converti: {
         const float v = Lit<float>(r, s.position);
-        p = Reel(p, v == -1.0f ? v : EnReference(s.ligne, v));
+        copie(Reel(v == -1.0f ? v : EnReference(s.ligne, v)));
         break;
       }
       case Op::Car: {

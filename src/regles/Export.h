@@ -95,16 +95,17 @@ class ExportTexte {
   void Ligne(std::string& sortie, long slot, const FibRec& r);
 
  private:
-  // A code's cell with its leading separator (at most 4 bytes: ",254"), copied as
-  // one word.
+  // A cell's text with its leading separator: [0] the length, the bytes after.
+  using Case = std::array<char, 16>;
+  // The same for a code (at most 4 bytes: ",254"), copied as one word.
   struct Court {
     uint64_t octets;
     uint64_t longueur;
   };
   // A text field's cell: its n bytes of a field of `taille` bytes.
   char* Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const;
-  // A real's cell: the shortest text that reads back to the same real.
-  char* Reel(char* p, float x) const;
+  const Case& Reel(float x);
+  void NouveauReel(float x, uint32_t bits, Case& texte);
   Dialecte dialecte_;
 
  public:
@@ -148,4 +149,7 @@ class ExportTexte {
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;
+  // The reals seen, by their bits: a file holds few distinct measurements. Each
+  // writer its own (a worker's), filled as values come.
+  std::vector<std::pair<uint32_t, Case>> reels_;
 };

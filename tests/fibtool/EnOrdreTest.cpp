@@ -1,6 +1,7 @@
 // The commands that handle a file's records by blocks on several threads write what
 // the plain, one-record-at-a-time rules give, in slot order.
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -125,6 +126,28 @@ TEST_F(EnOrdre, TheExportOfManyBlocksIsThePlainCellsOfEveryRecordInSlotOrder) {
                                << std::mismatch(lu.begin(), lu.end(), attendu.begin()).first -
                                       lu.begin();
   }
+}
+
+// The tool on one core (its CPU set narrowed), where it walks the blocks in one thread.
+Sortie SurUnCoeur(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/taskset"), QStringList{"-c", "0", FIBTOOL} + args);
+  p.waitForFinished(120000);
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST_F(EnOrdre, OnOneCoreTheExportAndTheChecksWriteTheSameBytes) {
+  OptionsExport o;
+  o.unites = UnitesDe(entete);
+  const Sortie e = SurUnCoeur({"export", Fichier()});
+  ASSERT_EQ(e.code, 0) << e.err.toStdString();
+  EXPECT_TRUE(e.out.toStdString() == ExportReference(Dialecte::Csv, o));
+  std::string attendu;
+  for (long n = 1; n <= NbFiches; ++n)
+    attendu += RapportFiche(n, fiches[static_cast<std::size_t>(n - 1)], Verification()) + '\n';
+  const Sortie c = SurUnCoeur({"controle", "--annee", "2026", Fichier()});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  EXPECT_TRUE(c.out.toStdString() == attendu);
 }
 
 TEST_F(EnOrdre, TheChecksOfManyBlocksAreEveryRecordsReportInSlotOrder) {
