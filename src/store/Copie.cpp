@@ -156,7 +156,7 @@ class Copieur::Neuf {
     }
   }
 
-  fs::path Dossier() const { return nom_.has_parent_path() ? nom_.parent_path() : fs::path("."); }
+  fs::path Dossier() const { return DossierDe(nom_); }
 
   Copieur& c_;
   fs::path nom_;

@@ -69,7 +69,7 @@ void FichierNeuf::Installe(const std::function<void()>& avantRenommage) {
   Appel(crochet_, Etape::Renommage,
         [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
   installe_ = true;
-  SynchroniseDossier(nom_.has_parent_path() ? nom_.parent_path() : fs::path("."), crochet_);
+  SynchroniseDossier(DossierDe(nom_), crochet_);
 }
 
 void FichierNeuf::Relit() {

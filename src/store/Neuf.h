@@ -62,6 +62,11 @@ class FichierNeuf {
   std::vector<unsigned char> ecrits_;
 };
 
+// The folder a file name lies in ("." for a bare name).
+inline std::filesystem::path DossierDe(const std::filesystem::path& nom) {
+  return nom.has_parent_path() ? nom.parent_path() : std::filesystem::path(".");
+}
+
 // All of a file's bytes (at most `plafond`), read from its disk rather than from
 // the cache; a link at the name is not followed (ELOOP). False with errno set.
 bool LitDuDisque(const std::filesystem::path& nom, std::vector<unsigned char>& octets,
