@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
+#include "kit/Modal.h"
 #include "kit/Systeme.h"
 
 namespace {
@@ -52,6 +54,9 @@ QString TexteDe(Bouton b) {
 Repondeur::Repondeur() : precedent_(actif) { actif = this; }
 Repondeur::~Repondeur() { actif = precedent_; }
 Repondeur* Repondeur::Actif() { return actif; }
+
+SansRepondeur::SansRepondeur() : suspendu_(std::exchange(actif, nullptr)) {}
+SansRepondeur::~SansRepondeur() { actif = suspendu_; }
 
 QStringList Repondeur::Textes() const {
   QStringList l;
@@ -142,6 +147,7 @@ Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons,
 
   // No parent: a box keeps the application's plain look, not a screen's colours.
   BoiteQt box(genre, texte, position);
+  const AuPremierPlan plan(&box);
   QList<QPair<QAbstractButton*, Bouton>> lies;
   // Action roles keep the buttons in the order given; the first is the default.
   for (Bouton b : boutons) {

@@ -73,3 +73,16 @@ class Repondeur {
   std::vector<BoiteVue> vues_;
   Repondeur* precedent_;
 };
+
+// Real boxes while it lives, whatever answerer is installed: for the tests of what
+// a shown box does to the windows around it.
+class SansRepondeur {
+ public:
+  SansRepondeur();
+  ~SansRepondeur();
+  SansRepondeur(const SansRepondeur&) = delete;
+  SansRepondeur& operator=(const SansRepondeur&) = delete;
+
+ private:
+  Repondeur* suspendu_;
+};

@@ -68,7 +68,8 @@ void Ecran::FaitDialogue(QAbstractButton* ok, QAbstractButton* annuler, QWidget*
   setFixedSize(size());
   ok->setIcon(IconeGlyphe(Glyphe::Ok));
   annuler->setIcon(IconeGlyphe(Glyphe::Annuler));
-  annuler_ = annuler;
+  echap_ = annuler;
+  dialogue_ = true;
   focus_ = focus;
   SurClic(ok, [this] {
     Valide();
@@ -140,7 +141,7 @@ void Ecran::paintEvent(QPaintEvent* e) {
 }
 
 void Ecran::showEvent(QShowEvent* e) {
-  if (annuler_) {
+  if (dialogue_) {
     const QSize ecran = TailleEcran();
     move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
   }
@@ -158,7 +159,7 @@ bool Ecran::focusNextPrevChild(bool suivant) {
 
 void Ecran::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    if (annuler_) annuler_->click();
+    if (echap_ && echap_->isEnabled()) echap_->click();
     else e->ignore();
     return;
   }

@@ -55,6 +55,8 @@ class Ecran : public QDialog {
   void Apprete(const Allure& a);
   // A button that closes the screen (accept), with its glyph.
   void Ferme(QAbstractButton* b, Glyphe g = Glyphe::Retour);
+  // Escape clicks b, the button that leaves the screen.
+  void Echap(QAbstractButton* b) { echap_ = b; }
   // A small dialog: dialog border, fixed size, centred on the display when shown,
   // focus on `focus` then; OK runs Valide() and closes, Annuler runs Annule() and
   // closes, Escape answers Annuler.
@@ -64,8 +66,9 @@ class Ecran : public QDialog {
 
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  // Escape does not close a screen (a dialog's Annuler takes it); Enter clicks the
-  // focused button, or else the button the form declares default.
+  // Escape clicks the button that leaves the screen (a dialog's Annuler), if it
+  // has one, and closes nothing otherwise; Enter clicks the focused button, or else
+  // the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
   // Tab enters each radio group at its ticked option, or at its first.
   bool focusNextPrevChild(bool suivant) override;
@@ -75,12 +78,13 @@ class Ecran : public QDialog {
  private:
   const bool* degrade_ = nullptr;
   int largeurDegrade_ = -1;
-  QAbstractButton* annuler_ = nullptr;  // a dialog's
-  QWidget* focus_ = nullptr;            // a dialog's first focus
-  QPoint lieu_;                         // the client's place as given
-  bool centre_ = false;                 // none given: centred
-  std::optional<QPoint> posee_;         // where Place() last put it
-  QMargins cadreVu_;                    // the frame Place() went by
+  QAbstractButton* echap_ = nullptr;  // clicked by Escape
+  bool dialogue_ = false;             // a dialog: centred when shown
+  QWidget* focus_ = nullptr;          // a dialog's first focus
+  QPoint lieu_;                       // the client's place as given
+  bool centre_ = false;               // none given: centred
+  std::optional<QPoint> posee_;       // where Place() last put it
+  QMargins cadreVu_;                  // the frame Place() went by
   bool revoirCadre_ = false;
 };
 
