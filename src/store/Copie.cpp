@@ -122,8 +122,9 @@ class Copieur::Neuf {
     std::strftime(date, sizeof date, "-%Y%m%d-%H%M%S", &tm);
     const std::string base = nom_.stem().string() + date;
     for (int n = 1;; ++n) {
-      const fs::path cible =
-          dossier / (base + (n > 1 ? "-" + std::to_string(n) : "") + nom_.extension().string());
+      std::string nom = base;
+      if (n > 1) nom.append("-").append(std::to_string(n));
+      const fs::path cible = dossier / nom.append(nom_.extension().string());
       const int fd =
           ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd < 0 && errno == EEXIST && n < 1000) continue;
