@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "store/Copie.h"
@@ -18,6 +19,9 @@ struct Etat {
   Copieur Copies;  // the new files of the exchange copy and the centre change
   std::filesystem::path Repertoire = ".";  // where the data files live
   std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
+  int Sauvegardes = 30;                    // daily copies of FIB.DAT kept (0: none made)
+  std::string JourCopie;                   // the day today's copy was made or tried
+  std::function<void(const std::string&)> SignaleCopie;  // says a failed copy
 
   std::string NomFichier;
   uint16_t CtrCour = 0;
