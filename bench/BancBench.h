@@ -18,9 +18,9 @@
 inline constexpr long NbPlein = 65535;
 
 // Writes a full data file: header of `centre` counting NbPlein, then records
-// 1..NbPlein of that centre, record i in state etatDe(i).
-template <class EtatDe>
-void EcritPlein(const std::filesystem::path& f, uint16_t centre, EtatDe etatDe) {
+// 1..NbPlein of that centre, record i numbered i and then given fait(i, record).
+template <class Fait>
+void EcritPleinAvec(const std::filesystem::path& f, uint16_t centre, Fait fait) {
   std::ofstream o(f, std::ios::binary | std::ios::trunc);
   FibRec r = Initial();
   r.NumCentre = centre;
@@ -28,11 +28,16 @@ void EcritPlein(const std::filesystem::path& f, uint16_t centre, EtatDe etatDe) 
   for (long i = 0; i <= NbPlein; ++i) {
     if (i > 0) {
       r.NumFib = static_cast<uint16_t>(i);
-      r.EtatFib = etatDe(i);
+      fait(i, r);
     }
     auto b = r.EnOctets();
     o.write(reinterpret_cast<const char*>(b.data()), b.size());
   }
+}
+// The same, record i in state etatDe(i).
+template <class EtatDe>
+void EcritPlein(const std::filesystem::path& f, uint16_t centre, EtatDe etatDe) {
+  EcritPleinAvec(f, centre, [&](long i, FibRec& r) { r.EtatFib = etatDe(i); });
 }
 
 // The benchmarks' file `nom` in a temporary folder, written once per run by ecrit(path).
@@ -68,14 +73,23 @@ class Rapport : public benchmark::ConsoleReporter {
   }
 };
 
-// Runs the registered benchmarks, then prints "ratio <libelle>: t(mesure) / t(reference)"
-// when both ran.
-inline void LanceEtCompare(int& argc, char** argv, const std::string& mesure,
-                           const std::string& reference, const char* libelle) {
+// A ratio to print: "ratio <libelle>: t(mesure) / t(reference)".
+struct Ratio {
+  std::string mesure, reference;
+  const char* libelle;
+};
+// Runs the registered benchmarks, then prints each ratio whose two benchmarks ran.
+inline void LanceEtCompare(int& argc, char** argv, const std::vector<Ratio>& ratios) {
   benchmark::Initialize(&argc, argv);
   Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  if (rapport.temps.count(mesure) && rapport.temps.count(reference))
-    std::printf("ratio %s: %.2f\n", libelle, rapport.temps[mesure] / rapport.temps[reference]);
+  for (const Ratio& r : ratios)
+    if (rapport.temps.count(r.mesure) && rapport.temps.count(r.reference))
+      std::printf("ratio %s: %.2f\n", r.libelle,
+                  rapport.temps[r.mesure] / rapport.temps[r.reference]);
   benchmark::Shutdown();
+}
+inline void LanceEtCompare(int& argc, char** argv, const std::string& mesure,
+                           const std::string& reference, const char* libelle) {
+  LanceEtCompare(argc, argv, {{mesure, reference, libelle}});
 }

@@ -148,15 +148,8 @@ BENCHMARK(Cat)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  auto ratio = [&](const char* mesure, const char* reference, const char* libelle) {
-    if (rapport.temps.count(mesure) && rapport.temps.count(reference))
-      std::printf("ratio %s: %.2f\n", libelle, rapport.temps[mesure] / rapport.temps[reference]);
-  };
-  ratio("Synthese", "LecturePlate", "synthesis / plain read");
-  ratio("ListesClasses", "LecturePlate", "class lists / plain read");
-  ratio("OutilSynthese", "Cat", "fibtool synthese / cat");
-  benchmark::Shutdown();
+  LanceEtCompare(argc, argv,
+                 {{"Synthese", "LecturePlate", "synthesis / plain read"},
+                  {"ListesClasses", "LecturePlate", "class lists / plain read"},
+                  {"OutilSynthese", "Cat", "fibtool synthese / cat"}});
 }

@@ -28,6 +28,7 @@ endforeach()
 add_custom_target(fichiers_paquet ALL DEPENDS ${VIGI_ICONES} ${VIGI_COMPRESSES})
 
 install(TARGETS vigigluco fibtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS fibrapport LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vigigluco)
 install(FILES paquet/vigigluco.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/paquet/icones/vigigluco.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -73,7 +74,8 @@ if(VIGI_TESTS)
   target_link_libraries(test_paquet PRIVATE vigitestmain)
   add_dependencies(test_paquet vigigluco fibtool cliccentre fichiers_paquet)
   target_compile_definitions(test_paquet PRIVATE CPACK="${CMAKE_CPACK_COMMAND}"
-    CONSTRUCTION="${CMAKE_BINARY_DIR}" CLIC_CENTRE="$<TARGET_FILE:cliccentre>")
+    CONSTRUCTION="${CMAKE_BINARY_DIR}" CLIC_CENTRE="$<TARGET_FILE:cliccentre>"
+    SOURCES="${CMAKE_SOURCE_DIR}")
   # One process for every case, so that the package is built once.
   add_test(NAME Paquet COMMAND test_paquet)
   set_tests_properties(Paquet PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

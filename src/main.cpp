@@ -5,24 +5,17 @@
 #include <cstdio>
 
 #include "ecrans/Ecrans.h"
+#include "app/LigneCommande.h"
 #include "app/Menu1.h"
 #include "app/Verrou.h"
 #include "kit/Dessins.h"
+#include "kit/Lecteur.h"
 #include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/Etat.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vigigluco"));
-  InstalleFontes();
-  QApplication::setStyle(new StyleEchelle);
-  app.setWindowIcon(IconeProgramme());
-
   QCommandLineParser options;
-  options.setApplicationDescription(
-      QStringLiteral("VIGIGLUCO : suivi de la qualité des soins aux diabétiques"));
-  options.addHelpOption();
   const QCommandLineOption donnees(
       QStringLiteral("donnees"),
       QStringLiteral("Dossier des fichiers de données, créé s'il manque (par défaut : le "
@@ -30,11 +23,17 @@ int main(int argc, char** argv) {
       QStringLiteral("DOSSIER"));
   const QCommandLineOption lecteurA(
       QStringLiteral("lecteur-a"),
-      QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
+      QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : le seul "
+                     "disque amovible monté sous /media/$USER ou /run/media/$USER)."),
       QStringLiteral("DOSSIER"));
-  options.addOption(donnees);
-  options.addOption(lecteurA);
-  options.process(app);
+  // Read before the display opens: --help and --version need none.
+  if (const auto fin = LitLigneDeCommande(options, {donnees, lecteurA}, argc, argv)) return *fin;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vigigluco"));
+  InstalleFontes();
+  QApplication::setStyle(new StyleEchelle);
+  app.setWindowIcon(IconeProgramme());
 
   Etat etat;
   etat.Repertoire = ".";
@@ -43,7 +42,7 @@ int main(int argc, char** argv) {
     // The user's own data folder, which the desktop entry asks for.
     if (dossier == QLatin1String("@utilisateur"))
       dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(dossier)) {
+    if (!CreeDossierDonnees(dossier.toStdString())) {
       std::fprintf(stderr, "vigigluco : le dossier de données « %s » ne peut être créé\n",
                    qPrintable(dossier));
       return 1;
@@ -51,8 +50,10 @@ int main(int argc, char** argv) {
     etat.Repertoire = dossier.toStdString();
   }
   if (options.isSet(lecteurA)) etat.LecteurA = options.value(lecteurA).toStdString();
+  etat.Amovibles = RacinesAmovibles();
   const auto verrou = VerrouDonnees(etat.Repertoire);
   if (!verrou) return 1;
+  if (verrou->LectureSeule()) etat.InterditEcriture();
   Ecrans ecrans;
   ecrans.Cree(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);

@@ -80,7 +80,7 @@ void TTMenu3::BCreaClick() {
 
   // The new record is the header with today's date and no unit codes.
   {
-    Donnees fichier(etat_);
+    Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = cur.NumCentre;

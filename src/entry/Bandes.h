@@ -1,9 +1,14 @@
 #pragma once
 // The one reporter of the section checks of both entry pages: it applies a check's
-// findings to the check's band.
+// findings to the check's band. Also what both pages hand their checks.
 
+#include <QLineEdit>
+#include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "kit/Limite.h"
 #include "regles/Constats.h"
 
 struct Etat;
@@ -15,3 +20,22 @@ class QWidget;
 // by `coche` with no reaction run. A conversion failure is thrown last.
 void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
                       const std::function<void(uint8_t FibRec::*)>& coche);
+
+struct Ecrans;
+// F2 on either page: the findings of the record being typed (both pages' boxes as
+// they stand, the choices in CurFib) in one box; the record is not changed.
+void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans);
+// Binds F2 on a page to it.
+void SurF2(QWidget* page, Etat& etat, Ecrans& ecrans);
+
+// The texts of a page's boxes as its checks read them: each box's text, and the
+// boxes whose text has not changed since the record was shown kept apart.
+template <class Textes>
+Textes TextesDes(const std::vector<std::pair<QLineEdit*, QString Textes::*>>& boites) {
+  Textes t;
+  for (const auto& [boite, texte] : boites) {
+    t.*texte = boite->text();
+    if (!Limite::Changee(boite)) t.gardees.boites.push_back(texte);
+  }
+  return t;
+}

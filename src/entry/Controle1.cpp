@@ -1,7 +1,8 @@
 // The eight section checks of page 1 and "CTRL".
 //
 // Every check hands its section's box texts and CurFib to its rule (regles/), which
-// reads the texts into CurFib and returns the findings in order; the reporter paints
+// reads into CurFib the texts of the boxes changed since the record was shown (the
+// others keep the stored values) and returns the findings in order; the reporter paints
 // the band, shows the boxes while AfficheMsg is on and raises EtatFib. A box that is
 // not a whole number ends the findings with ErreurConv, thrown out of the check (and
 // out of whatever command ran it): what was copied stays, the band keeps the colour
@@ -15,11 +16,7 @@
 #include "store/Etat.h"
 #include "ui_TFIB1.h"
 
-Textes1 TFIB1::Textes() const {
-  Textes1 t;
-  for (const auto& [boite, texte] : boites_) t.*texte = boite->text();
-  return t;
-}
+Textes1 TFIB1::Textes() const { return TextesDes(boites_); }
 
 void TFIB1::Signale(Panneau* bande, const Constats& c) {
   AppliqueConstats(etat_, bande, c,

@@ -18,11 +18,7 @@
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
-Textes2 TFIB2::Textes() const {
-  Textes2 t;
-  for (const auto& [boite, texte] : boites_) t.*texte = boite->text();
-  return t;
-}
+Textes2 TFIB2::Textes() const { return TextesDes(boites_); }
 
 void TFIB2::Signale(Panneau* bande, const Constats& c) {
   AppliqueConstats(etat_, bande, c, [this](uint8_t FibRec::*champ) { MontreImplique(champ); });

@@ -8,6 +8,7 @@
 
 #include "ecrans/Aide1.h"
 #include "ecrans/Ecrans.h"
+#include "entry/Bandes.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Limite.h"
@@ -119,6 +120,7 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
   for (const BoiteTexte<Textes1>& b : BoitesPage1())
     boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
   Familles::Branche(*this);
+  SurF2(this, etat_, ecrans_);
 }
 
 TFIB1::~TFIB1() = default;
@@ -128,7 +130,7 @@ void TFIB1::AfficheNumero(long centre, long numero) {
   ui_->Edit13->setText(QString::number(numero));
 }
 
-bool TFIB1::DateTapee() const { return ui_->MaskEdit19->isModified(); }
+bool TFIB1::DateTapee() const { return Limite::Changee(ui_->MaskEdit19); }
 
 QString TFIB1::TexteDate() const {
   QString t = ui_->MaskEdit19->displayText();

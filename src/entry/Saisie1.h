@@ -32,6 +32,9 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
   TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFIB1() override;
 
+  // The texts of the page's boxes, as the checks read them.
+  Textes1 Textes() const;
+
   // Puts CurFib on the page without changing it; the eight bands turn aqua.
   void VisuFib1();
 
@@ -54,7 +57,7 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
 
   // The date box's ten characters as shown, a space where nothing was typed.
   QString TexteDate() const;
-  // True once the user has changed the date box since the record was shown.
+  // True once the date box's text has changed since the record was shown.
   bool DateTapee() const;
   // The centre and the record number shown at the top of the page.
   void AfficheNumero(long centre, long numero);
@@ -66,8 +69,6 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
   void closeEvent(QCloseEvent* e) override;  // the close box acts as "Menu"
 
  private:
-  // The texts of the page's boxes, as the checks read them.
-  Textes1 Textes() const;
   // A check's findings on its band.
   void Signale(Panneau* bande, const Constats& c);
 

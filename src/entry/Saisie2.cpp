@@ -12,6 +12,7 @@
 
 #include "ecrans/Aide1.h"
 #include "ecrans/Ecrans.h"
+#include "entry/Bandes.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
 #include "kit/Limite.h"
@@ -149,6 +150,7 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
   for (const BoiteTexte<Textes2>& b : BoitesPage2())
     boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
   LieReactions();
+  SurF2(this, etat_, ecrans_);
 }
 
 TFIB2::~TFIB2() = default;

@@ -38,6 +38,9 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
   TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent = nullptr);
   ~TFIB2() override;
 
+  // The texts of the page's boxes, as the checks read them.
+  Textes2 Textes() const;
+
   // Puts CurFib on the page without changing it; the bands keep their colours.
   void VisuFib2();
 
@@ -90,8 +93,6 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
   static void Marque(QAbstractButton* b, bool choisi);
   static QColor Pale(const QWidget* w);
 
-  // The texts of the page's boxes, as the checks read them.
-  Textes2 Textes() const;
   // A check's findings on its band.
   void Signale(Panneau* bande, const Constats& c);
   void MontreImplique(uint8_t FibRec::*champ);

@@ -6,6 +6,7 @@
 
 #include "entry/Saisie1.h"
 #include "kit/Couleurs.h"
+#include "kit/Limite.h"
 #include "kit/Panneau.h"
 #include "store/Etat.h"
 #include "ui_TFIB1.h"
@@ -76,7 +77,7 @@ void TFIB1::VisuFib1() {
   const FibRec& f = etat_.CurFib;
 
   const Textes1 textes = TextesPage1(f);
-  for (const auto& [boite, texte] : boites_) boite->setText(textes.*texte);
+  for (const auto& [boite, texte] : boites_) Limite::Montre(boite, textes.*texte);
 
   // Choice controls, from the tables of the reactions.
   for (const F::LigneRadio& l : F::Radios) F::MontreRadio(*this, l.champ, f.*l.champ);

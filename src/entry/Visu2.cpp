@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "entry/Saisie2.h"
+#include "kit/Limite.h"
 #include "store/Etat.h"
 #include "ui_TFIB2.h"
 
@@ -11,7 +12,7 @@
 void TFIB2::VisuFib2() {
   const FibRec& f = etat_.CurFib;
   const Textes2 textes = TextesPage2(f);
-  for (const auto& [boite, texte] : boites_) boite->setText(textes.*texte);
+  for (const auto& [boite, texte] : boites_) Limite::Montre(boite, textes.*texte);
 
   for (const Paire& p : Paires) {
     const uint8_t v = f.*p.champ;

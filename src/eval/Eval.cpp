@@ -229,7 +229,7 @@ void TFEval::ListesClasses(int position) {
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    Donnees fichier(etat_, "FIB.DAT");
+    Donnees fichier(etat_, "FIB.DAT", Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;

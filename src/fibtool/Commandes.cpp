@@ -8,6 +8,7 @@ int LanceControle(int argc, char** argv);
 int LanceExport(int argc, char** argv);
 int LanceJournal(int argc, char** argv);
 int LanceRestaure(int argc, char** argv);
+int LanceRapport(int argc, char** argv);
 int LanceRisques(int argc, char** argv);
 int LanceSauvegardes(int argc, char** argv);
 int LanceSynthese(int argc, char** argv);
@@ -15,7 +16,7 @@ int LanceSynthese(int argc, char** argv);
 namespace {
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 7> liste{{
+const std::array<Commande, 8> liste{{
     {"controle", "les constats des contrôles des deux pages et l'état de chaque fiche",
      "controle FICHIER [--ecrire [--sauvegardes N]] [--annee AAAA]",
      "Passe les treize contrôles des deux pages de saisie sur chaque fiche enregistrée,\n"
@@ -35,13 +36,29 @@ const std::array<Commande, 7> liste{{
      "                 (30 par défaut ; 0 : aucune copie)\n",
      LanceControle},
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
-     "export FICHIER [--excel | --xlsx SORTIE.xlsx]",
+     "export FICHIER [--excel | --xlsx SORTIE.xlsx] [--unites-reference] [--libelles] "
+     "[--dictionnaire]",
      "Écrit une ligne par fiche enregistrée (colonne Fiche, puis un champ par colonne,\n"
-     "dans l'ordre du fichier) ; une valeur vide donne une cellule vide.\n"
+     "dans l'ordre du fichier) ; une valeur vide donne une cellule vide. Chaque valeur\n"
+     "de laboratoire est suivie de son unité, celle de l'en-tête du fichier (colonne\n"
+     "Unite_<champ> : « mmol/l », « g/l »... ; vide quand le centre n'en a choisi aucune,\n"
+     "« inconnue » pour un code inconnu). La date de la fiche est une date ISO\n"
+     "(AAAA-MM-JJ), vide quand elle est vide ou impossible.\n"
      "  (sans option)        CSV sur la sortie standard : virgule, point décimal, UTF-8\n"
      "  --excel              CSV pour un tableur français : point-virgule, virgule\n"
      "                       décimale, UTF-8 avec BOM\n"
-     "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées, ligne d'en-tête figée\n",
+     "  --xlsx SORTIE.xlsx   un classeur avec des cellules typées (dates comprises), ligne\n"
+     "                       d'en-tête figée avec un filtre, et une feuille « Dictionnaire »\n"
+     "  --unites-reference   les valeurs saisies dans l'unité de remplacement converties dans\n"
+     "                       l'unité de référence : glycémie g/l × 5,55, créatinine mg/l\n"
+     "                       × 8,84, cholestérol et HDL g/l × 2,58, triglycérides g/l\n"
+     "                       × 1,14 (le cholestérol et les triglycérides comme l'évaluation\n"
+     "                       les classe)\n"
+     "  --libelles           chaque code écrit comme le libellé des pages de saisie\n"
+     "                       (« Homme », « Type 2 », « Oui < 12 mois »...), et RegDep en\n"
+     "                       deux colonnes, Region et Departement\n"
+     "  --dictionnaire       le dictionnaire des colonnes en CSV au lieu des fiches : nom,\n"
+     "                       signification, type, unité, codes et libellés, conversion\n",
      LanceExport},
     {"journal", "qui a changé quoi : le journal des enregistrements (FIB.JNL)",
      "journal [DOSSIER | FIB.JNL] [--fiche N]",
@@ -54,6 +71,27 @@ const std::array<Commande, 7> liste{{
      "« non enregistrée » est celle d'un enregistrement que la fiche ne contient pas.\n"
      "  --fiche N   les seules entrées de la fiche N\n",
      LanceJournal},
+    {"rapport", "le rapport d'un centre face à l'ensemble des centres : PDF ou tableau",
+     "rapport --pool FICHIER... (--centre NUM [-o SORTIE.pdf | --csv] | --tous DOSSIER) "
+     "[--type 0|1|2] [--annee AAAA]",
+     "Compare un centre à l'ensemble des centres regroupés (un FICHIER par centre, chacun\n"
+     "classé dans les unités de son en-tête ; deux fichiers d'un même centre, ou un\n"
+     "fichier du centre 0, sont refusés). Pour chacun des neuf objectifs de l'écran\n"
+     "« OBJECTIFS » et pour la part des fiches complètes : le taux du centre et son\n"
+     "intervalle de confiance exact à 95 % (Clopper-Pearson), le taux de l'ensemble,\n"
+     "le taux idéal, le rang du centre parmi les centres évaluables (des taux égaux\n"
+     "partagent un rang) et sa position dans l'entonnoir (loi binomiale de n fiches au\n"
+     "taux de l'ensemble : au-dessus ou au-dessous des limites à 95 % ou 99,8 %, ou\n"
+     "dans les limites).\n"
+     "  --centre NUM       le centre du rapport, l'un des centres regroupés\n"
+     "  -o SORTIE.pdf      le PDF (A4) ; par défaut rapport-NUM.pdf\n"
+     "  --csv              le tableau du rapport sur la sortie standard au lieu du PDF :\n"
+     "                     objectif;c;n;taux;ic95_bas;ic95_haut;taux_ensemble;ideal;\n"
+     "                     rang;centres;position (taux en %, virgule décimale)\n"
+     "  --tous DOSSIER     un PDF pour chaque centre, DOSSIER/rapport-NUM.pdf\n"
+     "  --type 0|1|2       les types de diabète : 0 tous (par défaut), 1 ou 2\n"
+     "  --annee AAAA       l'année des âges (par défaut l'année d'aujourd'hui)\n",
+     LanceRapport},
     {"restaure", "remet une copie (sauvegardes/FIB-AAAA-MM-JJ.DAT) à la place de FIB.DAT",
      "restaure COPIE [--donnees DOSSIER] [--autre-centre]",
      "Remplace FIB.DAT du dossier de données (le dossier courant par défaut) par la\n"
@@ -83,7 +121,7 @@ const std::array<Commande, 7> liste{{
      "  --donnees DOSSIER   le dossier de données\n",
      LanceSauvegardes},
     {"synthese", "les 264 lignes de la synthèse, d'un centre ou de plusieurs ensemble",
-     "synthese [--pool [--csv]] [--type 0|1|2] [--annee AAAA] FICHIER...",
+     "synthese [--pool [--csv [--excel]]] [--type 0|1|2] [--annee AAAA] FICHIER...",
      "Écrit les 264 lignes de la synthèse des fiches, celles de l'écran d'évaluation\n"
      "(rien quand aucune fiche n'est retenue). Chaque fichier est classé dans les\n"
      "unités de son en-tête.\n"
@@ -94,7 +132,12 @@ const std::array<Commande, 7> liste{{
      "                 seul FICHIER\n"
      "  --csv          avec --pool : un tableau CSV de chaque ligne de résultat (bloc,\n"
      "                 classe, nombre et pourcentage de l'ensemble, puis de chaque\n"
-     "                 centre, sous son numéro)\n",
+     "                 centre, sous son numéro et ses unités) ; une ligne N (les fiches\n"
+     "                 retenues) et, après chaque bloc de classes exclusives, une ligne\n"
+     "                 « Non classées » (les fiches retenues qu'il ne classe pas)\n"
+     "  --excel        avec --csv : point-virgule, virgule décimale, UTF-8 avec BOM\n"
+     "Deux fichiers d'un même centre (un fichier et sa copie d'échange), ou un fichier\n"
+     "du centre 0, ne sont pas regroupés.\n",
      LanceSynthese},
 }};
 

@@ -10,65 +10,13 @@
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
-#include "regles/Champs.h"
 #include "regles/Controles.h"
 #include "regles/Entete.h"
+#include "regles/RapportControle.h"
 #include "store/Journal.h"
 #include "store/Sauvegardes.h"
 
 namespace {
-
-const char* NomNature(Nature n) {
-  switch (n) {
-    case Nature::Erreur: return "erreur";
-    case Nature::Avertissement: return "avertissement";
-    case Nature::Incomplet: return "incomplet";
-    case Nature::Implique: return "réponse implicite";
-  }
-  return "?";
-}
-
-// The name of a one-byte field, found by its place in the record.
-const char* NomChamp(uint8_t FibRec::*champ) {
-  static const FibRec r{};
-  const auto position =
-      static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&(r.*champ)) -
-                               reinterpret_cast<const unsigned char*>(&r));
-  for (const Champ& c : ChampsFib())
-    if (c.position == position) return c.nom;
-  return "?";
-}
-
-std::string Etat(uint8_t etat) {
-  static const char* const noms[] = {"complète", "incomplète", "à réviser"};
-  return std::to_string(etat) + ' ' + (etat < 3 ? noms[etat] : "?");
-}
-
-// One record: its heading, then one line per finding, in the order the checks meet them.
-// `apres` is the record as the checks leave it.
-void Rapporte(std::string& s, long n, const FibRec& r, const FibRec& apres,
-              const std::vector<ConstatsBande>& constats, uint8_t etat, bool arrete) {
-  s += "Fiche " + std::to_string(n) + " : ";
-  if (arrete) s += "contrôles arrêtés, état " + std::to_string(r.EtatFib) + " gardé";
-  else if (r.EtatFib == 255)
-    s += "annulée, état 255 gardé (les constats donneraient " + Etat(etat) + ')';
-  else s += "état " + Etat(etat);
-  s += '\n';
-  for (const ConstatsBande& b : constats) {
-    const char* section = NomSection(b.bande);
-    auto ligne = [&](const char* nature, const std::string& texte) {
-      s.append("  ").append(section ? section : b.bande).append(" — ").append(nature);
-      s.append(" : ").append(texte).append("\n");
-    };
-    for (const Constat& k : b.constats.liste) {
-      if (k.nature == Nature::Implique)
-        ligne(NomNature(k.nature),
-              std::string(NomChamp(k.champ)) + " = " + std::to_string(apres.*k.champ));
-      else ligne(NomNature(k.nature), k.texte.toStdString());
-    }
-    if (b.constats.echec) ligne("erreur", b.constats.echec->Message().toStdString());
-  }
-}
 
 // Standard output in large blocks.
 void Ecrit(std::string& s) {
@@ -117,8 +65,8 @@ int LanceControle(int argc, char** argv) {
       const auto constats = ConstatsFiche(r, contexte, &apres);
       const uint8_t etat = EtatFiche(constats);
       // A box the checks cannot read stops the save too: nothing would be stored.
-      const bool arrete = !constats.empty() && constats.back().constats.echec.has_value();
-      Rapporte(sortie, n, r, apres, constats, etat, arrete);
+      const bool arrete = Arretes(constats);
+      RapporteFiche(sortie, n, r, apres, constats);
       if (sortie.size() >= std::size_t{1} << 20) Ecrit(sortie);
       if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
         FibRec m = r;

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,12 +14,13 @@
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
+#include "regles/Entete.h"
 #include "regles/Export.h"
 
 namespace {
 
-int EcritTexte(FichierFiches& f, Dialecte d) {
-  ExportTexte exp(d);
+int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o) {
+  ExportTexte exp(d, o);
   std::string entete;
   exp.Entete(entete);
   std::fwrite(entete.data(), 1, entete.size(), stdout);
@@ -44,6 +46,12 @@ struct Xlsx {
   decltype(&::worksheet_write_string) worksheet_write_string;
   decltype(&::worksheet_write_number) worksheet_write_number;
   decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+  decltype(&::worksheet_write_datetime) worksheet_write_datetime;
+  decltype(&::worksheet_autofilter) worksheet_autofilter;
+  decltype(&::worksheet_set_column) worksheet_set_column;
+  decltype(&::workbook_add_format) workbook_add_format;
+  decltype(&::format_set_num_format) format_set_num_format;
+  decltype(&::format_set_bold) format_set_bold;
   decltype(&::workbook_close) workbook_close;
   decltype(&::lxw_strerror) lxw_strerror;
 };
@@ -62,7 +70,13 @@ const Xlsx* ChargeXlsx() {
         lie(x.worksheet_write_string, "worksheet_write_string") &&
         lie(x.worksheet_write_number, "worksheet_write_number") &&
         lie(x.worksheet_freeze_panes, "worksheet_freeze_panes") &&
-        lie(x.workbook_close, "workbook_close") && lie(x.lxw_strerror, "lxw_strerror"))
+        lie(x.worksheet_write_datetime, "worksheet_write_datetime") &&
+        lie(x.worksheet_autofilter, "worksheet_autofilter") &&
+        lie(x.worksheet_set_column, "worksheet_set_column") &&
+        lie(x.workbook_add_format, "workbook_add_format") &&
+        lie(x.format_set_num_format, "format_set_num_format") &&
+        lie(x.format_set_bold, "format_set_bold") && lie(x.workbook_close, "workbook_close") &&
+        lie(x.lxw_strerror, "lxw_strerror"))
       return &x;
     const char* raison = dlerror();
     std::fprintf(stderr, "fibtool : impossible de charger la bibliothèque libxlsxwriter (%s)\n",
@@ -72,7 +86,29 @@ const Xlsx* ChargeXlsx() {
   return xlsx;
 }
 
-int EcritClasseur(FichierFiches& f, const char* sortie) {
+// Characters of a UTF-8 text.
+double Largeur(const std::string& t) {
+  double n = 0;
+  for (char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The dictionary as CSV in the dialect.
+int EcritDictionnaire(Dialecte d, const OptionsExport& o) {
+  const char sep = d == Dialecte::Excel ? ';' : ',';
+  std::string s = d == Dialecte::Excel ? "\xEF\xBB\xBF" : "";
+  for (const auto& ligne : Dictionnaire(o)) {
+    for (std::size_t k = 0; k < ligne.size(); ++k) {
+      if (k) s += sep;
+      s += CelluleCsv(ligne[k].toStdString(), sep);
+    }
+    s += "\r\n";
+  }
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int EcritClasseur(FichierFiches& f, const char* sortie, const OptionsExport& o) {
   // The library creates the workbook only when it closes it, and then speaks English:
   // a name that cannot be written is told first, in French, and nothing is left there.
   std::error_code ec;
@@ -93,25 +129,58 @@ int EcritClasseur(FichierFiches& f, const char* sortie) {
     std::fprintf(stderr, "fibtool : %s : impossible de créer le classeur\n", sortie);
     return 2;
   }
+  const std::vector<Colonne> colonnes = ColonnesExport(o);
+  lxw_format* gras = x->workbook_add_format(classeur);
+  x->format_set_bold(gras);
+  lxw_format* jour = x->workbook_add_format(classeur);
+  x->format_set_num_format(jour, "yyyy-mm-dd");
   lxw_worksheet* feuille = x->workbook_add_worksheet(classeur, "Fiches");
-  x->worksheet_write_string(feuille, 0, 0, "Fiche", nullptr);
-  lxw_col_t col = 1;
-  for (const Champ& c : ChampsFib()) x->worksheet_write_string(feuille, 0, col++, c.nom, nullptr);
+  // Widths that fit the header (a date needs ten characters), set before any row.
+  for (std::size_t k = 0; k < colonnes.size(); ++k) {
+    const double largeur = colonnes[k].quoi == Colonne::Quoi::Date
+                               ? 12
+                               : std::max<double>(6, Largeur(colonnes[k].nom) + 3);
+    x->worksheet_set_column(feuille, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), largeur,
+                            nullptr);
+  }
+  for (std::size_t k = 0; k < colonnes.size(); ++k)
+    x->worksheet_write_string(feuille, 0, static_cast<lxw_col_t>(k), colonnes[k].nom.c_str(), gras);
   x->worksheet_freeze_panes(feuille, 1, 0);
+  x->worksheet_autofilter(feuille, 0, 0, static_cast<lxw_row_t>(f.Nombre()),
+                          static_cast<lxw_col_t>(colonnes.size() - 1));
   for (long n = 1; n <= f.Nombre(); ++n) {
     const FibRec& r = f.Lit(n);
     const auto ligne = static_cast<lxw_row_t>(n);
-    x->worksheet_write_number(feuille, ligne, 0, static_cast<double>(n), nullptr);
-    col = 1;
-    for (const Champ& c : ChampsFib()) {
-      const Cellule cell = CelluleDe(c, r);
-      if (cell.sorte == Cellule::Sorte::Nombre)
+    for (std::size_t k = 0; k < colonnes.size(); ++k) {
+      const auto col = static_cast<lxw_col_t>(k);
+      const Cellule cell = CelluleDe(colonnes[k], n, r, o);
+      if (cell.sorte == Cellule::Sorte::Nombre) {
         x->worksheet_write_number(feuille, ligne, col, cell.nombre, nullptr);
-      else if (cell.sorte == Cellule::Sorte::Texte)
+      } else if (cell.sorte == Cellule::Sorte::Texte) {
         x->worksheet_write_string(feuille, ligne, col, cell.texte.c_str(), nullptr);
-      ++col;
+      } else if (cell.sorte == Cellule::Sorte::Date && cell.date.annee < 1900) {
+        // A spreadsheet's dates start in 1900: an earlier one stays an ISO text.
+        char iso[40];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", cell.date.annee, cell.date.mois,
+                      cell.date.jour);
+        x->worksheet_write_string(feuille, ligne, col, iso, nullptr);
+      } else if (cell.sorte == Cellule::Sorte::Date) {
+        lxw_datetime d{cell.date.annee, cell.date.mois, cell.date.jour, 0, 0, 0};
+        x->worksheet_write_datetime(feuille, ligne, col, &d, jour);
+      }
     }
   }
+  // The dictionary of the columns.
+  lxw_worksheet* dico = x->workbook_add_worksheet(classeur, "Dictionnaire");
+  const auto table = Dictionnaire(o);
+  const double largeurs[] = {18, 50, 14, 10, 60, 30};
+  for (lxw_col_t k = 0; k < 6; ++k) x->worksheet_set_column(dico, k, k, largeurs[k], nullptr);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t k = 0; k < table[i].size(); ++k)
+      if (!table[i][k].isEmpty())
+        x->worksheet_write_string(dico, static_cast<lxw_row_t>(i), static_cast<lxw_col_t>(k),
+                                  table[i][k].toUtf8().constData(), i == 0 ? gras : nullptr);
+  x->worksheet_freeze_panes(dico, 1, 0);
   if (lxw_error e = x->workbook_close(classeur); e != LXW_NO_ERROR) {
     std::fprintf(stderr, "fibtool : %s : échec de l'écriture du classeur (%s)\n", sortie,
                  x->lxw_strerror(e));
@@ -125,10 +194,17 @@ int EcritClasseur(FichierFiches& f, const char* sortie) {
 int LanceExport(int argc, char** argv) {
   const char* fichier = nullptr;
   const char* xlsx = nullptr;
-  bool excel = false;
+  bool excel = false, dictionnaire = false;
+  OptionsExport o;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--excel") == 0) {
       excel = true;
+    } else if (std::strcmp(argv[i], "--unites-reference") == 0) {
+      o.reference = true;
+    } else if (std::strcmp(argv[i], "--libelles") == 0) {
+      o.libelles = true;
+    } else if (std::strcmp(argv[i], "--dictionnaire") == 0) {
+      dictionnaire = true;
     } else if (std::strcmp(argv[i], "--xlsx") == 0) {
       if (i + 1 >= argc)
         return MauvaisArguments("export", "il manque le nom du classeur après --xlsx");
@@ -141,10 +217,15 @@ int LanceExport(int argc, char** argv) {
   }
   if (!fichier) return MauvaisArguments("export", "il manque le FICHIER");
   if (excel && xlsx) return MauvaisArguments("export", "--excel et --xlsx ne vont pas ensemble");
+  if (dictionnaire && xlsx)
+    return MauvaisArguments("export", "--dictionnaire et --xlsx ne vont pas ensemble");
   FichierFiches f;
   if (!f.Ouvre(fichier)) return 2;
+  o.unites = UnitesDe(f.Entete());
+  const Dialecte d = excel ? Dialecte::Excel : Dialecte::Csv;
   try {
-    return xlsx ? EcritClasseur(f, xlsx) : EcritTexte(f, excel ? Dialecte::Excel : Dialecte::Csv);
+    if (dictionnaire) return EcritDictionnaire(d, o);
+    return xlsx ? EcritClasseur(f, xlsx, o) : EcritTexte(f, d, o);
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool : %s : %s\n", fichier, e.what());
     return 2;

@@ -11,18 +11,25 @@
 
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
+#include "fibtool/Regroupement.h"
+#include "regles/Entete.h"
+#include "regles/Export.h"
 #include "regles/Synthese.h"
+#include "regles/Unites.h"
 
 namespace {
 
 int Usage(const std::string& raison) { return MauvaisArguments("synthese", "--pool : " + raison); }
 
-// What the table keeps of a centre: its number, its included records and the count
-// of each result line. The list keeps nothing: its memory does not grow with the files.
+// What the table keeps of a centre: its number, its classing units, its included
+// records, the count of each result line and the records each block left unclassed.
+// The list keeps nothing: its memory does not grow with the files.
 struct Centre {
   uint16_t numero;
+  uint16_t uniteChol, uniteTrig;
   uint32_t n;
-  std::vector<uint32_t> comptes;  // in the order of Resultats()
+  std::vector<uint32_t> comptes;     // in the order of Resultats()
+  std::vector<uint32_t> nonClasses;  // per block
 };
 
 // Reads one file into the pooled counters; with `centres`, keeps its own counts too.
@@ -33,46 +40,84 @@ bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total,
   if (!DecompteFichier(chemin, p, d, entete)) return false;
   total += d;
   if (centres) {
-    Centre c{entete.NumCentre, d.Nombre(), {}};
+    const auto unites = UnitesDe(entete);
+    Centre c{entete.NumCentre, unites[4], unites[6], d.Nombre(), {}, {}};
     c.comptes.reserve(Resultats().size());
     for (const Resultat& r : Resultats()) c.comptes.push_back(d.Compte(r.bloc, r.classe));
+    for (int b = 0; b < NbBlocs; ++b) c.nonClasses.push_back(d.NonClasses(b));
     centres->push_back(std::move(c));
   }
   return true;
 }
 
-// A CSV cell: quoted when it holds a comma, a quote or a line end.
-std::string Cellule(const QString& texte) {
-  std::string t = texte.trimmed().toStdString();
-  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
-  std::string q = "\"";
-  for (char c : t) {
-    if (c == '"') q += '"';
-    q += c;
+// The table in one dialect: comma and point, or semicolon and decimal comma.
+class Table {
+ public:
+  explicit Table(bool excel) : excel_(excel), sep_(excel ? ';' : ',') {}
+
+  std::string Cellule(const QString& texte) const {
+    return CelluleCsv(texte.trimmed().toStdString(), sep_);
   }
-  return q + '"';
+  std::string Pourcentage(uint32_t c, uint32_t n) const {
+    if (n == 0) return {};
+    std::string t = TextePourcent(c, n).toStdString();
+    if (excel_)
+      for (char& ch : t)
+        if (ch == '.') ch = ',';
+    return t;
+  }
+  std::string Ecrit(const std::vector<Centre>& centres, const Decompte& total) const;
+
+ private:
+  bool excel_;
+  char sep_;
+};
+
+// The units a centre's laboratory values are classed in, for its column's title.
+QString Unites(const Centre& c) {
+  auto nom = [](int ligne, uint16_t code) {
+    const QString u = NomUnite(ligne, code).trimmed();
+    return u.isEmpty() ? QStringLiteral("mmol/l") : u;
+  };
+  return QStringLiteral(" (chol. en %1 et trigly. en %2)")
+      .arg(nom(5, c.uniteChol), nom(7, c.uniteTrig));
 }
 
-std::string Pourcentage(uint32_t c, uint32_t n) {
-  return n == 0 ? std::string() : TextePourcent(c, n).toStdString();
-}
-
-std::string Tableau(const std::vector<Centre>& centres, const Decompte& total) {
-  std::string s = "Bloc,Classe,Ensemble,Ensemble %";
+std::string Table::Ecrit(const std::vector<Centre>& centres, const Decompte& total) const {
+  std::string s = excel_ ? "\xEF\xBB\xBF" : "";
+  s.append("Bloc").append(1, sep_).append("Classe").append(1, sep_).append("Ensemble");
+  s.append(1, sep_).append("Ensemble %");
   for (const Centre& c : centres) {
-    const std::string n = std::to_string(c.numero);
-    s.append(",").append(n).append(",").append(n).append(" %");
+    const QString n = QString::number(c.numero);
+    s.append(1, sep_).append(Cellule(n + Unites(c)));
+    s.append(1, sep_).append(Cellule(n + QStringLiteral(" %")));
   }
   s += "\r\n";
-  auto paire = [&s](uint32_t c, uint32_t n) {
-    s.append(",").append(std::to_string(c)).append(",").append(Pourcentage(c, n));
+  auto paire = [&](uint32_t c, uint32_t n) {
+    s.append(1, sep_).append(std::to_string(c)).append(1, sep_).append(Pourcentage(c, n));
   };
-  for (std::size_t k = 0; k < Resultats().size(); ++k) {
-    const Resultat& r = Resultats()[k];
-    s.append(Cellule(r.titre)).append(",").append(Cellule(r.libelle));
+  auto ligne = [&](const QString& bloc, const QString& classe) {
+    s.append(Cellule(bloc)).append(1, sep_).append(Cellule(classe));
+  };
+  ligne(QStringLiteral("Fiches retenues"), QStringLiteral("N"));
+  paire(total.Nombre(), total.Nombre());
+  for (const Centre& c : centres) paire(c.n, c.n);
+  s += "\r\n";
+  const std::vector<Resultat>& resultats = Resultats();
+  for (std::size_t k = 0; k < resultats.size(); ++k) {
+    const Resultat& r = resultats[k];
+    ligne(r.titre, r.libelle);
     paire(total.Compte(r.bloc, r.classe), total.Nombre());
     for (const Centre& c : centres) paire(c.comptes[k], c.n);
     s += "\r\n";
+    // After a block of exclusive classes, the records it could not class.
+    const bool fin = k + 1 == resultats.size() || resultats[k + 1].bloc != r.bloc;
+    if (fin && BlocExclusif(r.bloc)) {
+      ligne(r.titre, QStringLiteral("Non classées"));
+      paire(total.NonClasses(r.bloc), total.Nombre());
+      for (const Centre& c : centres) paire(c.nonClasses[r.bloc], c.n);
+      s += "\r\n";
+    }
   }
   return s;
 }
@@ -82,7 +127,7 @@ std::string Tableau(const std::vector<Centre>& centres, const Decompte& total) {
 int LanceSynthesePool(int argc, char** argv) {
   ParamSynthese p;
   p.anCour = static_cast<int16_t>(QDate::currentDate().year());
-  bool csv = false;
+  bool csv = false, excel = false;
   std::vector<const char*> chemins;
   for (int i = 0; i < argc; ++i) {
     long v = 0;
@@ -90,6 +135,8 @@ int LanceSynthesePool(int argc, char** argv) {
       continue;
     } else if (std::strcmp(argv[i], "--csv") == 0) {
       csv = true;
+    } else if (std::strcmp(argv[i], "--excel") == 0) {
+      excel = true;
     } else if (std::strcmp(argv[i], "--type") == 0) {
       if (i + 1 >= argc || !Nombre(argv[++i], 0, 2, v))
         return Usage("le type est 0 (tous), 1 ou 2");
@@ -104,6 +151,8 @@ int LanceSynthesePool(int argc, char** argv) {
     }
   }
   if (chemins.empty()) return Usage("aucun fichier");
+  if (excel && !csv) return Usage("--excel ne va qu'avec --csv");
+  if (!CentresDistincts(chemins)) return 2;
 
   Decompte total(p);
   std::vector<Centre> centres;
@@ -112,7 +161,7 @@ int LanceSynthesePool(int argc, char** argv) {
 
   std::string sortie;
   if (csv) {
-    sortie = Tableau(centres, total);
+    sortie = Table(excel).Ecrit(centres, total);
   } else if (total.Nombre() > 0) {
     QStringList lignes = total.Lignes(0);
     lignes[0] = QStringLiteral(" SYNTHESE des %1 FIB de %2 centres")

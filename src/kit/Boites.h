@@ -47,6 +47,7 @@ inline void BoiteErreur(const QString& t, std::optional<QPoint> p = std::nullopt
 }
 inline void BoiteAvertissement(const QString& t) { Boite(Genre::Avertissement, t); }
 inline void BoiteMessage(const QString& t) { Boite(Genre::Message, t); }
+inline void BoiteInformation(const QString& t) { Boite(Genre::Information, t); }
 
 // Scripted answers for tests: while one is installed no real box is shown.
 // Each box takes the next queued answer, or its first button when none is queued;

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
 
@@ -27,6 +29,10 @@ void Ecran::FixeBordure(Bordure b) {
 
 void Ecran::Apprete(const Allure& a) {
   AppliqueForme(this);
+  // A designed length limits typing only: a text the program puts in a box is shown whole.
+  constexpr int sansLimite = 32767;  // Qt's own maxLength
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (e->inputMask().isEmpty() && e->maxLength() < sansLimite) Limite::Pose(e);
   FixeBordure(a.bordure);
   if (a.fixe) setFixedSize(size());
   if (a.place) move(property("place").toPoint());

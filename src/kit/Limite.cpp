@@ -19,6 +19,10 @@ QChar CarInitiale(QChar c) {
 }
 
 Limite* Limite::Pose(QLineEdit* boite, Filtre filtre) {
+  if (Limite* deja = De(boite)) {
+    deja->filtre_ = filtre;
+    return deja;
+  }
   const bool masque = !boite->inputMask().isEmpty();
   const int longueur = masque || boite->maxLength() >= SansLimite ? -1 : boite->maxLength();
   // The box itself must not cut: Qt cuts even a text set from the program.
@@ -34,6 +38,29 @@ Limite::Limite(QLineEdit* boite, int longueur, Filtre filtre)
   const qsizetype point = masque.lastIndexOf(u';');
   blanc_ = point >= 0 && point + 1 < masque.size() ? masque.at(point + 1) : QChar(u' ');
   avant_ = boite->displayText();
+  // Whatever changes the text away from the one shown, the box is changed for good.
+  QObject::connect(boite, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (!enMontre_ && t != montre_) changee_ = true;
+  });
+}
+
+void Limite::Montre(QLineEdit* boite, const QString& texte) {
+  Limite* l = De(boite);
+  if (l) l->enMontre_ = true;
+  boite->setText(texte);
+  if (!l) return;
+  l->enMontre_ = false;
+  l->montre_ = boite->text();  // as the box gives it back, a mask's form included
+  l->changee_ = false;
+}
+
+bool Limite::Changee(const QLineEdit* boite) {
+  const Limite* l = De(boite);
+  return !l || l->changee_;
+}
+
+Limite* Limite::De(const QLineEdit* boite) {
+  return const_cast<Limite*>(dynamic_cast<const Limite*>(boite->validator()));
 }
 
 // Qt validates every change of the text with the whole new text. A change the

@@ -4,13 +4,16 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <vector>
 
 #include "ecrans/AppelFib.h"
 #include "ecrans/Ecrans.h"
+#include "ecrans/Lecture.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "regles/Qualite.h"
+#include "regles/RapportControle.h"
 #include "store/Donnees.h"
 #include "store/Etat.h"
 #include "ui_TFQual.h"
@@ -23,9 +26,14 @@ class ListeNumeros : public QAbstractListModel {
     return parent.isValid() ? 0 : static_cast<int>(numeros_.size());
   }
   QVariant data(const QModelIndex& i, int role) const override {
-    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= rowCount()) return {};
-    return QString::number(numeros_[static_cast<std::size_t>(i.row())]);
+    if (!i.isValid() || i.row() >= rowCount()) return {};
+    const long n = numeros_[static_cast<std::size_t>(i.row())];
+    if (role == Qt::DisplayRole) return QString::number(n);
+    // Resting the mouse on a number: that record's findings, read then.
+    if (role == Qt::ToolTipRole && bulle_) return bulle_(n);
+    return {};
   }
+  void FixeBulle(std::function<QString(long)> bulle) { bulle_ = std::move(bulle); }
   long Numero(int ligne) const { return numeros_[static_cast<std::size_t>(ligne)]; }
   void Remplace(std::vector<uint16_t>& nouveaux) {
     beginResetModel();
@@ -35,6 +43,7 @@ class ListeNumeros : public QAbstractListModel {
 
  private:
   std::vector<uint16_t> numeros_;
+  std::function<QString(long)> bulle_;
 };
 
 namespace {
@@ -79,6 +88,7 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
       {ui_->LInc, inc_, 15, &TFQual::LIncClick},
   };
   for (const auto& l : listes) {
+    l.numeros->FixeBulle([this](long n) { return Constats(n); });
     l.liste->setModel(l.numeros);
     l.liste->setUniformItemSizes(true);
     // Long lists are laid out a batch at a time while the screen is idle.
@@ -122,7 +132,7 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  Donnees fichier(etat_);
+  Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
   if (fichier.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
     etat_.FibCour = fichier.LitEntete();
@@ -146,6 +156,16 @@ void TFQual::Echange(ListesQualite& listes) {
   val_->Remplace(listes.completes);
   sus_->Remplace(listes.incompletes);
   inc_->Remplace(listes.aReviser);
+}
+
+QString TFQual::Constats(long n) {
+  try {
+    const FibRec r = LitFiche(etat_, n);
+    return QString::fromStdString(RapportFiche(n, r, {etat_.AnCour, etat_.UniteCode}));
+  } catch (const ErreurES& e) {
+    // No box over a list the mouse only passes: the failure is the tip.
+    return QString::fromUtf8(e.what());
+  }
 }
 
 void TFQual::Remplit() {

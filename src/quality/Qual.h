@@ -28,6 +28,9 @@ class TFQual : public Formulaire<Ui::TFQual> {
   void LSusClick();
   void LIncClick();
 
+  // Record n's findings, as the tooltip over its number gives them.
+  QString Constats(long n);
+
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 

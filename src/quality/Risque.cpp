@@ -63,7 +63,8 @@ void TFRisque::Parcours() {
     ~Fin() { suivant->setEnabled(false); }
   } fin{ui_->BitBtn2};
 
-  Donnees fichier(etat_);  // held open across the walk's screens
+  Donnees fichier(etat_, etat_.NomFichier,
+                  Donnees::Lecture);  // held open across the walk's screens
   if (fichier.Ouvert()) {
     // The count of the file walked, whatever FibCour held before.
     etat_.FibCour = fichier.LitEntete();

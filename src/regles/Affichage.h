@@ -3,9 +3,25 @@
 // under the box's designer name. The checks read the same texts back.
 
 #include <QString>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "store/FibRec.h"
+
+// The boxes of a page left as the record showed them. Their fields keep the values
+// stored (a text that cannot show a value exactly never replaces it), and the checks
+// test those values; every other box is read from its text. A box left as shown
+// holds the text of its value: empty exactly when the field holds its empty value.
+template <class Textes>
+struct Gardees {
+  bool toutes = false;
+  std::vector<QString Textes::*> boites;
+
+  bool operator()(QString Textes::*b) const {
+    return toutes || std::find(boites.begin(), boites.end(), b) != boites.end();
+  }
+};
 
 // The text boxes of page 1.
 struct Textes1 {
@@ -18,6 +34,7 @@ struct Textes1 {
   QString MaskEdit7, MaskEdit6, MaskEdit5, MaskEdit4, MaskEdit8, MaskEdit9;  // body, pressures
   QString MaskEdit13, MaskEdit14, MaskEdit15, MaskEdit16, MaskEdit17, MaskEdit18, MaskEdit11,
       MaskEdit12, MaskEdit10;  // laboratory values
+  Gardees<Textes1> gardees;    // none: every box is read
 };
 
 // The text boxes of page 2.
@@ -26,6 +43,7 @@ struct Textes2 {
   QString Edit3, Edit4, Edit5, Edit6;              // hypos, hypers, days in and out of hospital
   QString Edit7, Edit8;                            // injections before and after
   QString MaskEdit1, MaskEdit2, MaskEdit3, Edit9;  // tablets start years
+  Gardees<Textes2> gardees;                        // none: every box is read
 };
 
 // A box of a page: its designer name and its text.

@@ -7,8 +7,16 @@
 namespace {
 using R = FibRec;
 using T1 = Textes1;
+using T2 = Textes2;
 
 QString M(const char* texte) { return QString::fromUtf8(texte); }
+
+// A box read into its field: the reading of its text, unless the box was left as
+// shown, when the field keeps its stored value.
+template <class T, class V, class L>
+void Lis(const T& t, QString T::*boite, V& champ, L lecture) {
+  if (!t.gardees(boite)) champ = lecture(t.*boite);
+}
 
 // True when at least one of the answers is given (not 255).
 bool UnRepondu(std::initializer_list<uint8_t> reponses) {
@@ -63,16 +71,17 @@ struct Labo {
 };
 
 // One row: an empty box stores the field's empty marker and is a finding when
-// `videCompte`; otherwise `lit` gives the stored value, which is tested against `plage`.
+// `videCompte`; otherwise `lit` gives the stored value (a box left as shown keeps
+// it), which is tested against `plage`.
 template <class T, class Lit>
-void Etape(Constats& c, FibRec& f, const QString& texte, T R::*champ, Lit lit, const Messages& m,
-           const std::optional<Plage>& plage, bool videCompte = true) {
-  if (texte.isEmpty()) {
+void Etape(Constats& c, FibRec& f, const T1& t, QString T1::*boite, T R::*champ, Lit lit,
+           const Messages& m, const std::optional<Plage>& plage, bool videCompte = true) {
+  if ((t.*boite).isEmpty()) {
     f.*champ = T(-1);
     if (videCompte) Ajoute(c, m.genre, m.vide, !m.videSansEtat);
     return;
   }
-  f.*champ = lit(texte);
+  Lis(t, boite, f.*champ, lit);
   if (plage && Hors(static_cast<float>(f.*champ), *plage)) Ajoute(c, m.genre, m.hors);
 }
 
@@ -148,23 +157,24 @@ const Labo Laboratoire[] = {
 
 Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
   return Collecte([&](Constats& c) {
-    if (!t.Edit3.isEmpty()) f.InitNom = CarCp1252(t.Edit3.front());
-    f.AnDiab = Entier16De(t.MaskEdit1);
-    f.AnCompr = Entier16De(t.Edit1);
-    f.AnInsul = Entier16De(t.Edit2);
+    if (!t.Edit3.isEmpty())
+      Lis(t, &T1::Edit3, f.InitNom, [](const QString& s) { return CarCp1252(s.front()); });
+    Lis(t, &T1::MaskEdit1, f.AnDiab, Entier16De);
+    Lis(t, &T1::Edit1, f.AnCompr, Entier16De);
+    Lis(t, &T1::Edit2, f.AnInsul, Entier16De);
 
     if (t.Edit4.isEmpty()) {  // 1
       f.MoisNais = 255;
       c.Avertissement(M("Pas de mois de naissance"));
     } else {  // 2
-      f.MoisNais = Octet(EntierDe(t.Edit4));
+      Lis(t, &T1::Edit4, f.MoisNais, [](const QString& s) { return Octet(EntierDe(s)); });
       if (f.MoisNais < 1 || f.MoisNais > 12) c.Avertissement(M("Erreur sur le mois de naissance"));
     }
     if (t.Edit5.isEmpty()) {  // 3
       f.AnNais = -1;
       c.Erreur(M("Pas d'année de naissance"));
     } else {  // 4
-      f.AnNais = Mot(EntierDe(t.Edit5));
+      Lis(t, &T1::Edit5, f.AnNais, [](const QString& s) { return Mot(EntierDe(s)); });
       if (f.AnNais < 1900 || f.AnNais > x.anCour) c.Erreur(M("Erreur sur l'année de naissance"));
     }
     if (f.Sexe == 255) c.Erreur(M("Pas de Sexe"));                 // 5
@@ -212,8 +222,7 @@ Constats Controle24(FibRec& f, const Textes1& t) {
     };
     bool renseigne = false, invraisemblable = false;
     for (auto [boite, champ] : comptes) {
-      const QString& texte = t.*boite;
-      f.*champ = OctetDe(texte);
+      Lis(t, boite, f.*champ, OctetDe);
       renseigne |= f.*champ != 255;
       invraisemblable |= f.*champ >= 6 && f.*champ <= 254;
     }
@@ -226,8 +235,8 @@ Constats Controle24(FibRec& f, const Textes1& t) {
 
 Constats Controle25(FibRec& f, const Textes1& t) {
   return Collecte([&](Constats& c) {
-    f.NbCig = Entier16De(t.Edit10);
-    f.AlcoolSem = Entier16De(t.Edit11);
+    Lis(t, &T1::Edit10, f.NbCig, Entier16De);
+    Lis(t, &T1::Edit11, f.AlcoolSem, Entier16De);
     // A count implies "oui", silently.
     if (f.Tabac != 1 && f.NbCig > 0) {
       f.Tabac = 1;
@@ -245,8 +254,8 @@ Constats Controle25(FibRec& f, const Textes1& t) {
 
 Constats Controle26(FibRec& f, const Textes1& t) {
   return Collecte([&](Constats& c) {
-    f.GlycSem = Entier16De(t.MaskEdit2);
-    f.UrineSem = Entier16De(t.MaskEdit3);
+    Lis(t, &T1::MaskEdit2, f.GlycSem, Entier16De);
+    Lis(t, &T1::MaskEdit3, f.UrineSem, Entier16De);
     // Tests counted imply "Oui", silently.
     if ((f.GlycSem > 0 || f.UrineSem > 0) && f.AutoSurv != 1) {
       f.AutoSurv = 1;
@@ -271,17 +280,17 @@ Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
   return Collecte([&](Constats& c) {
     for (const Corps& m : CorpsMesures)
       Etape(
-          c, f, t.*m.boite, m.champ,
+          c, f, t, m.boite, m.champ,
           [&m](const QString& s) { return MesureCorps(ReelDe(s), m.metres); }, m.messages, m.plage);
     for (const Tension& m : Tensions)
       Etape(
-          c, f, t.*m.boite, m.champ, [](const QString& s) { return Sature16(EntierDe(s)); }, TA,
+          c, f, t, m.boite, m.champ, [](const QString& s) { return Sature16(EntierDe(s)); }, TA,
           m.plage);
     for (const Labo& m : Laboratoire) {
       const int code =
           m.bornes.Ligne() ? x.unites[static_cast<std::size_t>(m.bornes.Ligne() - 1)] : 0;
       Etape(
-          c, f, t.*m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
+          c, f, t, m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
           m.bornes.Pour(code), !m.aussiVide || (t.*m.aussiVide).isEmpty());
     }
   });
@@ -354,9 +363,9 @@ Constats Controle15(FibRec& f, const Textes2* t) {
   // 7.
   if (f.ExamYeux == 255) c.Erreur(M("Pas d'examen récent des yeux ?"));
   // 8. to 10.
-  if (t) f.ODAcuite = AcuiteDe(t->Edit1);
+  if (t) Lis(*t, &T2::Edit1, f.ODAcuite, AcuiteDe);
   if (f.ODAcuite != 255 && f.ODAcuite > 10) c.Erreur(M("Acuité droite > 10 ?"), Yeux);
-  if (t) f.OGAcuite = AcuiteDe(t->Edit2);
+  if (t) Lis(*t, &T2::Edit2, f.OGAcuite, AcuiteDe);
   if (f.OGAcuite != 255 && f.OGAcuite > 10) c.Erreur(M("Acuité gauche > 10 ?"), Yeux);
   // 11.
   implique(UnRepondu({f.PGVibra, f.PGDoul, f.PGPouls, f.PGUlcCicat, f.PGUlcAigu, f.PGPontage,
@@ -370,18 +379,18 @@ Constats Controle15(FibRec& f, const Textes2* t) {
 Constats Controle16(FibRec& f, const Textes2* t) {
   return Collecte([&](Constats& c) {
     // 2. to 5. Signed counts: a negative one is never too many.
-    if (t) f.NbHypo = Entier16De(t->Edit3);
+    if (t) Lis(*t, &T2::Edit3, f.NbHypo, Entier16De);
     if (f.NbHypo > 30) c.Erreur(M("Autant d'Hypoglycémies sévères ?"));
-    if (t) f.NbHyper = Entier16De(t->Edit4);
+    if (t) Lis(*t, &T2::Edit4, f.NbHyper, Entier16De);
     if (f.NbHyper > 30) c.Erreur(M("Autant d'Hyperglycémies sévères ?"));
-    if (t) f.JHosp = Entier16De(t->Edit5);
+    if (t) Lis(*t, &T2::Edit5, f.JHosp, Entier16De);
     if (f.JHosp > 100) c.Erreur(M("Jours hospitalisation : Est-ce exact ?"));
-    if (t) f.JHorsHosp = Entier16De(t->Edit6);
+    if (t) Lis(*t, &T2::Edit6, f.JHorsHosp, Entier16De);
     if (f.JHorsHosp > 100) c.Erreur(M("Jours Hors hosp.: Est-ce exact ?"));
     // 6. and 7.
-    if (t) f.InjAvant = OctetDe(t->Edit7);
+    if (t) Lis(*t, &T2::Edit7, f.InjAvant, OctetDe);
     if (f.InjAvant != 255 && f.InjAvant > 10) c.Erreur(M("Injections avant: Est-ce exact ?"));
-    if (t) f.InjApres = OctetDe(t->Edit8);
+    if (t) Lis(*t, &T2::Edit8, f.InjApres, OctetDe);
     if (f.InjApres != 255 && f.InjApres > 10) c.Erreur(M("Injections après: Est-ce exact ?"));
     // 8. Insulin without its start year on page 1: orange, EtatFib left alone.
     if (UnRepondu({f.Stylo, f.InjAvant, f.InjApres}) && f.AnInsul == -1)
@@ -393,10 +402,10 @@ Constats Controle17(FibRec& f, const Textes2* t) {
   return Collecte([&](Constats& c) {
     // Findings of this check leave EtatFib alone.
     if (t) {
-      f.AnBiguan = Entier16De(t->MaskEdit1);
-      f.AnSulfam = Entier16De(t->MaskEdit2);
-      f.AnInibGluco = Entier16De(t->MaskEdit3);
-      f.AnThiazo = Entier16De(t->Edit9);
+      Lis(*t, &T2::MaskEdit1, f.AnBiguan, Entier16De);
+      Lis(*t, &T2::MaskEdit2, f.AnSulfam, Entier16De);
+      Lis(*t, &T2::MaskEdit3, f.AnInibGluco, Entier16De);
+      Lis(*t, &T2::Edit9, f.AnThiazo, Entier16De);
     }
     auto avantComprimes = [&](int16_t an) { return an > 0 && an < f.AnCompr; };
     if (avantComprimes(f.AnBiguan) || avantComprimes(f.AnSulfam) || avantComprimes(f.AnInibGluco) ||
@@ -437,10 +446,17 @@ uint8_t EtatApres(uint8_t etat, const Constats& c) {
 }
 
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
+  // Every box as shown, untouched: the checks test the values stored.
+  Textes1 t1 = TextesPage1(fiche);
+  Textes2 t2 = TextesPage2(fiche);
+  t1.gardees.toutes = t2.gardees.toutes = true;
+  return ConstatsSaisie(fiche, t1, t2, x, apres);
+}
+
+std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
+                                          const Contexte& x, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
-  const Textes1 t1 = TextesPage1(f);
-  const Textes2 t2 = TextesPage2(f);
   std::vector<ConstatsBande> r;
   auto ajoute = [&](const char* bande, Constats c) {
     const bool arret = c.echec.has_value();

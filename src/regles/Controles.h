@@ -47,11 +47,15 @@ struct ConstatsBande {
   Constats constats;
 };
 
-// The findings of all thirteen checks of a stored record, as saving it would meet
-// them: its texts shown on both pages and read back, EtatFib from 0 (a cancelled
-// mark too). The record's quality state afterwards is EtatFiche(...); the record as
-// the checks leave it (texts read back, implied answers filled in) goes to `apres`.
+// The findings of all thirteen checks of a stored record, as opening and saving it
+// untouched would meet them: every box left as shown, so the values stored are
+// tested; EtatFib from 0 (a cancelled mark too). The record's quality state
+// afterwards is EtatFiche(...); the record as the checks leave it (implied answers
+// filled in) goes to `apres`.
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c,
                                          FibRec* apres = nullptr);
+// The same run on a record being typed: the pages' box texts as they stand.
+std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
+                                          const Contexte& c, FibRec* apres = nullptr);
 // The quality state those findings give.
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats);

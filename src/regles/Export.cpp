@@ -7,7 +7,12 @@
 #include <new>
 #include <string_view>
 
+#include <QDate>
+
 #include "regles/Conversions.h"
+#include "regles/Dictionnaire.h"
+#include "regles/Regions.h"
+#include "regles/Unites.h"
 
 // The UTF-8 of a Windows-1252 byte (at most 3 bytes), copied as one 4-byte word.
 struct ExportTexte::Utf8 {
@@ -93,6 +98,170 @@ Cellule CelluleDe(const Champ& c, const FibRec& r) {
   return cell;
 }
 
+int LigneUniteDe(const Champ& c) {
+  static constexpr std::string_view Lignes[7] = {
+      "GlyJeun", "Creatinine", "Microalb", "Proteinurie", "Cholesterol", "HDL", "Triglycerides"};
+  for (int r = 0; r < 7; ++r)
+    if (Lignes[r] == c.nom) return r + 1;
+  return 0;
+}
+
+bool Convertie(int ligne, const OptionsExport& o) {
+  return o.reference && o.unites[ligne - 1] == 4 && FacteursReference[ligne - 1] != 0;
+}
+
+QString UniteExportee(int ligne, const OptionsExport& o) {
+  const uint16_t code = Convertie(ligne, o) ? 3 : o.unites[ligne - 1];
+  if (code == 0) return {};
+  const QString nom = NomUnite(ligne, code).trimmed();
+  return nom.isEmpty() ? QStringLiteral("inconnue") : nom;
+}
+
+bool LitDate(const char (&t)[10], Jour& j) {
+  auto chiffres = [&t](int debut, int n) {
+    int v = 0;
+    for (int i = debut; i < debut + n; ++i) {
+      if (t[i] < '0' || t[i] > '9') return -1;
+      v = 10 * v + (t[i] - '0');
+    }
+    return v;
+  };
+  if (t[2] != '/' || t[5] != '/') return false;
+  j = {chiffres(6, 4), chiffres(3, 2), chiffres(0, 2)};
+  return j.annee > 0 && QDate(j.annee, j.mois, j.jour).isValid();
+}
+
+std::vector<Colonne> ColonnesExport(const OptionsExport& o) {
+  using Q = Colonne::Quoi;
+  std::vector<Colonne> v{{Q::Fiche, nullptr, 0, "Fiche"}};
+  for (const Champ& c : ChampsFib()) {
+    const int ligne = LigneUniteDe(c);
+    const Codage codage = SensDe(c.nom).codage;
+    if (std::string_view(c.nom) == "DateFib") {
+      v.push_back({Q::Date, &c, 0, c.nom});
+    } else if (o.libelles && codage == Codage::RegDep) {
+      v.push_back({Q::Region, &c, 0, "Region"});
+      v.push_back({Q::Departement, &c, 0, "Departement"});
+    } else {
+      v.push_back(
+          {o.libelles && codage != Codage::Aucun ? Q::Libelle : Q::Valeur, &c, ligne, c.nom});
+    }
+    if (ligne) v.push_back({Q::Unite, &c, ligne, std::string("Unite_") + c.nom});
+  }
+  return v;
+}
+
+namespace {
+// The label of a code stored in a one-byte field: empty for an empty answer, the
+// number for a code without a label.
+QString LibelleOctet(const Champ& c, int v) {
+  const Codage codage = SensDe(c.nom).codage;
+  if (const QString l = Libelle(codage, v); !l.isNull()) return l;
+  if ((v == 255 && c.sorte != Sorte::Etat) || (v == 0 && codage == Codage::Structure)) return {};
+  return QString::number(v);
+}
+QString NomRegionDe(uint16_t regDep) { return NomRegion(regDep >> 8); }
+QString TexteDepartementDe(uint16_t regDep) { return TexteDepartement(regDep & 0xFF); }
+}  // namespace
+
+Cellule CelluleDe(const Colonne& c, long slot, const FibRec& r, const OptionsExport& o) {
+  using Q = Colonne::Quoi;
+  Cellule cell;
+  auto texte = [&cell](const QString& t) {
+    if (t.isEmpty()) return;
+    cell.sorte = Cellule::Sorte::Texte;
+    cell.texte = t.toStdString();
+  };
+  switch (c.quoi) {
+    case Q::Fiche:
+      cell.sorte = Cellule::Sorte::Nombre;
+      cell.nombre = static_cast<double>(slot);
+      break;
+    case Q::Valeur: {
+      if (c.ligne && Convertie(c.ligne, o)) {
+        float v = Lit<float>(r, c.champ->position);
+        if (v != -1.0f) v = EnReference(c.ligne, v);
+        FibRec copie = r;
+        std::memcpy(reinterpret_cast<unsigned char*>(&copie) + c.champ->position, &v, 4);
+        return CelluleDe(*c.champ, copie);
+      }
+      return CelluleDe(*c.champ, r);
+    }
+    case Q::Date:
+      if (LitDate(r.DateFib, cell.date)) cell.sorte = Cellule::Sorte::Date;
+      break;
+    case Q::Unite: texte(UniteExportee(c.ligne, o)); break;
+    case Q::Libelle: {
+      const Cellule code = CelluleDe(*c.champ, r);
+      if (code.sorte == Cellule::Sorte::Nombre)
+        texte(LibelleOctet(*c.champ, static_cast<int>(code.nombre)));
+      else if (c.champ->sorte == Sorte::Octet) texte(LibelleOctet(*c.champ, 255));
+      break;
+    }
+    case Q::Region: texte(NomRegionDe(Lit<uint16_t>(r, c.champ->position))); break;
+    case Q::Departement: texte(TexteDepartementDe(Lit<uint16_t>(r, c.champ->position))); break;
+  }
+  return cell;
+}
+
+std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o) {
+  using Q = Colonne::Quoi;
+  std::vector<std::array<QString, 6>> d{{QStringLiteral("colonne"), QStringLiteral("signification"),
+                                         QStringLiteral("type"), QStringLiteral("unite"),
+                                         QStringLiteral("codes"), QStringLiteral("conversion")}};
+  for (const Colonne& c : ColonnesExport(o)) {
+    std::array<QString, 6> l;
+    l[0] = QString::fromStdString(c.nom);
+    const SensChamp* sens = c.champ ? &SensDe(c.champ->nom) : nullptr;
+    const QString signification = sens ? QString::fromUtf8(sens->sens) : QString();
+    switch (c.quoi) {
+      case Q::Fiche:
+        l[1] = QStringLiteral("emplacement de la fiche dans le fichier");
+        l[2] = QStringLiteral("entier");
+        break;
+      case Q::Date:
+        l[1] = signification;
+        l[2] = QStringLiteral("date (AAAA-MM-JJ ; vide quand la date est vide ou impossible)");
+        break;
+      case Q::Unite:
+        l[1] = QStringLiteral("unité de ") + QString::fromUtf8(c.champ->nom);
+        l[2] = QStringLiteral("texte");
+        break;
+      case Q::Region:
+        l[1] = QStringLiteral("région du centre");
+        l[2] = QStringLiteral("texte");
+        break;
+      case Q::Departement:
+        l[1] = QStringLiteral("département du centre");
+        l[2] = QStringLiteral("texte");
+        break;
+      case Q::Libelle:
+      case Q::Valeur: {
+        l[1] = signification;
+        const bool code = sens->codage != Codage::Aucun;
+        static const char* const types[] = {"entier", "état",  "entier", "entier",
+                                            "réel",   "texte", "texte"};
+        l[2] = code ? (c.quoi == Q::Libelle ? QStringLiteral("libellé") : QStringLiteral("code"))
+                    : QString::fromUtf8(types[static_cast<int>(c.champ->sorte)]);
+        if (code) l[4] = Codes(sens->codage);
+        if (c.ligne) l[3] = UniteExportee(c.ligne, o);
+        else if (sens->unite) l[3] = QString::fromUtf8(sens->unite);
+        if (c.ligne && FacteursReference[c.ligne - 1] != 0) {
+          const QString facteur =
+              QString::number(static_cast<double>(FacteursReference[c.ligne - 1]))
+                  .replace(u'.', u',');
+          l[5] = QStringLiteral("%1 × %2 = %3%4")
+                     .arg(NomUnite(c.ligne, 4).trimmed(), facteur, NomUnite(c.ligne, 3).trimmed(),
+                          Convertie(c.ligne, o) ? QStringLiteral(" (appliquée)") : QString());
+        }
+        break;
+      }
+    }
+    d.push_back(l);
+  }
+  return d;
+}
+
 namespace {
 
 void Remplit(std::array<char, 16>& c, char separateur, std::string_view texte) {
@@ -113,7 +282,7 @@ constexpr std::size_t NbReels = 16384;  // a power of two
 
 }  // namespace
 
-ExportTexte::ExportTexte(Dialecte d)
+ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
     : dialecte_(d),
       separateur_(d == Dialecte::Excel ? ';' : ','),
       mots_(Zeros(65536)),
@@ -128,19 +297,81 @@ ExportTexte::ExportTexte(Dialecte d)
             v == 255 ? "" : std::string_view(t, std::to_chars(t, t + 4, v).ptr));
   }
   Remplit(etat255_, separateur_, "255");
-  for (const Champ& c : ChampsFib()) {
-    const bool enSuite = c.sorte == Sorte::Octet || c.sorte == Sorte::Entier16;
-    if (enSuite && !suites_.empty() && suites_.back().sorte == c.sorte) ++suites_.back().nombre;
-    else suites_.push_back({c.sorte, c.position, 1});
+  using Q = Colonne::Quoi;
+  for (const Colonne& col : ColonnesExport(o)) {
+    noms_.push_back(col.nom);
+    if (col.quoi == Q::Fiche) continue;
+    const Champ& c = *col.champ;
+    auto ajoute = [this, &c](Op op, int ligne = 0, std::size_t k = 0) {
+      suites_.push_back({op, c.position, 1, ligne, k});
+    };
+    switch (col.quoi) {
+      case Q::Fiche: break;
+      case Q::Valeur: {
+        const Op op = c.sorte == Sorte::Octet                ? Op::Octets
+                      : c.sorte == Sorte::Entier16           ? Op::Mots
+                      : c.sorte == Sorte::Etat               ? Op::Etat
+                      : c.sorte == Sorte::Naturel16          ? Op::Naturel
+                      : c.sorte == Sorte::Car                ? Op::Car
+                      : col.ligne && Convertie(col.ligne, o) ? Op::Converti
+                                                             : Op::Reel;
+        // Neighbouring codes and whole numbers are written as runs.
+        const bool enSuite = op == Op::Octets || op == Op::Mots;
+        if (enSuite && !suites_.empty() && suites_.back().op == op &&
+            suites_.back().position + suites_.back().nombre * c.taille == c.position)
+          ++suites_.back().nombre;
+        else ajoute(op, col.ligne);
+        break;
+      }
+      case Q::Date: ajoute(Op::Date); break;
+      case Q::Unite:
+        constantes_.push_back(CelluleTexte(UniteExportee(col.ligne, o)));
+        ajoute(Op::Constante, 0, constantes_.size() - 1);
+        break;
+      case Q::Libelle: {
+        std::array<std::string, 256> t;
+        for (int v = 0; v < 256; ++v) t[v] = CelluleTexte(LibelleOctet(c, v));
+        libelles_.push_back(std::move(t));
+        ajoute(Op::Libelle, 0, libelles_.size() - 1);
+        break;
+      }
+      case Q::Region:
+        for (int v = 0; v < 256; ++v) regions_[v] = CelluleTexte(NomRegionDe(v << 8));
+        ajoute(Op::Region);
+        break;
+      case Q::Departement:
+        for (int v = 0; v < 256; ++v) departements_[v] = CelluleTexte(TexteDepartementDe(v));
+        ajoute(Op::Departement);
+        break;
+    }
   }
+}
+
+std::string CelluleCsv(std::string_view t, char separateur) {
+  if (t.find_first_of(std::string("\"\r\n") + separateur) == std::string_view::npos)
+    return std::string(t);
+  std::string c = "\"";
+  for (char ch : t) {
+    if (ch == '"') c += '"';
+    c += ch;
+  }
+  return c + '"';
+}
+
+std::string ExportTexte::CelluleTexte(const QString& t) const {
+  return separateur_ + CelluleCsv(t.toStdString(), separateur_);
+}
+
+char* ExportTexte::Copie(char* p, const std::string& cellule) const {
+  std::memcpy(p, cellule.data(), cellule.size());
+  return p + cellule.size();
 }
 
 void ExportTexte::Entete(std::string& sortie) const {
   if (dialecte_ == Dialecte::Excel) sortie += "\xEF\xBB\xBF";
-  sortie += "Fiche";
-  for (const Champ& c : ChampsFib()) {
-    sortie += separateur_;
-    sortie += c.nom;
+  for (std::size_t i = 0; i < noms_.size(); ++i) {
+    if (i) sortie += separateur_;
+    sortie += noms_[i];
   }
   sortie += "\r\n";
 }
@@ -245,34 +476,51 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
   for (const Suite& s : suites_) {
     const unsigned char* const champ = o + s.position;
     const std::size_t nombre = s.nombre;
-    switch (s.sorte) {
-      case Sorte::Octet: {
+    switch (s.op) {
+      case Op::Octets: {
         std::size_t i = 0;
         for (; i + 1 < nombre; i += 2) mot(paire(champ + i));
         if (i < nombre) mot(octets[champ[i]]);
         break;
       }
-      case Sorte::Entier16:
+      case Op::Mots:
         for (std::size_t i = 0; i < nombre; ++i) mot(mot16(champ + 2 * i));
         break;
-      case Sorte::Etat: mot(champ[0] == 255 ? etat255_ : octets[champ[0]]); break;
-      case Sorte::Naturel16: {
+      case Op::Etat: mot(champ[0] == 255 ? etat255_ : octets[champ[0]]); break;
+      case Op::Naturel: {
         *p++ = separateur_;
         auto [fin, ec] = std::to_chars(p, p + 8, Lit<uint16_t>(r, s.position));
         (void)ec;
         p = fin;
         break;
       }
-      case Sorte::Reel: copie(Reel(Lit<float>(r, s.position))); break;
-      case Sorte::Car:
-      case Sorte::Texte: {
-        const char* t = reinterpret_cast<const char*>(o) + s.position;
-        const std::size_t taille = s.sorte == Sorte::Car ? 1 : sizeof r.DateFib;
-        std::size_t n = taille;
-        while (n > 0 && t[n - 1] == '\0') --n;
-        p = Texte(p, t, n, taille);
+      case Op::Reel: copie(Reel(Lit<float>(r, s.position))); break;
+      case Op::Converti: {
+        const float v = Lit<float>(r, s.position);
+        copie(Reel(v == -1.0f ? v : EnReference(s.ligne, v)));
         break;
       }
+      case Op::Car: {
+        const char* t = reinterpret_cast<const char*>(o) + s.position;
+        p = Texte(p, t, t[0] == '\0' ? 0 : 1, 1);
+        break;
+      }
+      case Op::Date: {
+        // "dd/mm/yyyy" as "yyyy-mm-dd"; a blank or impossible date is an empty cell.
+        *p++ = separateur_;
+        Jour j;
+        if (LitDate(r.DateFib, j)) {
+          const char* d = r.DateFib;
+          const char iso[10] = {d[6], d[7], d[8], d[9], '-', d[3], d[4], '-', d[0], d[1]};
+          std::memcpy(p, iso, 10);
+          p += 10;
+        }
+        break;
+      }
+      case Op::Constante: p = Copie(p, constantes_[s.k]); break;
+      case Op::Libelle: p = Copie(p, libelles_[s.k][champ[0]]); break;
+      case Op::Region: p = Copie(p, regions_[champ[1]]); break;
+      case Op::Departement: p = Copie(p, departements_[champ[0]]); break;
     }
   }
   *p++ = '\r';

@@ -66,5 +66,7 @@ QString NomRegion(int code);
 QStringList DepartementsDe(int region);
 // Code kept for a departement text.
 int CodeDepartement(const QString& texte);
+// The departement text of a code ("67", "2A", "974"); empty for 0 or a code no list offers.
+QString TexteDepartement(int code);
 // Short name of structure code 1..5; a null string for any other code.
 QString NomStructure(int code);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "regles/Conversions.h"
+#include "regles/Unites.h"
 
 namespace {
 
@@ -64,10 +65,10 @@ bool BmiSous25(const FibRec& r) { return 400LL * r.Poids < 1LL * r.Taille * r.Ta
 bool BmiAuPlus30(const FibRec& r) { return 1000LL * r.Poids <= 3LL * r.Taille * r.Taille; }
 // Laboratory values in mmol/l, held as 4-byte reals.
 float Chol(const FibRec& r, const ParamSynthese& p) {
-  return p.uniteChol == 4 ? static_cast<float>(2.58L * r.Cholesterol) : r.Cholesterol;
+  return p.uniteChol == 4 ? EnReference(5, r.Cholesterol) : r.Cholesterol;
 }
 float Trig(const FibRec& r, const ParamSynthese& p) {
-  return p.uniteTrig == 4 ? static_cast<float>(1.14L * r.Triglycerides) : r.Triglycerides;
+  return p.uniteTrig == 4 ? EnReference(7, r.Triglycerides) : r.Triglycerides;
 }
 int Age(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnNais; }
 int Duree(const FibRec& r, const ParamSynthese& p) { return p.anCour - r.AnDiab; }
@@ -588,6 +589,10 @@ int TitreDe(int bloc) {
 
 int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size()); }
 
+bool BlocExclusif(int bloc) { return Blocs[bloc].exclusif; }
+
+QString TitreBloc(int bloc) { return QString::fromUtf8(Blocs[bloc].titre); }
+
 // Compiled twice, the second time for the processors of the last ten years, chosen
 // when the program starts: the census runs on 32-byte registers, the tests (inlined
 // here) with the newer shifts and compares.
@@ -655,6 +660,12 @@ uint32_t Decompte::Compte(int bloc, int classe) const {
     return recense_[i][pos] + tranche_[i][pos];
   };
   return recense(c.code1) + (c.code2 ? recense(c.code2) : 0);
+}
+
+uint32_t Decompte::NonClasses(int bloc) const {
+  uint32_t classes = 0;
+  for (int k = 0; k < NbClassesDe(bloc); ++k) classes += Compte(bloc, k);
+  return n_ - classes;
 }
 
 QString TextePourcent(uint64_t c, uint64_t n) {

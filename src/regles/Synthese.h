@@ -41,6 +41,10 @@ int BlocDe(int position);
 int TitreDe(int bloc);
 // The classes of block b, those of the class lists included.
 int NbClassesDe(int bloc);
+// Whether a record falls in at most one class of block b.
+bool BlocExclusif(int bloc);
+// The title of block b as the list shows it.
+QString TitreBloc(int bloc);
 
 // Counters of one synthesis, fed one record at a time; the lines come at the end.
 // Counters of several files may be summed.
@@ -56,6 +60,8 @@ class Decompte {
   uint32_t Etats(int etat) const { return etats_[etat]; }
   // The counter of class k (0-based) of block b.
   uint32_t Compte(int bloc, int classe) const;
+  // Included records counted in none of the classes of block b (of exclusive classes).
+  uint32_t NonClasses(int bloc) const;
 
   // The 264 lines of the synthesis list; centre is the centre number of the title.
   QStringList Lignes(uint16_t centre) const;

@@ -20,3 +20,13 @@ inline constexpr LigneUnite LignesUnites[7] = {
 
 // Unit name of a code on row r (1..7); empty for a code without a name there.
 QString NomUnite(int r, uint16_t code);
+
+// What row r's alternative unit (code 4) is multiplied by to give its reference unit
+// (code 3); 0 where there is none. Cholesterol and triglycerides take the factors the
+// evaluation classes them with.
+inline constexpr long double FacteursReference[7] = {5.55L, 8.84L, 0, 0, 2.58L, 2.58L, 1.14L};
+// A value of row r typed in its alternative unit, in the reference unit: the arithmetic
+// of the evaluation, so that a converted value falls in the class the evaluation gives it.
+inline float EnReference(int r, float v) {
+  return static_cast<float>(FacteursReference[r - 1] * v);
+}

@@ -1,7 +1,9 @@
 #include "store/Copie.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "store/Donnees.h"
@@ -19,7 +21,7 @@ bool Copieur::Tombe(int Panne::*genre) {
 
 bool Copieur::PanneEnAttente() const {
   return panne_.creation > 0 || panne_.ecriture > 0 || panne_.synchro > 0 || panne_.renommage > 0 ||
-         panne_.ouverture > 0;
+         panne_.ouverture > 0 || panne_.relecture > 0;
 }
 
 // A file being built beside its name; it takes the name only through Installe().
@@ -29,6 +31,7 @@ class Copieur::Neuf {
  public:
   Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom), provisoire_(nom) {
     provisoire_ += ".nouveau";
+    if (c_.lectureSeule_) throw ErreurES(ErreurES::LectureSeule);
     if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
     ::unlink(provisoire_.c_str());  // left by a copy that was cut short
     fd_ = ::open(provisoire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -45,17 +48,23 @@ class Copieur::Neuf {
     if (c_.Tombe(&Panne::ecriture)) throw ErreurES(c_.panne_.code);
     const FibRec::Octets o = r.EnOctets();
     tampon_.insert(tampon_.end(), o.begin(), o.end());
+    ecrit_.insert(ecrit_.end(), o.begin(), o.end());
     if (tampon_.size() >= Bloc) Vide();
   }
 
-  // Flushes the file, renames it into place, then flushes its folder so that the
-  // new name itself is on the disk.
-  void Installe() {
+  // Flushes the file, reads it back from the disk, sets the earlier file aside
+  // when asked, renames the new one into place, then flushes its folder so that
+  // the new name itself is on the disk.
+  void Installe(Rangement* range) {
     Vide();
     Appel(&Panne::synchro, [&] { return ::fsync(fd_) == 0; });
+    // What the disk gives back, not what the cache kept of the writes.
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) throw ErreurES(ErreurES::CodeSysteme(errno));
+    Relit();
+    if (range) Range(*range);
     Appel(&Panne::renommage, [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
     installe_ = true;
     SynchroniseDossier();
@@ -82,8 +91,106 @@ class Copieur::Neuf {
     tampon_.clear();
   }
 
-  void SynchroniseDossier() {
-    const fs::path dossier = nom_.has_parent_path() ? nom_.parent_path() : fs::path(".");
+  // All of a file's bytes (at most `plafond`), or nothing with errno set.
+  static bool LitTout(const fs::path& nom, std::vector<unsigned char>& o, std::size_t plafond) {
+    o.clear();
+    const int fd = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    o.resize(plafond);
+    std::size_t lu = 0;
+    while (lu < plafond) {
+      const ssize_t n = ::read(fd, o.data() + lu, plafond - lu);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return false;
+      }
+      if (n == 0) break;
+      lu += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    o.resize(lu);
+    return true;
+  }
+
+  void Relit() {
+    std::vector<unsigned char> lu;
+    if (!LitTout(provisoire_, lu, ecrit_.size() + 1)) throw ErreurES(ErreurES::CodeSysteme(errno));
+    if (lu != ecrit_ || c_.Tombe(&Panne::relecture))
+      throw ErreurES(ErreurES::Relecture,
+                     "La copie " + nom_.filename().string() + " relue dans « " +
+                         Dossier().string() +
+                         " » diffère de ce qui a été écrit : elle est retirée, la copie "
+                         "précédente reste en place");
+  }
+
+  // The earlier file of the name, when it holds records that are not the ones
+  // about to be written, copied into "sauvegardes" under a name never used yet.
+  void Range(Rangement& range) {
+    std::vector<unsigned char> ancien;
+    if (!LitTout(nom_, ancien, static_cast<std::size_t>(1) << 26)) {
+      // Nothing there, or a link planted at the name, which the rename replaces.
+      if (errno == ENOENT || errno == ELOOP) return;
+      throw ErreurES(ErreurES::CodeSysteme(errno));
+    }
+    if (ancien.size() <= FibRec::Taille192 || ancien == ecrit_) return;
+    const fs::path dossier = Dossier() / "sauvegardes";
+    if (::mkdir(dossier.c_str(), 0700) == 0) {
+      ::chmod(dossier.c_str(), 0700);
+    } else if (errno != EEXIST) {
+      throw ErreurES(ErreurES::CodeSysteme(errno));
+    }
+    struct stat s {};
+    if (::lstat(dossier.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) throw ErreurES(5);
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    char date[32];
+    std::strftime(date, sizeof date, "-%Y%m%d-%H%M%S", &tm);
+    const std::string base = nom_.stem().string() + date;
+    for (int n = 1;; ++n) {
+      const fs::path cible =
+          dossier / (base + (n > 1 ? "-" + std::to_string(n) : "") + nom_.extension().string());
+      const int fd =
+          ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && errno == EEXIST && n < 1000) continue;
+      if (fd < 0) throw ErreurES(ErreurES::CodeSysteme(errno));
+      struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+      } fermeture{fd};
+      ::fchmod(fd, 0600);
+      std::size_t fait = 0;
+      while (fait < ancien.size()) {
+        const ssize_t w = ::write(fd, ancien.data() + fait, ancien.size() - fait);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+          const int code = w < 0 ? ErreurES::CodeSysteme(errno) : 101;
+          ::unlink(cible.c_str());
+          throw ErreurES(code);
+        }
+        fait += static_cast<std::size_t>(w);
+      }
+      if (::fsync(fd) != 0) {
+        const int code = ErreurES::CodeSysteme(errno);
+        ::unlink(cible.c_str());
+        throw ErreurES(code);
+      }
+      Synchronise(dossier);
+      range.chemin = cible;
+      range.fiches = FibRec::DeOctets(ancien.data()).NumFib;
+      return;
+    }
+  }
+
+  fs::path Dossier() const { return nom_.has_parent_path() ? nom_.parent_path() : fs::path("."); }
+
+  void SynchroniseDossier() { Synchronise(Dossier()); }
+
+  void Synchronise(const fs::path& dossier) {
     int fd = -1;
     Appel(&Panne::ouverture, [&] {
       fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -103,10 +210,11 @@ class Copieur::Neuf {
   int fd_ = -1;
   bool installe_ = false;
   std::vector<unsigned char> tampon_;
+  std::vector<unsigned char> ecrit_;  // every byte written, for the read-back
 };
 
 long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
-                       const std::string& nomSource) {
+                       const std::string& nomSource, Rangement* range) {
   source.LitFib(0);
   const long n = cur.NumFib;
   // Slots 0..N as the front door reads them: a file lacking some is not copied.
@@ -117,14 +225,14 @@ long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
     source.LitFib(s);
     neuf.Ecrit(cur);
   }
-  neuf.Installe();
+  neuf.Installe(range);
   return n;
 }
 
 void Copieur::CreeFib(const fs::path& cible, const FibRec& entete) {
   Neuf neuf(*this, cible);
   neuf.Ecrit(entete);
-  neuf.Installe();
+  neuf.Installe(nullptr);
 }
 
 std::string NomFibCentre(uint16_t centre) { return "FIB" + std::to_string(centre) + ".DAT"; }
@@ -137,36 +245,43 @@ bool NumeroCentreValide(std::string_view numero) {
 }
 
 namespace {
-// The data file a command reads, through the one guard; one that cannot be
-// opened is reported as its close, 103.
+// The data file a command reads, through the one guard, opened read-only; one
+// that cannot be opened is reported as its close, 103.
 class Source : public AccesFib {
  public:
-  Source(Etat& e, const std::string& nom) : AccesFib(e, nom) {
+  Source(Etat& e, const std::string& nom) : AccesFib(e, nom, AccesFib::Lecture) {
     if (!Ouvert()) Ferme();
   }
 };
 }  // namespace
 
-void SauveDisquette(Etat& e) {
+BilanCopie SauveDisquette(Etat& e, const fs::path& lecteur) {
   Source fib(e, "FIB.DAT");
   e.Fichier.LitFib(0);
   e.FibCour = e.CurFib.NumFib;
   e.CtrCour = e.CurFib.NumCentre;
-  const std::string nom = NomFibCentre(e.CtrCour);
-  e.Copies.CopieFib(e.Fichier, e.CurFib, e.LecteurA / nom);
-  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(nom));
+  BilanCopie bilan{NomFibCentre(e.CtrCour), 0, {}};
+  // The disk's earlier copy is replaced (the latest is wanted there); the data
+  // folder's is kept when it holds other records.
+  bilan.fiches = e.Copies.CopieFib(e.Fichier, e.CurFib, lecteur / bilan.nom);
+  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
   fib.Ferme();
+  return bilan;
 }
 
-void MetDeCote(Etat& e) {
+BilanCopie SauveDisquette(Etat& e) { return SauveDisquette(e, e.LecteurA); }
+
+BilanCopie MetDeCote(Etat& e) {
   Source fib(e, "FIB.DAT");
   e.Fichier.LitFib(0);
-  const fs::path cible = e.Chemin(NomFibCentre(e.CurFib.NumCentre));
-  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, cible);
+  BilanCopie bilan{NomFibCentre(e.CurFib.NumCentre), 0, {}};
+  bilan.fiches = e.FibCour =
+      e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
   // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
   if (Etendue{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
     GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
+  return bilan;
 }
 
 void NouveauFib(Etat& e) {

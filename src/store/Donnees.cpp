@@ -17,7 +17,8 @@ std::string Etendue::Defaut() const {
     return "ce n'est pas un fichier de fiches (taille " + std::to_string(taille) + " octets)";
   if (Slots() < compte)
     return "le fichier ne contient que " + std::to_string(Slots()) +
-           " fiches, son en-tête en annonce " + std::to_string(compte);
+           (Slots() > 1 ? " fiches" : " fiche") + ", son en-tête en annonce " +
+           std::to_string(compte);
   return {};
 }
 
@@ -86,12 +87,12 @@ fs::path GardeOctets(const fs::path& nom, std::uintmax_t debut) {
 
 Donnees::Donnees(Etat& e) : Donnees(e, e.NomFichier) {}
 
-Donnees::Donnees(Etat& e, const std::string& nom)
+Donnees::Donnees(Etat& e, const std::string& nom, bool lectureSeule)
     : f_(e.Fichier),
       cur_(e.CurFib),
       etat_(&e),
       chemin_(e.Chemin(nom)),
-      code_(f_.OuvreFib(chemin_)) {}
+      code_(f_.OuvreFib(chemin_, lectureSeule)) {}
 
 void Donnees::AvantEcriture() {
   if (etat_ && Ouvert()) ::AvantEcriture(*etat_, chemin_);
@@ -148,13 +149,15 @@ std::optional<fs::path> Donnees::GardeReste(long compte) {
 }
 
 void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
-  Donnees d(e, nom);
+  Donnees d(e, nom, Donnees::Lecture);  // written only once created afresh
   const bool absent = d.Code() == 2;
   if (!absent && !d.Ouvert()) throw ErreurES(d.Code());
   // A creation stopped before its header was written leaves a file that holds no
   // record; what it holds is kept beside before it is created afresh.
   const std::uintmax_t taille = absent ? 0 : e.Fichier.Taille();
   if (absent || taille < FibRec::Taille192) {
+    // A read-only folder keeps what it holds: the commands that read say what is missing.
+    if (e.Fichier.EcritureInterdite()) return;
     if (taille > 0) GardeOctets(d.Chemin(), 0);
     e.Fichier.CreeFib(d.Chemin());
     e.CurFib = Initial();
@@ -178,6 +181,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
   const long fibCour = e.FibCour;
   bool journalisee = false;
   try {
+    if (e.Fichier.EcritureInterdite()) throw ErreurES(ErreurES::LectureSeule);
     Donnees d(e);
     if (d.Ouvert()) {
       const bool journal = d.Nom() == "FIB.DAT";
@@ -240,7 +244,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
 
 void OuvreFiche(Etat& e, FibRec& entete) {
   try {
-    Donnees d(e);
+    Donnees d(e, e.NomFichier, Donnees::Lecture);
     if (d.Ouvert()) {
       d.LitEntete();
       entete = e.CurFib;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "store/Copie.h"
 #include "store/Donnees.h"
@@ -18,9 +19,12 @@ struct Etat {
   FibFile Fichier{CurFib};
   Copieur Copies;  // the new files of the exchange copy and the centre change
   std::filesystem::path Repertoire = ".";  // where the data files live
-  std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
-  int Sauvegardes = 30;                    // daily copies of FIB.DAT kept (0: none made)
-  std::string JourCopie;                   // the day today's copy was made or tried
+  // The removable disk's folder, in place of drive A:; empty, the one removable
+  // medium mounted under one of the folders of Amovibles.
+  std::filesystem::path LecteurA;
+  std::vector<std::filesystem::path> Amovibles;
+  int Sauvegardes = 30;   // daily copies of FIB.DAT kept (0: none made)
+  std::string JourCopie;  // the day today's copy was made or tried
   std::function<void(const std::string&)> SignaleCopie;  // says a failed copy
 
   std::string NomFichier;
@@ -48,6 +52,11 @@ struct Etat {
 
   // Unit code of row r (1..7).
   uint16_t& Unite(int r) { return UniteCode[r - 1]; }
+  // Nothing in the data folder is writable: files are read, every write is refused.
+  void InterditEcriture() {
+    Fichier.InterditEcriture();
+    Copies.InterditEcriture();
+  }
 };
 
 // A silent run of checks: messages off (and, when asked, page-2 boxes not read);

@@ -22,6 +22,7 @@
 #include "quality/Risque.h"
 #include "kit/Couleurs.h"
 #include "kit/Forme.h"
+#include "kit/Limite.h"
 #include "kit/Panneau.h"
 #include "kit/Systeme.h"
 #include "regles/Conversions.h"
@@ -68,6 +69,32 @@ TEST_F(Menus, TheScreensAreCreatedInTheirOrderAllHidden) {
   }
 }
 
+// A number or text the program puts in a box is shown whole, whatever the box
+// takes typed; a box designed with a length still takes no more than that typed.
+TEST_F(Menus, EveryBoxOfEveryScreenShowsWholeTheTextTheProgramPutsInIt) {
+  const QString long_ = QStringLiteral("12345678901234567890");
+  int boites = 0, limitees = 0;
+  for (int i = 0; i < Ecrans::Nombre; ++i) {
+    for (QLineEdit* b : ecrans.Tous()[i]->findChildren<QLineEdit*>()) {
+      if (!b->inputMask().isEmpty()) continue;  // the date's mask holds its ten places
+      SCOPED_TRACE(testing::Message() << ecrans.Tous()[i]->objectName().toStdString() << " "
+                                      << b->objectName().toStdString());
+      ++boites;
+      b->setText(long_);
+      EXPECT_EQ(b->text(), long_);
+      const auto* limite = dynamic_cast<const Limite*>(b->validator());
+      if (!limite || limite->Longueur() < 0) continue;
+      ++limitees;
+      b->clear();
+      const QString tape = QStringLiteral("A1B2C3D4E5");  // the initial's box takes letters
+      QTest::keyClicks(b, tape);
+      EXPECT_EQ(b->text(), tape.left(limite->Longueur()));
+    }
+  }
+  EXPECT_GE(boites, 50);
+  EXPECT_EQ(limitees, 27);  // page 1's 14, page 2's 12, the risk screen's record number
+}
+
 TEST_F(Menus, CentreInAnEmptyDirectoryCreatesBothBlankFiles) {
   Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
   EXPECT_EQ(Octets(Dir() / "FIB.DAT"), Blanc());
@@ -96,6 +123,21 @@ TEST_F(Menus, ASecondStartReadsTheHeaderAndChangesNothing) {
   EXPECT_EQ(etat.CtrCour, 77);
   EXPECT_EQ(etat.FibCour, 2);
   EXPECT_EQ(etat.FibSauve, 2);
+}
+
+TEST_F(Menus, CentreInAReadOnlyFolderReadsWhatIsThereAndCreatesNothing) {
+  FibRec entete = Initial();
+  entete.NumCentre = 77;
+  entete.NumFib = 1;
+  EcritFichier(Dir() / "FIB.DAT", entete, {Initial()});
+  const auto fib = Octets(Dir() / "FIB.DAT");
+  etat.InterditEcriture();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu2"});
+  EXPECT_EQ(etat.CtrCour, 77);
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fib);
+  EXPECT_FALSE(fs::exists(Dir() / "ESSAIFIB.DAT"));
 }
 
 TEST_F(Menus, CentreStopsOnAnIOErrorWithoutTheMainMenu) {

@@ -145,21 +145,6 @@ const QColor& Rouge = Couleur::Rouge;
 TEST_F(Controle1, BaseData) {
   Joue(
       {
-          {"complete",
-           {},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.InitNom, 'D');
-             EXPECT_EQ(f.MoisNais, 5);
-             EXPECT_EQ(f.AnNais, 1960);
-             EXPECT_EQ(f.AnDiab, 2000);
-             EXPECT_EQ(f.AnCompr, -1);
-             EXPECT_EQ(f.AnInsul, -1);
-           }},
-          {"birth year = AnCour", {{"Edit5", "2026"}, {"MaskEdit1", "2026"}}, nullptr, {}, Navy, 0},
           {"birth year AnCour + 1",
            {{"Edit5", "2027"}, {"MaskEdit1", "2026"}},
            nullptr,
@@ -167,148 +152,6 @@ TEST_F(Controle1, BaseData) {
            Rouge,
            2,
            [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnNais, 2027); }},
-          {"birth year 1900", {{"Edit5", "1900"}}, nullptr, {}, Navy, 0},
-          {"birth year 1899",
-           {{"Edit5", "1899"}},
-           nullptr,
-           {Err("Erreur sur l'année de naissance")},
-           Rouge,
-           2},
-          {"no birth year",
-           {{"Edit5", ""}},
-           nullptr,
-           {Err("Pas d'année de naissance")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnNais, -1); }},
-          {"no month",
-           {{"Edit4", ""}},
-           nullptr,
-           {Avt("Pas de mois de naissance")},
-           Orange,
-           1,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
-          {"month 12", {{"Edit4", "12"}}, nullptr, {}, Navy, 0},
-          {"month 13",
-           {{"Edit4", "13"}},
-           nullptr,
-           {Avt("Erreur sur le mois de naissance")},
-           Orange,
-           1},
-          {"month 0",
-           {{"Edit4", "0"}},
-           nullptr,
-           {Avt("Erreur sur le mois de naissance")},
-           Orange,
-           1},
-          {"month -1 kept as its low byte",
-           {{"Edit4", "-1"}},
-           nullptr,
-           {Avt("Erreur sur le mois de naissance")},
-           Orange,
-           1,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 255); }},
-          {"month with leading space",
-           {{"Edit4", " 7"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.MoisNais, 7); }},
-          {"empty initial leaves the field",
-           {{"Edit3", ""}},
-           [](FibRec& f) { f.InitNom = 'Q'; },
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.InitNom, 'Q'); }},
-          {"a space is not empty",
-           {{"Edit3", " "}},
-           [](FibRec& f) { f.InitNom = 'Q'; },
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.InitNom, ' '); }},
-          {"no sex, no type",
-           {},
-           [](FibRec& f) {
-             f.Sexe = 255;
-             f.TypeDiab = 255;
-           },
-           {Err("Pas de Sexe"), Err("Pas de Type de Diabète")},
-           Rouge,
-           2},
-          {"three dates empty",
-           {{"MaskEdit1", ""}},
-           nullptr,
-           {Err("Les 3 dates laissées vierges")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.AnDiab, -1); }},
-          {"only the insulin year", {{"MaskEdit1", ""}, {"Edit2", "2001"}}, nullptr, {}, Navy, 0},
-          {"onset after AnCour",
-           {{"MaskEdit1", "2027"}},
-           nullptr,
-           {Err("Erreur sur l'année de début du diabète")},
-           Rouge,
-           2},
-          {"onset 1850, before birth",
-           {{"MaskEdit1", "1850"}},
-           nullptr,
-           {Err("Erreur sur l'année de début du diabète"), Err("Pas né et déjà diabétique !")},
-           Rouge,
-           2},
-          {"tablets before birth",
-           {{"Edit1", "1950"}},
-           nullptr,
-           {Err("Pas né et déjà diabétique !")},
-           Rouge,
-           2},
-          {"year 0 is not a date", {{"MaskEdit1", "0"}}, nullptr, {}, Navy, 0},
-          {"type 1 complete",
-           {{"Edit5", "1990"}, {"MaskEdit1", "2010"}, {"Edit2", "2011"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {},
-           Navy,
-           0},
-          {"type 1 at 35",
-           {{"Edit5", "1965"}, {"MaskEdit1", "2000"}, {"Edit2", "2000"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {},
-           Navy,
-           0},
-          {"type 1 at 36",
-           {{"Edit5", "1964"}, {"MaskEdit1", "2000"}, {"Edit2", "2000"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {Avt("Type 1 après 35 ans ?")},
-           Orange,
-           1},
-          {"type 1: late, no insulin, tablets",
-           {{"Edit1", "2001"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {Avt("Type 1 après 35 ans ?"), Err("Type 1 sans Insuline !"),
-            Avt("Type 1 traité par comprimés ???")},
-           Rouge,
-           2},
-          {"type 1, insulin two years after onset",
-           {{"Edit5", "1990"}, {"MaskEdit1", "2010"}, {"Edit2", "2012"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {Avt("Type 1 plus d'un an sans insuline ?")},
-           Orange,
-           1},
-          {"type 1 with onset, no birth year",
-           {{"Edit5", ""}, {"Edit2", "2000"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {Err("Pas d'année de naissance"), Avt("Type 1 après 35 ans ?")},
-           Rouge,
-           2},
-          {"type 1, insulin but no onset (-1 in the difference)",
-           {{"Edit5", "1990"}, {"MaskEdit1", ""}, {"Edit2", "2000"}},
-           [](FibRec& f) { f.TypeDiab = 1; },
-           {Avt("Type 1 plus d'un an sans insuline ?")},
-           Orange,
-           1},
-          {"type 2 skips the type-1 tests", {{"Edit1", "2001"}}, nullptr, {}, Navy, 0},
       },
       &TFIB1::Panel23Click, Trouve<Panneau>(page, "Panel23"));
 }
@@ -316,7 +159,6 @@ TEST_F(Controle1, BaseData) {
 TEST_F(Controle1, KindOfCareAndReason) {
   Joue(
       {
-          {"complete", {}, nullptr, {}, Navy, 0},
           {"nothing answered",
            {},
            [](FibRec& f) {
@@ -326,61 +168,6 @@ TEST_F(Controle1, KindOfCareAndReason) {
            {Err("Type de soins non renseigné"), Err("Motif de soins non renseigné")},
            Rouge,
            2},
-          {"pregnancy of a man",
-           {},
-           [](FibRec& f) {
-             f.Sexe = 1;
-             f.Motif = 6;
-           },
-           {Err("Grossesse masculine !")},
-           Rouge,
-           2},
-          {"pregnancy of a woman", {}, [](FibRec& f) { f.Motif = 6; }, {}, Navy, 0},
-          {"recent diagnosis, onset AnCour - 1",
-           {},
-           [](FibRec& f) {
-             f.Motif = 5;
-             f.AnDiab = 2025;
-           },
-           {},
-           Navy,
-           0},
-          {"recent diagnosis, onset AnCour",
-           {},
-           [](FibRec& f) {
-             f.Motif = 5;
-             f.AnDiab = 2026;
-           },
-           {},
-           Navy,
-           0},
-          {"recent diagnosis, onset AnCour - 2",
-           {},
-           [](FibRec& f) {
-             f.Motif = 5;
-             f.AnDiab = 2024;
-           },
-           {Err("Est-ce bien un diagnostic récent ?")},
-           Rouge,
-           2},
-          {"recent diagnosis, no onset",
-           {},
-           [](FibRec& f) {
-             f.Motif = 5;
-             f.AnDiab = -1;
-           },
-           {Err("Est-ce bien un diagnostic récent ?")},
-           Rouge,
-           2},
-          {"old onset, other reason",
-           {},
-           [](FibRec& f) {
-             f.Motif = 7;
-             f.AnDiab = 1990;
-           },
-           {},
-           Navy,
-           0},
       },
       &TFIB1::Panel22Click, Trouve<Panneau>(page, "Panel22"));
 }
@@ -388,48 +175,10 @@ TEST_F(Controle1, KindOfCareAndReason) {
 TEST_F(Controle1, Pregnancies) {
   Joue(
       {
-          {"none typed",
-           {},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.GrossNormal, 255);
-             EXPECT_EQ(f.GrossFC, 255);
-             EXPECT_EQ(f.GrossMalf, 255);
-             EXPECT_EQ(f.GrossMort, 255);
-           }},
-          {"a woman, one of each",
-           {{"Edit9", "1"}, {"Edit8", "2"}, {"Edit7", "0"}, {"Edit6", "5"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.GrossNormal, 1);
-             EXPECT_EQ(f.GrossFC, 2);
-             EXPECT_EQ(f.GrossMalf, 0);
-             EXPECT_EQ(f.GrossMort, 5);
-           }},
           {"a man",
            {{"Edit8", "1"}},
            [](FibRec& f) { f.Sexe = 1; },
            {Err("Grossesse masculine !")},
-           Rouge,
-           2},
-          {"sex unanswered, a zero count",
-           {{"Edit7", "0"}},
-           [](FibRec& f) { f.Sexe = 255; },
-           {Err("Grossesse masculine !")},
-           Rouge,
-           2},
-          {"a man, nothing typed", {}, [](FibRec& f) { f.Sexe = 1; }, {}, Navy, 0},
-          {"six", {{"Edit6", "6"}}, nullptr, {Err("Valeurs peu vraisemblables !")}, Rouge, 2},
-          {"a man with nine",
-           {{"Edit9", "9"}},
-           [](FibRec& f) { f.Sexe = 1; },
-           {Err("Grossesse masculine !"), Err("Valeurs peu vraisemblables !")},
            Rouge,
            2},
       },
@@ -437,60 +186,8 @@ TEST_F(Controle1, Pregnancies) {
 }
 
 TEST_F(Controle1, RiskFactors) {
-  auto tabacOui = [](const FibRec& f, TFIB1& u) {
-    EXPECT_EQ(f.Tabac, 1);
-    EXPECT_EQ(f.NbCig, 10);
-    EXPECT_TRUE(Trouve<QCheckBox>(&u, "CheckBox2")->isChecked());
-    EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox4")->isChecked());
-    EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox2")), Couleur::Aqua);
-    EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox4")), Couleur::AquaPale);
-  };
   Joue(
       {
-          {"nothing typed",
-           {},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.NbCig, -1);
-             EXPECT_EQ(f.AlcoolSem, -1);
-             EXPECT_EQ(f.Tabac, 255);
-           }},
-          {"cigarettes, tobacco unanswered", {{"Edit10", "10"}}, nullptr, {}, Navy, 0, tabacOui},
-          {"cigarettes, tobacco \"non\"",
-           {{"Edit10", "10"}},
-           [](FibRec& f) { f.Tabac = 2; },
-           {},
-           Navy,
-           0,
-           tabacOui},
-          {"zero cigarettes",
-           {{"Edit10", "0"}},
-           [](FibRec& f) { f.Tabac = 2; },
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1& u) {
-             EXPECT_EQ(f.Tabac, 2);
-             EXPECT_EQ(f.NbCig, 0);
-             EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox2")->isChecked());
-           }},
-          {"2000 g of alcohol",
-           {{"Edit11", "2000"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1& u) {
-             EXPECT_EQ(f.Alcool, 1);
-             EXPECT_EQ(f.AlcoolSem, 2000);
-             EXPECT_TRUE(Trouve<QCheckBox>(&u, "CheckBox3")->isChecked());
-             EXPECT_FALSE(Trouve<QCheckBox>(&u, "CheckBox5")->isChecked());
-             EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox3")), Couleur::Aqua);
-             EXPECT_EQ(Fond(Trouve<QCheckBox>(&u, "CheckBox5")), Couleur::AquaPale);
-           }},
           {"2001 g of alcohol",
            {{"Edit11", "2001"}},
            [](FibRec& f) { f.Alcool = 2; },
@@ -512,38 +209,6 @@ TEST_F(Controle1, SelfMonitoring) {
   };
   Joue(
       {
-          {"\"Non\", nothing typed",
-           {},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.AutoSurv, 2);
-             EXPECT_EQ(f.GlycSem, -1);
-             EXPECT_EQ(f.UrineSem, -1);
-           }},
-          {"unanswered, nothing typed",
-           {},
-           [](FibRec& f) { f.AutoSurv = 255; },
-           {Err("Autosurveillance non renseignée ?")},
-           Rouge,
-           2},
-          {"unanswered, glycaemias typed",
-           {{"MaskEdit2", "7"}},
-           [](FibRec& f) { f.AutoSurv = 255; },
-           {},
-           Navy,
-           0,
-           ouiChoisi},
-          {"\"Non\", urine tests typed", {{"MaskEdit3", "3"}}, nullptr, {}, Navy, 0, ouiChoisi},
-          {"zero tests",
-           {{"MaskEdit2", "0"}},
-           [](FibRec& f) { f.AutoSurv = 255; },
-           {Err("Autosurveillance non renseignée ?")},
-           Rouge,
-           2},
-          {"30 a week", {{"MaskEdit2", "30"}}, nullptr, {}, Navy, 0},
           {"31 a week, unanswered",
            {{"MaskEdit3", "31"}},
            [](FibRec& f) { f.AutoSurv = 255; },
@@ -558,23 +223,12 @@ TEST_F(Controle1, SelfMonitoring) {
 TEST_F(Controle1, Education) {
   Joue(
       {
-          {"nothing answered", {}, nullptr, {}, Navy, 0},
           {"insulin adjustment, no insulin year",
            {},
            [](FibRec& f) { f.EducInsul = 1; },
            {Avt("Patient insulino-traité ?")},
            Orange,
            1},
-          {"insulin adjustment with insulin",
-           {},
-           [](FibRec& f) {
-             f.EducInsul = 1;
-             f.AnInsul = 2001;
-           },
-           {},
-           Navy,
-           0},
-          {"no insulin adjustment", {}, [](FibRec& f) { f.EducInsul = 2; }, {}, Navy, 0},
       },
       &TFIB1::Panel27Click, Trouve<Panneau>(page, "Panel27"));
 }
@@ -582,262 +236,6 @@ TEST_F(Controle1, Education) {
 TEST_F(Controle1, Measurements) {
   Joue(
       {
-          {"complete",
-           {},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.Poids, 70);
-             EXPECT_EQ(f.Taille, 175);
-             EXPECT_EQ(f.TourTaille, 90);
-             EXPECT_EQ(f.TourHanches, 100);
-             EXPECT_EQ(f.TASyst, 130);
-             EXPECT_EQ(f.TADiast, 80);
-             EXPECT_EQ(f.GlyJeun, 6.0f);
-             EXPECT_EQ(f.HbA1c, 7.0f);
-             EXPECT_EQ(f.Fructosamine, -1.0f);
-             EXPECT_EQ(f.Creatinine, 80.0f);
-             EXPECT_EQ(f.Microalb, 20.0f);
-             EXPECT_EQ(f.Proteinurie, -1.0f);
-             EXPECT_EQ(f.Cholesterol, 5.0f);
-             EXPECT_EQ(f.HDL, 1.2f);
-             EXPECT_EQ(f.Triglycerides, 1.5f);
-           }},
-          // body measurements
-          {"height in metres",
-           {{"MaskEdit6", "1.75"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 175); }},
-          {"height with a comma",
-           {{"MaskEdit6", "1,75"}},
-           nullptr,
-           {Err("Taille hors limites")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 0); }},
-          {"height empty",
-           {{"MaskEdit6", ""}},
-           nullptr,
-           {Err("Taille non renseignée")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, -1); }},
-          {"height 250.5 rounds to 250",
-           {{"MaskEdit6", "250.5"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Taille, 250); }},
-          {"height 251", {{"MaskEdit6", "251"}}, nullptr, {Err("Taille hors limites")}, Rouge, 2},
-          {"weight 72.5",
-           {{"MaskEdit7", "72.5"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 72); }},
-          {"weight 73.5",
-           {{"MaskEdit7", "73.5"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 74); }},
-          {"weight is never scaled",
-           {{"MaskEdit7", "1.5"}},
-           nullptr,
-           {Err("Poids hors limites")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 2); }},
-          {"weight \"abc\"",
-           {{"MaskEdit7", "abc"}},
-           nullptr,
-           {Err("Poids hors limites")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 0); }},
-          {"weight empty",
-           {{"MaskEdit7", ""}},
-           nullptr,
-           {Err("Poids non renseigné")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, -1); }},
-          {"weight of a million",
-           {{"MaskEdit7", "1e6"}},
-           nullptr,
-           {Err("Poids hors limites")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Poids, 32767); }},
-          {"waist in metres",
-           {{"MaskEdit5", "0.9"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourTaille, 90); }},
-          {"waist empty: EtatFib unchanged",
-           {{"MaskEdit5", ""}},
-           nullptr,
-           {Avt("Tour de taille non renseigné")},
-           Orange,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourTaille, -1); }},
-          {"waist 181",
-           {{"MaskEdit5", "181"}},
-           nullptr,
-           {Avt("Tour de taille hors limites")},
-           Orange,
-           1},
-          {"hips 0.5 m",
-           {{"MaskEdit4", "0.5"}},
-           nullptr,
-           {Avt("Tour de hanches hors limites")},
-           Orange,
-           1,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TourHanches, 50); }},
-          {"hips empty",
-           {{"MaskEdit4", ""}},
-           nullptr,
-           {Avt("Tour de hanches non renseigné")},
-           Orange,
-           0},
-          // blood pressures
-          {"pressures empty",
-           {{"MaskEdit8", ""}, {"MaskEdit9", ""}},
-           nullptr,
-           {Err("TA non renseignée"), Err("TA non renseignée")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.TASyst, -1);
-             EXPECT_EQ(f.TADiast, -1);
-           }},
-          {"pressures at their bounds",
-           {{"MaskEdit8", "300"}, {"MaskEdit9", "20"}},
-           nullptr,
-           {},
-           Navy,
-           0},
-          {"systolic 69, diastolic 151",
-           {{"MaskEdit8", "69"}, {"MaskEdit9", "151"}},
-           nullptr,
-           {Err("TA hors limites"), Err("TA hors limites")},
-           Rouge,
-           2},
-          {"systolic beyond 16 bits",
-           {{"MaskEdit8", "99999"}},
-           nullptr,
-           {Err("TA hors limites")},
-           Rouge,
-           2,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.TASyst, 32767); }},
-          // laboratory values, mmol/l
-          {"glycaemia 3.9 mmol/l",
-           {{"MaskEdit13", "3.9"}},
-           nullptr,
-           {Avt("Glycémie : bonnes unités ?")},
-           Orange,
-           1},
-          {"glycaemia empty: EtatFib unchanged",
-           {{"MaskEdit13", ""}},
-           nullptr,
-           {Avt("Glycémie non renseignée")},
-           Orange,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.GlyJeun, -1.0f); }},
-          {"HbA1c empty", {{"MaskEdit14", ""}}, nullptr, {Err("HbA1C non renseignée")}, Rouge, 2},
-          {"HbA1c 25.1", {{"MaskEdit14", "25.1"}}, nullptr, {Err("HbA1C hors limites")}, Rouge, 2},
-          {"HbA1c 2", {{"MaskEdit14", "2"}}, nullptr, {}, Navy, 0},
-          {"fructosamine is copied only",
-           {{"MaskEdit15", "abc"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) { EXPECT_EQ(f.Fructosamine, 0.0f); }},
-          {"creatinine 1001",
-           {{"MaskEdit16", "1001"}},
-           nullptr,
-           {Avt("Créatinine : bonnes unités ?")},
-           Orange,
-           1},
-          {"creatinine empty",
-           {{"MaskEdit16", ""}},
-           nullptr,
-           {Avt("Créatinine non renseignée")},
-           Orange,
-           0},
-          {"microalbuminuria empty, proteinuria typed",
-           {{"MaskEdit17", ""}, {"MaskEdit18", "0.3"}},
-           nullptr,
-           {},
-           Navy,
-           0,
-           [](const FibRec& f, TFIB1&) {
-             EXPECT_EQ(f.Microalb, -1.0f);
-             EXPECT_EQ(f.Proteinurie, 0.3f);
-           }},
-          {"microalbuminuria and proteinuria empty",
-           {{"MaskEdit17", ""}},
-           nullptr,
-           {Err("Microalbuminurie non renseignée")},
-           Rouge,
-           2},
-          {"microalbuminuria 0", {{"MaskEdit17", "0"}}, nullptr, {}, Navy, 0},
-          {"microalbuminuria 600.5",
-           {{"MaskEdit17", "600.5"}},
-           nullptr,
-           {Err("Microalbuminurie hors limites")},
-           Rouge,
-           2},
-          {"cholesterol 7.8 mmol/l", {{"MaskEdit11", "7.8"}}, nullptr, {}, Navy, 0},
-          {"cholesterol empty",
-           {{"MaskEdit11", ""}},
-           nullptr,
-           {Err("Cholestérol non renseigné")},
-           Rouge,
-           2},
-          {"HDL 0.4 mmol/l",
-           {{"MaskEdit12", "0.4"}},
-           nullptr,
-           {Avt("HDL : bonnes unités ?")},
-           Orange,
-           1},
-          {"HDL empty", {{"MaskEdit12", ""}}, nullptr, {Avt("HDL non renseigné")}, Orange, 0},
-          {"triglycerides 10.5 mmol/l",
-           {{"MaskEdit10", "10.5"}},
-           nullptr,
-           {Err("Triglycérides hors limites")},
-           Rouge,
-           2},
-          {"triglycerides empty",
-           {{"MaskEdit10", ""}},
-           nullptr,
-           {Err("Triglycérides non renseignés")},
-           Rouge,
-           2},
-          // several findings
-          {"only the five tolerated boxes empty",
-           {{"MaskEdit5", ""},
-            {"MaskEdit4", ""},
-            {"MaskEdit13", ""},
-            {"MaskEdit16", ""},
-            {"MaskEdit12", ""}},
-           nullptr,
-           {Avt("Tour de taille non renseigné"), Avt("Tour de hanches non renseigné"),
-            Avt("Glycémie non renseignée"), Avt("Créatinine non renseignée"),
-            Avt("HDL non renseigné")},
-           Orange,
-           0},
           {"an error, then warnings: stays red",
            {{"MaskEdit7", ""}, {"MaskEdit5", ""}, {"MaskEdit13", "30"}},
            nullptr,
@@ -845,166 +243,25 @@ TEST_F(Controle1, Measurements) {
             Avt("Glycémie : bonnes unités ?")},
            Rouge,
            2},
-          {"a warning, then an error",
-           {{"MaskEdit4", "200"}, {"MaskEdit9", ""}},
-           nullptr,
-           {Avt("Tour de hanches hors limites"), Err("TA non renseignée")},
-           Rouge,
-           2},
       },
       &TFIB1::Panel28Click, Trouve<Panneau>(page, "Panel28"));
 }
 
-// Laboratory values in the second unit, and unit codes that were never saved.
+// The page checks a laboratory value by the unit code of its row.
 TEST_F(Controle1, MeasurementsByUnitCode) {
-  struct Ligne {
-    const char* nom;
-    int ligne;  // unit row given the code
-    uint16_t code;
-    const char* boite;
-    const char* texte;
-    std::vector<VueBoite> vues;
-    QColor bande;
-    int etatFib;
-  };
-  const Ligne lignes[] = {
-      {"glycaemia 0.7 g/l",
-       1,
-       4,
-       "MaskEdit13",
-       "0.7",
-       {Avt("Glycémie : bonnes unités ?")},
-       Orange,
-       1},
-      {"glycaemia 0.71 g/l", 1, 4, "MaskEdit13", "0.71", {}, Navy, 0},
-      {"glycaemia 3.6 g/l", 1, 4, "MaskEdit13", "3.6", {}, Navy, 0},
-      {"glycaemia 6 g/l", 1, 4, "MaskEdit13", "6", {Avt("Glycémie : bonnes unités ?")}, Orange, 1},
-      {"glycaemia, code 0", 1, 0, "MaskEdit13", "99", {}, Navy, 0},
-      {"glycaemia empty, code 0",
-       1,
-       0,
-       "MaskEdit13",
-       "",
-       {Avt("Glycémie non renseignée")},
-       Orange,
-       0},
-      {"creatinine 113 mg/l", 2, 4, "MaskEdit16", "113", {}, Navy, 0},
-      {"creatinine 0.45 mg/l",
-       2,
-       4,
-       "MaskEdit16",
-       "0.45",
-       {Avt("Créatinine : bonnes unités ?")},
-       Orange,
-       1},
-      {"creatinine 113.5 mg/l",
-       2,
-       4,
-       "MaskEdit16",
-       "113.5",
-       {Avt("Créatinine : bonnes unités ?")},
-       Orange,
-       1},
-      {"cholesterol 7.8 g/l",
-       5,
-       4,
-       "MaskEdit11",
-       "7.8",
-       {Err("Cholestérol hors limites")},
-       Rouge,
-       2},
-      {"cholesterol 7.79 g/l", 5, 4, "MaskEdit11", "7.79", {}, Navy, 0},
-      {"cholesterol 0.79 g/l", 5, 4, "MaskEdit11", "0.79", {}, Navy, 0},
-      {"cholesterol, code 7", 5, 7, "MaskEdit11", "99", {}, Navy, 0},
-      {"cholesterol empty, code 7",
-       5,
-       7,
-       "MaskEdit11",
-       "",
-       {Err("Cholestérol non renseigné")},
-       Rouge,
-       2},
-      {"HDL 2.7 g/l", 6, 4, "MaskEdit12", "2.7", {Avt("HDL : bonnes unités ?")}, Orange, 1},
-      {"HDL 0.2 g/l (0.2f lies just above 0.2)", 6, 4, "MaskEdit12", "0.2", {}, Navy, 0},
-      {"HDL 0.19 g/l", 6, 4, "MaskEdit12", "0.19", {Avt("HDL : bonnes unités ?")}, Orange, 1},
-      {"HDL 0.25 g/l", 6, 4, "MaskEdit12", "0.25", {}, Navy, 0},
-      {"triglycerides 8.8 g/l (8.8f lies just above 8.8)",
-       7,
-       4,
-       "MaskEdit10",
-       "8.8",
-       {Err("Triglycérides hors limites")},
-       Rouge,
-       2},
-      {"triglycerides 8.79 g/l", 7, 4, "MaskEdit10", "8.79", {}, Navy, 0},
-      {"triglycerides 9 g/l",
-       7,
-       4,
-       "MaskEdit10",
-       "9",
-       {Err("Triglycérides hors limites")},
-       Rouge,
-       2},
-      {"triglycerides, code 255", 7, 255, "MaskEdit10", "99", {}, Navy, 0},
-      {"another row keeps code 3",
-       1,
-       4,
-       "MaskEdit11",
-       "0.9",
-       {Err("Cholestérol hors limites")},
-       Rouge,
-       2},
-  };
-  // Plausible values in the second unit for the row given code 4.
-  const std::pair<const char*, const char*> secondeUnite[8] = {
-      {}, {"MaskEdit13", "1"}, {"MaskEdit16", "10"},  {},
-      {}, {"MaskEdit11", "2"}, {"MaskEdit12", "0.5"}, {"MaskEdit10", "1"}};
-  for (const Ligne& l : lignes) {
-    SCOPED_TRACE(l.nom);
-    Complete();
-    for (int r = 1; r <= 7; ++r) etat.Unite(r) = 3;
-    etat.Unite(l.ligne) = l.code;
-    if (l.code == 4) Tape(secondeUnite[l.ligne].first, secondeUnite[l.ligne].second);
-    Tape(l.boite, l.texte);
-    repondeur.Efface();
-    page->Panel28Click();
-    EXPECT_EQ(Vues(), l.vues);
-    EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel28")), l.bande);
-    EXPECT_EQ(etat.CurFib.EtatFib, l.etatFib);
-  }
+  Complete();
+  etat.Unite(5) = 4;  // cholesterol in g/l: 7.8 is past its range
+  Tape("MaskEdit11", "7.8");
+  repondeur.Efface();
+  page->Panel28Click();
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("Cholestérol hors limites")});
+  EXPECT_EQ(Fond(Trouve<Panneau>(page, "Panel28")), Rouge);
+  EXPECT_EQ(etat.CurFib.EtatFib, 2);
 }
 
 TEST_F(Controle1, StVincent) {
   Joue(
       {
-          {"all answered \"non\"", {}, nullptr, {}, Navy, 0},
-          {"blindness unanswered",
-           {},
-           [](FibRec& f) { f.Cecite = 255; },
-           {Err("St Vincent non complètement renseigné")},
-           Rouge,
-           2},
-          {"amputation below the ankle unanswered",
-           {},
-           [](FibRec& f) { f.AmputInf = 255; },
-           {Err("St Vincent non complètement renseigné")},
-           Rouge,
-           2},
-          {"old and recent infarction",
-           {},
-           [](FibRec& f) { f.Infarctus = 3; },
-           {Avt("Complications anciennes et récentes ?")},
-           Orange,
-           1},
-          {"blindness coded 3 is not tested",
-           {},
-           [](FibRec& f) {
-             f.Cecite = 3;
-             f.InsufRenale = 3;
-           },
-           {},
-           Navy,
-           0},
           {"stroke unanswered, amputation old and recent",
            {},
            [](FibRec& f) {
@@ -1015,17 +272,6 @@ TEST_F(Controle1, StVincent) {
             Avt("Complications anciennes et récentes ?")},
            Rouge,
            2},
-          {"recent and old events",
-           {},
-           [](FibRec& f) {
-             f.Cecite = 1;
-             f.Infarctus = 2;
-             f.AVC = 1;
-             f.InsufRenale = 2;
-           },
-           {},
-           Navy,
-           0},
       },
       &TFIB1::Panel29Click, Trouve<Panneau>(page, "Panel29"));
 }

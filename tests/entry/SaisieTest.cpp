@@ -1,6 +1,7 @@
 // Bad input through every entry box of both pages, typed or pasted, whatever the
 // boxes' typing filter keeps: the program's message or a plain one, never a crash,
-// never a damaged file, and what the box took still on the page.
+// never a damaged file, and what the box took still on the page. Stored values no
+// box can show exactly, kept as they are unless the user changes their box.
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,14 +11,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <span>
+#include <string_view>
 
 #include "Banc.h"
 #include "app/Menu3.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "kit/Panneau.h"
+#include "regles/Champs.h"
+#include "regles/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -182,6 +189,247 @@ TEST_F(Saisie, BadInputInEveryBoxOfBothPagesLeavesTheFileWholeAndTheTextOnThePag
   EXPECT_EQ(essais_, boites * int(std::size(Entrees)));
   std::printf("[ %d boxes x %zu inputs = %d bad inputs tried ]\n", boites, std::size(Entrees),
               essais_);
+}
+
+// ------------------------------------------------ what the user did not touch
+
+// Every text box of both pages and the field it shows.
+struct BoiteChamp {
+  bool page2;
+  const char* boite;
+  const char* champ;
+};
+const BoiteChamp BoitesChamps[] = {
+    {false, "MaskEdit19", "DateFib"},
+    {false, "Edit3", "InitNom"},
+    {false, "Edit4", "MoisNais"},
+    {false, "Edit5", "AnNais"},
+    {false, "MaskEdit1", "AnDiab"},
+    {false, "Edit1", "AnCompr"},
+    {false, "Edit2", "AnInsul"},
+    {false, "Edit9", "GrossNormal"},
+    {false, "Edit8", "GrossFC"},
+    {false, "Edit7", "GrossMalf"},
+    {false, "Edit6", "GrossMort"},
+    {false, "Edit10", "NbCig"},
+    {false, "Edit11", "AlcoolSem"},
+    {false, "MaskEdit2", "GlycSem"},
+    {false, "MaskEdit3", "UrineSem"},
+    {false, "MaskEdit7", "Poids"},
+    {false, "MaskEdit6", "Taille"},
+    {false, "MaskEdit5", "TourTaille"},
+    {false, "MaskEdit4", "TourHanches"},
+    {false, "MaskEdit8", "TASyst"},
+    {false, "MaskEdit9", "TADiast"},
+    {false, "MaskEdit13", "GlyJeun"},
+    {false, "MaskEdit14", "HbA1c"},
+    {false, "MaskEdit15", "Fructosamine"},
+    {false, "MaskEdit16", "Creatinine"},
+    {false, "MaskEdit17", "Microalb"},
+    {false, "MaskEdit18", "Proteinurie"},
+    {false, "MaskEdit11", "Cholesterol"},
+    {false, "MaskEdit12", "HDL"},
+    {false, "MaskEdit10", "Triglycerides"},
+    {true, "Edit1", "ODAcuite"},
+    {true, "Edit2", "OGAcuite"},
+    {true, "Edit3", "NbHypo"},
+    {true, "Edit4", "NbHyper"},
+    {true, "Edit5", "JHosp"},
+    {true, "Edit6", "JHorsHosp"},
+    {true, "Edit7", "InjAvant"},
+    {true, "Edit8", "InjApres"},
+    {true, "MaskEdit1", "AnBiguan"},
+    {true, "MaskEdit2", "AnSulfam"},
+    {true, "MaskEdit3", "AnInibGluco"},
+    {true, "Edit9", "AnThiazo"},
+};
+
+const Champ& ChampNomme(std::string_view nom) {
+  for (const Champ& c : ChampsFib())
+    if (nom == c.nom) return c;
+  throw std::logic_error("no such field");
+}
+
+std::vector<unsigned char> Reel(float v) {
+  const auto b = std::bit_cast<std::array<unsigned char, 4>>(v);
+  return {b.begin(), b.end()};
+}
+std::vector<unsigned char> Bits(uint32_t v) { return Reel(std::bit_cast<float>(v)); }
+std::vector<unsigned char> Mot(int16_t v) {
+  return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
+}
+// A literal's bytes, zero bytes inside included.
+template <std::size_t N>
+std::vector<unsigned char> Texte(const char (&t)[N]) {
+  return {t, t + N - 1};
+}
+
+// Stored values the boxes cannot show exactly or that lie past what a box takes,
+// by the way their field is held: the field's bytes.
+std::vector<std::vector<unsigned char>> Malcommodes(Sorte s) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  switch (s) {
+    case Sorte::Reel:
+      return {Reel(29.999998f),
+              Reel(600.004f),  // shown 600.00, within the range; stored, past it
+              Reel(0.005f),     Reel(-0.0f),
+              Reel(inf),        Reel(-inf),
+              Bits(0x7FC00000), Bits(0xFFC12345),  // quiet NaNs
+              Bits(0x7F800001),                    // a signalling NaN
+              Reel(1e30f),      Reel(std::numeric_limits<float>::max()),
+              Reel(1e-45f),     Reel(-1.0000001f)};
+    case Sorte::Entier16: return {Mot(-32768), Mot(32767), Mot(-2), Mot(1), Mot(0)};
+    case Sorte::Octet: return {{254}, {200}, {0}, {13}};
+    case Sorte::Car: return {{'a'}, {0x81}, {0x01}, {0x7F}, {0xFF}, {'\n'}, {'9'}};
+    case Sorte::Texte:
+      return {Texte("1998-04-01"), Texte("\x01\x7f/\x81\x9d/\xff\xa0\t\n"), Texte("31/02/99xx"),
+              Texte("05/3\0/2026"), Texte("ab\0\0\0\0\0\0\0\0")};
+    default: return {};
+  }
+}
+
+// What the user types into a box of each kind (within the shortest typing limit), and
+// the bytes it must store.
+struct Frappe {
+  const char* texte;
+  std::vector<unsigned char> octets;
+};
+Frappe FrappeDe(const Champ& c) {
+  const std::string_view nom = c.nom;
+  if (nom == "DateFib") return {"31122025", Texte("31/12/2025")};
+  if (nom == "InitNom") return {"K", {'K'}};
+  if (nom == "Proteinurie") return {"0.125", Reel(0.125f)};
+  switch (c.sorte) {
+    case Sorte::Reel: return {"12.34", Reel(12.34f)};
+    case Sorte::Entier16: return {"19", Mot(19)};
+    default: return {"7", {7}};
+  }
+}
+
+const Contexte Ici{2026, {3, 3, 3, 3, 3, 3, 3}};
+
+// A record in the quality state its checks give (saving recomputes it).
+FibRec Stable(FibRec r) {
+  r.EtatFib = EtatFiche(ConstatsFiche(r, Ici));
+  return r;
+}
+
+// A woman's complete record, its answers as its counts imply them: saving it
+// changes no answer.
+FibRec Base() {
+  FibRec r = AvecExamens(FicheSansRemarque(1, 0));
+  r.Sexe = 2;
+  r.Tabac = r.Alcool = r.AutoSurv = 1;
+  return r;
+}
+
+FibRec Avec(FibRec r, const Champ& c, const std::vector<unsigned char>& octets) {
+  auto o = r.EnOctets();
+  std::memcpy(o.data() + c.position, octets.data(), c.taille);
+  return FibRec::DeOctets(o.data());
+}
+
+std::string Hex(std::span<const unsigned char> o) {
+  std::string s;
+  for (unsigned char c : o) s += "0123456789abcdef"[c >> 4], s += "0123456789abcdef"[c & 15];
+  return s;
+}
+
+class SaisieIntacte : public Saisie {
+ protected:
+  // Record 1 holding `r` in FIB.DAT; opened, `surPage1` run with page 2 shown
+  // first when asked, then "Menu" / "Oui".
+  void OuvreEtSauve(const FibRec& r, bool page2, const std::function<void()>& surPage) {
+    PrepareIdentifie(EnteteCentre(Centre42, 1, 3, 11 * 256 + 34), {r});
+    modal.Puis([](QDialog* choix) {
+      Trouve<QLineEdit>(choix, "NEdit")->setText("1");
+      Trouve(choix, "OKBtn")->click();
+    });
+    modal.Puis([&](QDialog*) {
+      if (page2) Trouve(ecrans.FIB1, "BitBtn1")->click();  // "SUITE"
+      surPage();
+      if (page2) Trouve(ecrans.FIB2, "BitBtn1")->click();  // "DEBUT"
+      repondeur.Repond(Bouton::Oui);
+      Trouve(ecrans.FIB1, "BitBtn11")->click();  // "Menu"
+    });
+    Trouve(ecrans.TMenu3, "BModif")->click();
+  }
+  QLineEdit* Boite(const BoiteChamp& b) {
+    QWidget* page = b.page2 ? static_cast<QWidget*>(ecrans.FIB2) : ecrans.FIB1;
+    for (QLineEdit* e : page->findChildren<QLineEdit*>(QString::fromLatin1(b.boite)))
+      if (e->window() == page) return e;
+    return nullptr;
+  }
+};
+
+TEST_F(SaisieIntacte, AnAwkwardStoredValueInAnyBoxIsSavedUntouchedByteForByte) {
+  const FibRec base = Base();
+  int essais = 0;
+  for (const BoiteChamp& b : BoitesChamps) {
+    const Champ& c = ChampNomme(b.champ);
+    const auto valeurs = Malcommodes(c.sorte);
+    ASSERT_FALSE(valeurs.empty()) << b.champ;
+    for (const auto& v : valeurs) {
+      SCOPED_TRACE(testing::Message() << b.boite << " " << b.champ << " = " << Hex(v));
+      ASSERT_EQ(v.size(), c.taille);
+      const FibRec r = Stable(Avec(base, c, v));
+      OuvreEtSauve(r, b.page2, [] {});
+      const auto apres = Octets(Fib());
+      ASSERT_EQ(apres.size(), 2u * 192);
+      EXPECT_EQ(Hex(Slot(apres, 1)), Hex(r.EnOctets()));
+      ++essais;
+    }
+  }
+  std::printf("[ %d stored values opened and saved untouched ]\n", essais);
+}
+
+// Typed over an awkward value, a box stores what the user typed, and shows it again
+// when the record is opened.
+TEST_F(SaisieIntacte, EachBoxTypedOverAnAwkwardValueStoresWhatItShows) {
+  const FibRec base = Base();
+  for (const BoiteChamp& b : BoitesChamps) {
+    const Champ& c = ChampNomme(b.champ);
+    const Frappe frappe = FrappeDe(c);
+    SCOPED_TRACE(testing::Message() << b.boite << " " << b.champ << " <- " << frappe.texte);
+    ASSERT_EQ(frappe.octets.size(), c.taille);
+    const FibRec r = Stable(Avec(base, c, Malcommodes(c.sorte).front()));
+    QString tape;
+    OuvreEtSauve(r, b.page2, [&] {
+      QLineEdit* e = Boite(b);
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, frappe.texte);
+      tape = e->text();
+    });
+    const FibRec attendu = Stable(Avec(r, c, frappe.octets));
+    EXPECT_EQ(Hex(Slot(Octets(Fib()), 1)), Hex(attendu.EnOctets()));
+    QString montre;
+    OuvreEtSauve(attendu, b.page2, [&] { montre = Boite(b)->text(); });
+    EXPECT_EQ(montre, tape);
+  }
+}
+
+// A key the date box refuses, typed last, does not make the box untouched: the date
+// is saved as the box shows it.
+TEST_F(SaisieIntacte, ADateRetypedThenARefusedKeyIsSavedAsTheBoxShowsIt) {
+  const QString refuses[] = {QString::fromUtf8("\xc2\xb2"), QString::fromUtf8("\xef\xbc\x97")};
+  for (const QString& refuse : refuses) {
+    SCOPED_TRACE(refuse.toStdString());
+    QString montre;
+    OuvreEtSauve(Stable(Base()), false, [&] {
+      QLineEdit* date = Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit19");
+      ASSERT_EQ(date->text(), "05/03/2026");
+      date->setFocus();
+      date->setCursorPosition(0);
+      QTest::keyClicks(date, "07");
+      date->setSelection(6, 4);
+      QTest::keyClick(date, Qt::Key_Delete);
+      Tape(date, refuse);
+      montre = ecrans.FIB1->TexteDate();
+    });
+    EXPECT_EQ(montre, "07/03/    ");
+    EXPECT_EQ(std::string(Emplacement(Octets(Fib()), 1).DateFib, 10), "07/03/    ");
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
+#include "quality/Qual.h"
 #include "regles/Champs.h"
 #include "regles/Controles.h"
 
@@ -376,3 +377,19 @@ TEST_F(ControleAnnee, TheChecksCountInTheYearGivenAndByDefaultInThisOne) {
 }
 
 }  // namespace
+
+// The quality screen's tip over a number gives the tool's lines for that record.
+TEST_F(Controle, TheFindingsTheQualityScreensTipShowsAreTheToolsReportOfThatRecord) {
+  const Sortie s = Lance({"controle", "--annee", "2026", Chemin()});
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  // One block per record, from its heading to the next.
+  QStringList blocs =
+      QString::fromUtf8(s.out).split(QRegularExpression(QStringLiteral("\n(?=Fiche )")));
+  ASSERT_EQ(blocs.size(), static_cast<qsizetype>(fiches.size()));
+  blocs.last().chop(1);  // the last line's end
+  ASSERT_EQ(etat.AnCour, 2026);
+  for (int n = 1; n <= static_cast<int>(fiches.size()); ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(ecrans.FQual->Constats(n), blocs[n - 1]);
+  }
+}

@@ -27,7 +27,8 @@ TEST(Fibtool, HelpListsTheCommandsInFrench) {
   EXPECT_EQ(s.code, 0);
   EXPECT_TRUE(s.out.contains("Commandes :"));
   EXPECT_TRUE(s.err.isEmpty());
-  EXPECT_EQ(Commandes(), (QStringList{"controle", "export", "risques", "synthese"}));
+  EXPECT_EQ(Commandes(), (QStringList{"controle", "export", "journal", "rapport", "restaure",
+                                      "risques", "sauvegardes", "synthese"}));
   const Sortie version = Lance({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, "fibtool 1.0\n");
@@ -57,8 +58,9 @@ TEST(Fibtool, EveryCommandAnswersHelpWithItsUsageAndOptionsWhereverItStands) {
   // Each option a command takes is in its help.
   const std::pair<const char*, QStringList> options[] = {
       {"controle", {"--ecrire", "--annee"}},
-      {"export", {"--excel", "--xlsx"}},
-      {"synthese", {"--pool", "--csv", "--type", "--annee"}},
+      {"export", {"--excel", "--xlsx", "--unites-reference", "--libelles", "--dictionnaire"}},
+      {"synthese", {"--pool", "--csv", "--excel", "--type", "--annee"}},
+      {"rapport", {"--pool", "--centre", "-o", "--csv", "--tous", "--type", "--annee"}},
   };
   for (const auto& [c, opts] : options)
     for (const QString& o : opts)
@@ -84,9 +86,22 @@ TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo
       {{"export", f, "--inconnue"}, "argument inattendu « --inconnue »"},
       {{"export", f, "--xlsx"}, "après --xlsx"},
       {{"export", f, "--excel", "--xlsx", dir.filePath("x.xlsx")}, "ne vont pas ensemble"},
+      {{"journal", "--fiche", "x"}, "--fiche attend un numéro de fiche"},
+      {{"journal", "a", "b"}, "argument inattendu « b »"},
+      {{"rapport", "--pool"}, "au moins un FICHIER"},
+      {{"rapport", f, "--centre", "42"}, "argument inattendu"},
+      {{"rapport", "--pool", f}, "il manque --centre"},
+      {{"rapport", "--pool", f, "--centre", "0"}, "numéro de centre"},
+      {{"rapport", "--pool", f, "--centre", "42", "--tous", dir.path()}, "--tous ne va"},
+      {{"rapport", "--pool", f, "--centre", "42", "--csv", "-o", "x.pdf"}, "ne vont pas"},
+      {{"rapport", "--pool", f, "--centre", "42", "--type", "5"}, "le type est"},
+      {{"restaure"}, "il manque la COPIE"},
+      {{"restaure", f, "--donnees"}, "--donnees attend un DOSSIER"},
+      {{"restaure", f, f}, "argument inattendu"},
       {{"risques"}, "il manque le FICHIER"},
       {{"risques", f, f}, "un seul FICHIER"},
       {{"risques", "--excel"}, "un seul FICHIER"},
+      {{"sauvegardes", "x"}, "argument inattendu « x »"},
       {{"synthese"}, "fichier manquant"},
       {{"synthese", f, f}, "argument inattendu"},
       {{"synthese", "--type", "3", f}, "le type est 0 (tous), 1 ou 2"},
@@ -95,6 +110,7 @@ TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo
       {{"synthese", "--pool"}, "aucun fichier"},
       {{"synthese", "--pool", f, "--type"}, "le type est"},
       {{"synthese", "--pool", f, "--ecrire"}, "argument inattendu « --ecrire »"},
+      {{"synthese", "--pool", "--excel", f}, "--excel ne va qu'avec --csv"},
   };
   QStringList vues;
   for (const auto& k : cas) {
@@ -118,6 +134,9 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
   const QString court = dir.filePath("COURT.DAT"), bref = dir.filePath("BREF.DAT");
   EcritFichier(court.toStdString(), EnteteCentre(Centre42, 3),
                FichesNumeros(2, 0));  // says 3, holds 2
+  const QString un = dir.filePath("UN.DAT"), vide = dir.filePath("VIDE.DAT");
+  EcritFichier(un.toStdString(), EnteteCentre(Centre42, 2), FichesNumeros(1, 0));
+  EcritFichier(vide.toStdString(), EnteteCentre(Centre42, 1), {});
   QFile b(bref);
   ASSERT_TRUE(b.open(QIODevice::WriteOnly));
   b.write(QByteArray(100, 'x'));
@@ -127,10 +146,17 @@ TEST(Fibtool, AFileNoCommandCanTakeIsOneFrenchLineAndStatusTwoAndStaysAsItWas) {
       {dir.filePath("ABSENT.DAT"), "introuvable"},
       {bref, "pas un fichier de fiches"},
       {court, "le fichier ne contient que 2 fiches, son en-tête en annonce 3"},
+      {un, "le fichier ne contient que 1 fiche, son en-tête en annonce 2"},
+      {vide, "le fichier ne contient que 0 fiche, son en-tête en annonce 1"},
   };
-  const QStringList commandes[] = {
-      {"controle"}, {"controle", "--ecrire"}, {"export"}, {"export", "--excel"}, {"risques"},
-      {"synthese"}, {"synthese", "--pool"}};
+  const QStringList commandes[] = {{"controle"},
+                                   {"controle", "--ecrire"},
+                                   {"export"},
+                                   {"export", "--excel"},
+                                   {"risques"},
+                                   {"synthese"},
+                                   {"synthese", "--pool"},
+                                   {"rapport", "--csv", "--centre", "42", "--pool"}};
   for (const QStringList& c : commandes)
     for (const auto& [fichier, raison] : fichiers) {
       SCOPED_TRACE((c.join(' ') + ' ' + fichier).toStdString());

@@ -1,6 +1,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <array>
+#include <map>
 #include <random>
 
 #include "Banc.h"
@@ -98,22 +101,37 @@ TEST_F(Pool, EachRecordIsClassedInTheUnitsOfItsOwnFile) {
   EXPECT_EQ(pool[21], "          1        50.0%      Chol. 6.5 à 7.5");
 }
 
+// The table's rows split at the dialect's separator (no cell here holds one).
+QList<QStringList> Table(const QByteArray& sortie, QChar separateur) {
+  QStringList lignes = QString::fromUtf8(sortie).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(lignes.back(), "");
+  lignes.pop_back();
+  QList<QStringList> t;
+  for (const QString& l : lignes) t << l.split(separateur);
+  return t;
+}
+
 TEST_F(Pool, TheTableGivesEachCentreItsOwnFiguresBesideThePool) {
   const Sortie s = Lance({"synthese", "--pool", "--csv", "--annee", "2026", a, b});
   ASSERT_EQ(s.code, 0) << s.err.toStdString();
-  QStringList lignes = QString::fromUtf8(s.out).split(QStringLiteral("\r\n"));
-  ASSERT_EQ(lignes.back(), "");
-  lignes.pop_back();
-  EXPECT_EQ(lignes[0], "Bloc,Classe,Ensemble,Ensemble %,42,42 %,43,43 %");
+  const QList<QStringList> t = Table(s.out, u',');
+  // Each centre's column says the units its values are classed in.
+  EXPECT_EQ(t[0].join(u','),
+            "Bloc,Classe,Ensemble,Ensemble %,42 (chol. en mmol/l et trigly. en mmol/l),42 %,"
+            "43 (chol. en g/l et trigly. en g/l),43 %");
   const QStringList listeA = Seule(a, "0"), listeB = Seule(b, "0");
   const auto ra = Resultats(listeA), rb = Resultats(listeB);
-  ASSERT_EQ(lignes.size() - 1, static_cast<qsizetype>(ra.size()));
+  // The result lines, without the rows of the records left unclassed.
+  QList<QStringList> resultats;
+  for (const QStringList& c : t.mid(2))
+    if (c[1] != "Non classées") resultats << c;
+  ASSERT_EQ(resultats.size(), static_cast<qsizetype>(ra.size()));
   // Each centre's count and percentage read on its own list line.
   static const QRegularExpression pourcent(QStringLiteral("([\\d.]+)%"));
   int l = 0;
   for (std::size_t i = 0; i < ra.size(); ++i) {
-    const QStringList c = lignes[static_cast<qsizetype>(i) + 1].split(u',');
-    ASSERT_EQ(c.size(), 8) << lignes[static_cast<qsizetype>(i) + 1].toStdString();
+    const QStringList& c = resultats[static_cast<qsizetype>(i)];
+    ASSERT_EQ(c.size(), 8) << c.join(u',').toStdString();
     EXPECT_EQ(c[1], ra[i].second.trimmed());
     EXPECT_EQ(c[2].toInt(), ra[i].first + rb[i].first);
     EXPECT_EQ(c[4].toInt(), ra[i].first);
@@ -123,7 +141,96 @@ TEST_F(Pool, TheTableGivesEachCentreItsOwnFiguresBesideThePool) {
     EXPECT_EQ(c[7], pourcent.match(listeB[l]).captured(1));
     ++l;
   }
-  EXPECT_EQ(lignes[1].section(u',', 0, 0), "HbA1C");
+  EXPECT_EQ(resultats[0][0], "HbA1C");
+}
+
+// N of each centre and of the pool, and after each block of exclusive classes the
+// included records it put in none of them: N minus its classes' counts.
+TEST_F(Pool, TheTableCountsTheRecordsIncludedAndThoseEachBlockCouldNotClass) {
+  // Records with no HbA1c, no tension and no age fall in no class of those blocks.
+  std::vector<FibRec> v = Fiches(44, 20, 3);
+  for (int i = 0; i < 6; ++i) v[i].HbA1c = -1.0f, v[i].TASyst = -1, v[i].AnNais = -1;
+  EcritFichier(Dir() / "FIB44.DAT", EnteteCentre(44, 20), v);
+  const QString c = Chemin("FIB44.DAT");
+  const Sortie s = Lance({"synthese", "--pool", "--csv", "--annee", "2026", a, c});
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  const QList<QStringList> t = Table(s.out, u',');
+  auto n = [](const QStringList& liste) { return liste[0].section(u' ', 3, 3).toInt(); };
+  const QStringList listeA = Seule(a, "0"), listeC = Seule(c, "0");
+  EXPECT_EQ(t[1], (QStringList{"Fiches retenues", "N", QString::number(n(listeA) + n(listeC)),
+                               "100.0", QString::number(n(listeA)), "100.0",
+                               QString::number(n(listeC)), "100.0"}));
+  // The blocks' sums from each centre's own list.
+  std::map<QString, std::array<int, 2>> sommes;
+  const auto ra = Resultats(listeA), rc = Resultats(listeC);
+  int nonClasses = 0;
+  QString bloc;
+  std::size_t k = 0;
+  for (const QStringList& ligne : t.mid(2)) {
+    if (ligne[1] != "Non classées") {
+      bloc = ligne[0];
+      sommes[bloc][0] += ra[k].first;
+      sommes[bloc][1] += rc[k].first;
+      ++k;
+      continue;
+    }
+    ++nonClasses;
+    EXPECT_EQ(ligne[0], bloc);
+    EXPECT_EQ(ligne[4].toInt(), n(listeA) - sommes[bloc][0]) << bloc.toStdString();
+    EXPECT_EQ(ligne[6].toInt(), n(listeC) - sommes[bloc][1]) << bloc.toStdString();
+    EXPECT_EQ(ligne[2].toInt(), ligne[4].toInt() + ligne[6].toInt());
+    if (bloc == "HbA1C" || bloc == "Tension Artérielle" || bloc == "Age du patient")
+      EXPECT_GE(ligne[6].toInt(), 6) << bloc.toStdString();
+  }
+  EXPECT_EQ(nonClasses, 16);  // the blocks of exclusive classes
+  EXPECT_EQ(k, ra.size());
+}
+
+TEST_F(Pool, TheTableInTheSpreadsheetDialectHasSemicolonsDecimalCommasAndAMark) {
+  const Sortie csv = Lance({"synthese", "--pool", "--csv", "--annee", "2026", a, b});
+  const Sortie excel = Lance({"synthese", "--pool", "--csv", "--excel", "--annee", "2026", a, b});
+  ASSERT_EQ(excel.code, 0) << excel.err.toStdString();
+  ASSERT_TRUE(excel.out.startsWith("\xEF\xBB\xBF"));
+  const QList<QStringList> t = Table(csv.out, u','), x = Table(excel.out.mid(3), u';');
+  ASSERT_EQ(t.size(), x.size());
+  EXPECT_EQ(x[0], t[0]);
+  for (qsizetype i = 1; i < t.size(); ++i) {
+    QStringList attendu = t[i];
+    for (qsizetype k = 2; k < attendu.size(); ++k) attendu[k].replace(u'.', u',');
+    EXPECT_EQ(x[i], attendu);
+  }
+}
+
+// Counting one centre twice would double its records in every line.
+TEST_F(Pool, TwoFilesOfOneCentreAreRefusedNamingBoth) {
+  const QString copie = Chemin("FIB42-copie.DAT");
+  ASSERT_TRUE(QFile::copy(a, copie));
+  const std::pair<QString, QString> cas[] = {{a, copie}, {a, a}};
+  for (const auto& [x, y] : cas)
+    for (const QStringList& commande :
+         {QStringList{"synthese", "--pool"}, QStringList{"synthese", "--pool", "--csv"},
+          QStringList{"rapport", "--csv", "--centre", "42", "--pool"}}) {
+      const Sortie s = Lance(QStringList(commande) << b << x << y);
+      EXPECT_EQ(s.code, 2);
+      EXPECT_TRUE(s.out.isEmpty());
+      EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
+      const QString err = QString::fromUtf8(s.err);
+      EXPECT_TRUE(err.contains(x + " et " + y)) << s.err.toStdString();
+      EXPECT_TRUE(err.contains("même centre 42")) << s.err.toStdString();
+    }
+}
+
+TEST_F(Pool, AFileOfCentreZeroIsRefused) {
+  EcritFichier(Dir() / "FIB.DAT", EnteteCentre(0, 3), Fiches(0, 3, 4));
+  for (const QStringList& commande :
+       {QStringList{"synthese", "--pool"},
+        QStringList{"rapport", "--csv", "--centre", "42", "--pool"}}) {
+    const Sortie s = Lance(QStringList(commande) << a << Chemin("FIB.DAT"));
+    EXPECT_EQ(s.code, 2);
+    EXPECT_TRUE(s.out.isEmpty());
+    EXPECT_EQ(s.err.count('\n'), 1) << s.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(s.err).contains("centre 0")) << s.err.toStdString();
+  }
 }
 
 TEST_F(Pool, ABadFileStopsTheWholePoolWithOneFrenchLine) {

@@ -26,24 +26,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   const std::string classeur = (fuzz::Dossier() / "fiches.xlsx").string();
   fuzz::Ecrit(fichier, d, n);
   const bool donnees = n >= 192 && n % 192 == 0 && long(d[4] | d[5] << 8) <= long(n / 192) - 1;
-  // Every command on the file alone, then with its options.
-  std::vector<std::vector<std::string>> commandes;
+  // A pool takes files of identified centres only, one file per centre.
+  const unsigned centre = n >= 4 ? d[2] | d[3] << 8 : 0;
+  const bool groupe = donnees && centre != 0;
+  // Every command on the file alone (the report needs a pool), then with its options.
+  std::vector<std::pair<std::vector<std::string>, bool>> commandes;
   for (const Commande& c : Commandes())
-    if (std::string(c.nom) != "version") commandes.push_back({c.nom, fichier});
+    if (std::string(c.nom) != "rapport") commandes.push_back({{c.nom, fichier}, donnees});
+  const std::string numero = std::to_string(centre ? centre : 1);
   commandes.insert(
       commandes.end(),
       {
-          {"synthese", "--type", "1", "--annee", "1998", fichier},
-          {"synthese", "--type", "2", fichier},
-          {"export", "--excel", fichier},
-          {"export", "--xlsx", classeur, fichier},
-          {"synthese", "--pool", fichier},
-          {"synthese", "--pool", "--csv", "--type", "2", fichier, fichier},
-          {"controle", "--ecrire", "--annee", "2026", fichier},  // last: it stores the states
+          {{"synthese", "--type", "1", "--annee", "1998", fichier}, donnees},
+          {{"synthese", "--type", "2", fichier}, donnees},
+          {{"export", "--excel", fichier}, donnees},
+          {{"export", "--unites-reference", "--libelles", fichier}, donnees},
+          {{"export", "--dictionnaire", "--excel", fichier}, donnees},
+          {{"export", "--xlsx", classeur, "--libelles", fichier}, donnees},
+          {{"synthese", "--pool", fichier}, groupe},
+          {{"synthese", "--pool", "--csv", "--excel", "--type", "2", fichier}, groupe},
+          {{"synthese", "--pool", "--csv", fichier, fichier}, false},  // one centre twice
+          {{"rapport", "--csv", "--centre", numero, "--pool", fichier}, groupe},
+          {{"controle", "--ecrire", "--annee", "2026", fichier}, donnees},  // last: it stores
       });
-  for (const auto& c : commandes) {
+  for (const auto& [c, reussit] : commandes) {
     const int statut = Lance(c);
-    PROMESSE(statut == (donnees ? 0 : 2));
+    PROMESSE(statut == (reussit ? 0 : 2));
   }
   return 0;
 }

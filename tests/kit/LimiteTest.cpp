@@ -212,3 +212,60 @@ TEST(Limite, OnlyTheDigitsZeroToNineEnterADigitPlaceOfAMask) {
   m->setText(QStringLiteral("05/03/2026"));
   EXPECT_EQ(m->text(), "05/03/2026");
 }
+
+// Whether a box still holds the text the program showed does not hang on Qt's
+// modified flag, which a refused character clears.
+TEST(Limite, ABoxIsChangedOnceItsTextDiffersFromTheOneShownWhateverTheWay) {
+  Boite b(0);
+  EXPECT_TRUE(Limite::Changee(&b.e));  // nothing shown yet
+  Limite::Montre(&b.e, "30.00");
+  EXPECT_FALSE(Limite::Changee(&b.e));
+  const QString pleineChasse = QString::fromUtf8("\xef\xbc\x91");  // fullwidth 1: refused
+  Touche(&b.e, pleineChasse);
+  EXPECT_EQ(b.e.text(), "30.00");
+  EXPECT_FALSE(Limite::Changee(&b.e));
+
+  Tape(&b.e, "1");
+  Touche(&b.e, pleineChasse);
+  EXPECT_EQ(b.e.text(), "30.001");
+  EXPECT_FALSE(b.e.isModified());  // what Qt makes of the refused key
+  EXPECT_TRUE(Limite::Changee(&b.e));
+  QTest::keyClick(&b.e, Qt::Key_Backspace);  // back to the text shown: still changed
+  EXPECT_EQ(b.e.text(), "30.00");
+  EXPECT_TRUE(Limite::Changee(&b.e));
+
+  // Shown again, then changed by a paste, an undo, or code.
+  Limite::Montre(&b.e, "7");
+  EXPECT_FALSE(Limite::Changee(&b.e));
+  Colle(&b.e, "5");
+  EXPECT_TRUE(Limite::Changee(&b.e));
+  Limite::Montre(&b.e, "7");
+  b.e.setText("8");
+  EXPECT_TRUE(Limite::Changee(&b.e));
+  Limite::Montre(&b.e, "");
+  b.e.setText("");
+  EXPECT_FALSE(Limite::Changee(&b.e));
+
+  // A masked box: a date retyped, then a refused key.
+  QLineEdit d;
+  d.setInputMask(QStringLiteral("99/99/0000;_"));
+  Limite::Pose(&d);
+  Limite::Montre(&d, QStringLiteral("05/03/2026"));
+  EXPECT_FALSE(Limite::Changee(&d));
+  d.setCursorPosition(0);
+  Tape(&d, "07");
+  d.setSelection(6, 4);
+  QTest::keyClick(&d, Qt::Key_Delete);
+  Touche(&d, QString::fromUtf8("\xc2\xb2"));  // superscript two: refused
+  EXPECT_EQ(d.displayText(), "07/03/____");
+  EXPECT_TRUE(Limite::Changee(&d));
+}
+
+// Posed again, a box keeps the limit it took from its form and takes the new filter.
+TEST(Limite, PosedAgainABoxKeepsItsLimitAndTakesTheNewFilter) {
+  Boite b(2, "");
+  Limite* l = Limite::Pose(&b.e, CarInitiale);
+  EXPECT_EQ(l->Longueur(), 2);
+  Tape(&b.e, "a1bc");
+  EXPECT_EQ(b.e.text(), "AB");
+}

@@ -22,11 +22,15 @@ struct Sortie {
   QString out, err;
 };
 
+// `env`: NAME=value set, or NAME without '=' taken away.
 Sortie Lance(const QString& programme, const QStringList& args, const QString& dossier = {},
              const QStringList& env = {}) {
   QProcess p;
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  for (const QString& v : env) e.insert(v.section('=', 0, 0), v.section('=', 1));
+  for (const QString& v : env) {
+    if (v.contains('=')) e.insert(v.section('=', 0, 0), v.section('=', 1));
+    else e.remove(v);
+  }
   p.setProcessEnvironment(e);
   if (!dossier.isEmpty()) p.setWorkingDirectory(dossier);
   p.start(programme, args);
@@ -91,6 +95,7 @@ class Paquet : public ::testing::Test {
 TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) {
   QStringList attendus = {"/usr/bin/fibtool",
                           "/usr/bin/vigigluco",
+                          "/usr/lib/vigigluco/libfibrapport.so",
                           "/usr/share/applications/vigigluco.desktop",
                           "/usr/share/doc/vigigluco/changelog.gz",
                           "/usr/share/doc/vigigluco/copyright",
@@ -161,6 +166,24 @@ TEST_F(Paquet, ADataFolderThatCannotBeCreatedStopsTheProgramWithAFrenchLine) {
       << s.err.toStdString();
 }
 
+// The report's drawing is a module beside the tool's libraries, which it finds from
+// its own place.
+TEST_F(Paquet, TheUnpackedToolDrawsAReportWithItsModule) {
+  const QString dossier = Dossier(QStringLiteral("rapport"));
+  const QString fib = dossier + QStringLiteral("/FIB42.DAT");
+  QByteArray entete = EnteteVierge();
+  entete[2] = 42;  // NumCentre
+  QFile f(fib);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(entete);
+  f.close();
+  const Sortie s = Lance(Installe(QStringLiteral("/usr/bin/fibtool")),
+                         {"rapport", "--centre", "42", "-o", dossier + "/r.pdf", "--pool", fib});
+  EXPECT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_EQ(s.err, QString());
+  EXPECT_TRUE(Octets(dossier + "/r.pdf").startsWith("%PDF")) << s.err.toStdString();
+}
+
 TEST_F(Paquet, ItsDesktopEntryIsValidAndKeepsTheDataInTheUsersDataFolder) {
   const QString entree = Installe(QStringLiteral("/usr/share/applications/vigigluco.desktop"));
   const Sortie v = Lance(QStringLiteral("desktop-file-validate"), {entree});
@@ -171,6 +194,10 @@ TEST_F(Paquet, ItsDesktopEntryIsValidAndKeepsTheDataInTheUsersDataFolder) {
   lu.beginGroup(QStringLiteral("Desktop Entry"));
   EXPECT_EQ(lu.value("Icon").toString(), QStringLiteral("vigigluco"));
   EXPECT_EQ(lu.value("Name").toString(), QStringLiteral("VIGIGLUCO"));
+  // Read as the file says it: QSettings takes a ';' for a comment.
+  EXPECT_TRUE(QString::fromUtf8(Octets(entree))
+                  .split('\n')
+                  .contains(QStringLiteral("Categories=Science;MedicalSoftware;")));
   QStringList exec = lu.value("Exec").toString().split(' ');
   ASSERT_EQ(exec.value(0), QStringLiteral("vigigluco"));
   exec.removeFirst();
@@ -214,6 +241,86 @@ TEST_F(Paquet, ItsManualPagesRenderInFrenchAndTheToolsPageNamesEveryCommand) {
         << "fibtool.1 does not describe the command " << nom.toStdString();
   }
   EXPECT_GE(commandes, 3);
+}
+
+// With no display at all: the help and the version answer, in French; a bad option
+// is one French line and status 2, before any display is looked for.
+TEST_F(Paquet, WithNoDisplayTheHelpAndTheVersionAnswerInFrench) {
+  const QStringList sansEcran = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  const QString programme = Installe(QStringLiteral("/usr/bin/vigigluco"));
+  const QString ici = Dossier(QStringLiteral("sans-ecran"));
+
+  const Sortie version = Lance(programme, {"--version"}, ici, sansEcran);
+  EXPECT_EQ(version.code, 0) << version.err.toStdString();
+  EXPECT_EQ(version.out, QStringLiteral("vigigluco 1.0.0\n"));
+  EXPECT_EQ(version.err, QString());
+  EXPECT_EQ(Lance(programme, {"-v"}, ici, sansEcran).out, version.out);
+
+  const Sortie aide = Lance(programme, {"--help"}, ici, sansEcran);
+  EXPECT_EQ(aide.code, 0) << aide.err.toStdString();
+  EXPECT_EQ(aide.err, QString());
+  EXPECT_TRUE(aide.out.startsWith(QStringLiteral("Utilisation : vigigluco [options]\n")))
+      << aide.out.toStdString();
+  for (const char* ligne :
+       {"\nOptions :\n", "\n  -h, --help ", "\n  -v, --version ", "\n  --donnees DOSSIER ",
+        "\n  --lecteur-a DOSSIER ", "Affiche cette aide", "Affiche la version"})
+    EXPECT_TRUE(aide.out.contains(QString::fromUtf8(ligne))) << ligne;
+  // None of the toolkit's English lines.
+  for (const char* anglais : {"Usage", "Displays", "help on", "version information", "Options:"})
+    EXPECT_FALSE(aide.out.contains(QLatin1String(anglais))) << anglais;
+  EXPECT_TRUE(QDir(ici).isEmpty());  // no data file made
+
+  const struct {
+    QStringList args;
+    const char* ligne;
+  } fautes[] = {
+      {{"--inconnue"},
+       "vigigluco : option inconnue « --inconnue » (vigigluco --help donne les "
+       "options)\n"},
+      {{"-x"}, "vigigluco : option inconnue « -x » (vigigluco --help donne les options)\n"},
+      {{"--donnees"},
+       "vigigluco : l'option « --donnees » demande un DOSSIER (vigigluco --help "
+       "donne les options)\n"},
+      {{"fichier"},
+       "vigigluco : argument inattendu « fichier » (vigigluco --help donne les "
+       "options)\n"},
+  };
+  for (const auto& f : fautes) {
+    const Sortie s = Lance(programme, f.args, ici, sansEcran);
+    EXPECT_EQ(s.code, 2) << f.ligne;
+    EXPECT_EQ(s.err, QString::fromUtf8(f.ligne));
+    EXPECT_EQ(s.out, QString());
+  }
+}
+
+// Both programs carry Debian's hardening at its strongest, as hardening-check sees it.
+TEST_F(Paquet, ItsProgramsAreBuiltWithTheDistributionsHardening) {
+  for (const char* programme : {"/usr/bin/vigigluco", "/usr/bin/fibtool"}) {
+    SCOPED_TRACE(programme);
+    const Sortie h = Lance(QStringLiteral("hardening-check"), {Installe(programme)});
+    for (const char* ligne :
+         {"Position Independent Executable: yes", "Stack protected: yes",
+          "Fortify Source functions: yes", "Read-only relocations: yes", "Immediate binding: yes"})
+      EXPECT_TRUE(h.out.contains(QStringLiteral("\n ") + QLatin1String(ligne)))
+          << ligne << " in\n"
+          << h.out.toStdString() << h.err.toStdString();
+  }
+}
+
+// The package names its licence in Debian's format; the tree holds its text.
+TEST_F(Paquet, ItsCopyrightNamesTheLicenceInDebiansFormat) {
+  const QString copyright =
+      QString::fromUtf8(Octets(Installe(QStringLiteral("/usr/share/doc/vigigluco/copyright"))));
+  EXPECT_TRUE(copyright.startsWith(QStringLiteral(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+  // The files' paragraph and the licence's own, with its text.
+  EXPECT_TRUE(copyright.contains(QStringLiteral("\nFiles: *\n")));
+  EXPECT_EQ(copyright.count(QStringLiteral("\nLicense: GPL-3.0-or-later\n")), 2);
+  EXPECT_TRUE(copyright.contains(QStringLiteral("either version 3 of the License, or")));
+  EXPECT_TRUE(copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+  EXPECT_TRUE(copyright.contains(QStringLiteral("Lesser General Public License")));  // Qt's
+  EXPECT_EQ(Octets(QStringLiteral(SOURCES "/LICENSE")),
+            Octets(QStringLiteral("/usr/share/common-licenses/GPL-3")));
 }
 
 }  // namespace

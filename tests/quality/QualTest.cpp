@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "Banc.h"
 #include "kit/Forme.h"
@@ -324,3 +326,44 @@ TEST_F(Qual, TheListRowsFollowTheScale) {
 }
 
 }  // namespace
+
+// Resting the mouse on a number shows that record's findings; nothing opens and
+// nothing of the state changes.
+TEST_F(Qual, TheMouseOnANumberShowsThatRecordsFindings) {
+  FibRec rien = AvecExamens(FicheSansRemarque(2, 0));
+  FibRec sansSexe = rien;
+  sansSexe.Sexe = 255;
+  Prepare({FicheNumero(1, 2), rien, sansSexe});
+  etat.AnCour = 2026;
+  QString bulles[3];
+  FibRec avant;
+  long fibCour = 0;
+  modal.Puis([&](QDialog*) {
+    avant = etat.CurFib;
+    fibCour = etat.FibCour;
+    const struct {
+      const char* liste;
+      int ligne;
+    } survols[] = {{"LInc", 0}, {"LVal", 0}, {"LVal", 1}};
+    for (int i = 0; i < 3; ++i) {
+      auto* l = Trouve<QListView>(q(), survols[i].liste);
+      const QPoint p = l->visualRect(l->model()->index(survols[i].ligne, 0)).center();
+      QHelpEvent survol(QEvent::ToolTip, p, l->viewport()->mapToGlobal(p));
+      QApplication::sendEvent(l->viewport(), &survol);
+      bulles[i] = QToolTip::text();
+      QToolTip::hideText();
+    }
+    EXPECT_EQ(etat.CurFib, avant);
+    EXPECT_EQ(etat.FibCour, fibCour);
+  });
+  Trouve<QPushButton>(ecrans.TMenu3, "Button1")->click();
+  EXPECT_EQ(modal.Ouverts(), QStringList({"TFQual"}));
+
+  EXPECT_TRUE(bulles[0].startsWith(QStringLiteral("Fiche 1 : état 2 à réviser\n")))
+      << bulles[0].toStdString();
+  EXPECT_TRUE(bulles[0].contains(QStringLiteral("\n  Données de base — erreur : Pas de Sexe\n")))
+      << bulles[0].toStdString();
+  EXPECT_EQ(bulles[1], QStringLiteral("Fiche 2 : état 0 complète"));
+  EXPECT_EQ(bulles[2], QStringLiteral("Fiche 3 : état 2 à réviser\n"
+                                      "  Données de base — erreur : Pas de Sexe"));
+}

@@ -145,7 +145,11 @@ TEST_F(Risque, TheFormPlacesEveryControlAsDesigned) {
       EXPECT_EQ(b->text(), c.texte);
     }
   }
-  EXPECT_EQ(C<QLineEdit>(r(), "Edit1")->maxLength(), 3);
+  // Three characters typed at most.
+  QLineEdit* numero = C<QLineEdit>(r(), "Edit1");
+  numero->clear();
+  QTest::keyClicks(numero, "12345");
+  EXPECT_EQ(numero->text(), "123");
   EXPECT_EQ(Fond(C(r(), "Edit1")), Couleur::Aqua);
   EXPECT_EQ(Fond(C(r(), "Label18")), Couleur::Aqua);
   EXPECT_EQ(C(r(), "Label9")->font().pixelSize(), 16);
@@ -253,6 +257,23 @@ TEST_F(Risque, AWholeNumberThatDoesNotReadStopsBeforeTheScreen) {
   EXPECT_EQ(RisquesOuverts(), 0);
   EXPECT_EQ(repondeur.Textes(), QStringList{"'12a' n'est pas une valeur entière correcte"});
   EXPECT_TRUE(etat.AfficheMsg);
+}
+
+// The record's number is shown whole, past the three characters its box takes typed.
+TEST_F(Risque, TheRecordNumberIsShownWholeOnTheProfileAndTheWalk) {
+  Prepare(EnteteCentre(Centre42, 5), FichesNumeros(5, 0));
+  etat.FibExistante = false;
+  etat.FibCour = 999;
+  EXPECT_EQ(Profil(Initial()).at(0).numero, "1000");
+  etat.FibExistante = true;
+  etat.FibCour = 12345;
+  EXPECT_EQ(Profil(Initial()).at(0).numero, "12345");
+
+  Prepare(EnteteCentre(Centre42, 1000), FichesNumeros(1000, 0));
+  const auto vues = Parcours(1000);
+  ASSERT_EQ(vues.size(), 1000u);
+  EXPECT_EQ(vues[99].numero, "100");
+  EXPECT_EQ(vues[999].numero, "1000");
 }
 
 // ------------------------------------------------------------------ the walk

@@ -25,20 +25,105 @@ TEST(Export, RealsAreWrittenInTheirShortestText) {
 
 TEST(Export, ALineHoldsTheSlotThenEveryFieldWithEmptyValuesEmpty) {
   FibRec r = Initial();
-  std::memcpy(r.DateFib, "1,2\"3;4\xE9\0\0", 10);
-  r.InitNom = 'D';
+  std::memcpy(r.DateFib, "05/03/2026", 10);
+  r.InitNom = ',';
   r.HbA1c = 7.25f;
   r.EtatFib = 255;  // cancelled: a state, kept
   r.AnNais = 1950;
   std::string csv, excel;
   ExportTexte(Dialecte::Csv).Ligne(csv, 7, r);
   ExportTexte(Dialecte::Excel).Ligne(excel, 7, r);
-  EXPECT_EQ(csv.rfind("7,33,0,0,\"1,2\"\"3;4\xC3\xA9\",D,,1950,", 0), 0u) << csv;
-  EXPECT_EQ(excel.rfind("7;33;0;0;\"1,2\"\"3;4\xC3\xA9\";D;;1950;", 0), 0u) << excel;
+  EXPECT_EQ(csv.rfind("7,33,0,0,2026-03-05,\",\",,1950,", 0), 0u) << csv;
+  EXPECT_EQ(excel.rfind("7;33;0;0;2026-03-05;,;;1950;", 0), 0u) << excel;
   EXPECT_NE(csv.find(",7.25,"), std::string::npos);
   EXPECT_NE(excel.find(";7,25;"), std::string::npos);
   EXPECT_NE(csv.find(",255,"), std::string::npos);
+  EXPECT_NE(csv.find(",0,,mmol/l,7.25,,,\xC2\xB5mol/l,,mg/j,,g/j,,mmol/l,,mmol/l,,mmol/l,"),
+            std::string::npos);
   EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
-  // 1 slot + 128 fields: 128 separators, outside the quoted date.
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), ','), 128 + 1);
+  // 1 slot + 128 fields + 7 units: 135 separators, outside the quoted initial.
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), ','), 135 + 1);
+}
+
+TEST(Export, ADateIsADayOfTheCalendarOrNothing) {
+  const std::pair<const char*, bool> cas[] = {
+      {"05/03/2026", true},  {"29/02/2024", true},  {"29/02/2025", false}, {"31/04/2026", false},
+      {"00/01/2026", false}, {"01/13/2026", false}, {"01/01/0000", false}, {"  /  /    ", false},
+      {"1/3/2026  ", false}, {"05-03-2026", false}, {"31/12/9999", true},  {"0a/03/2026", false}};
+  for (const auto& [texte, jour] : cas) {
+    char t[10];
+    std::memcpy(t, texte, 10);
+    Jour j;
+    EXPECT_EQ(LitDate(t, j), jour) << texte;
+    FibRec r = Initial();
+    std::memcpy(r.DateFib, texte, 10);
+    std::string csv;
+    ExportTexte(Dialecte::Csv).Ligne(csv, 1, r);
+    const std::string iso = jour ? std::string(texte + 6, 4) + '-' + std::string(texte + 3, 2) +
+                                       '-' + std::string(texte, 2)
+                                 : "";
+    EXPECT_EQ(csv.rfind("1,33,0,0," + iso + ",,", 0), 0u) << csv;
+  }
+}
+
+TEST(Export, TheUnitOfAValueIsTheHeadersOrTheReferenceOnceConverted) {
+  OptionsExport o;
+  o.unites = {4, 4, 4, 3, 0, 7, 4};
+  const char* const stockees[] = {"g/l", "mg/l", "inconnue", "g/j", "", "inconnue", "g/l"};
+  for (int r = 1; r <= 7; ++r)
+    EXPECT_EQ(UniteExportee(r, o), QString::fromUtf8(stockees[r - 1])) << r;
+  o.reference = true;
+  const char* const reference[] = {"mmol/l", "µmol/l", "inconnue", "g/j", "", "inconnue", "mmol/l"};
+  for (int r = 1; r <= 7; ++r)
+    EXPECT_EQ(UniteExportee(r, o), QString::fromUtf8(reference[r - 1])) << r;
+  // Converted with the evaluation's arithmetic.
+  FibRec rec = Initial();
+  rec.Cholesterol = 2.5f;
+  rec.Triglycerides = 1.6f;
+  rec.GlyJeun = 1.0f;
+  o.unites = {4, 3, 3, 3, 4, 3, 4};
+  std::string csv;
+  ExportTexte(Dialecte::Csv, o).Ligne(csv, 1, rec);
+  EXPECT_NE(csv.find(",5.55,mmol/l,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("," + TexteCourt(static_cast<float>(2.58L * 2.5f)) + ",mmol/l,"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("," + TexteCourt(static_cast<float>(1.14L * 1.6f)) + ",mmol/l,"),
+            std::string::npos)
+      << csv;
+}
+
+TEST(Export, TheTypedCellsAreTheTextsCells) {
+  // Every column of both writers alike, labels and conversions included.
+  OptionsExport o;
+  o.unites = {4, 4, 3, 3, 4, 4, 4};
+  o.reference = o.libelles = true;
+  FibRec r = Initial();
+  std::memcpy(r.DateFib, "29/02/2024", 10);
+  r.Sexe = 1;
+  r.Cecite = 2;
+  r.StructSoins = 2;
+  r.RegDep = 10 * 256 + 75;
+  r.Cholesterol = 2.2f;
+  r.InitNom = 'Q';
+  const std::vector<Colonne> colonnes = ColonnesExport(o);
+  ASSERT_EQ(colonnes.size(), 137u);
+  std::string csv;
+  ExportTexte(Dialecte::Csv, o).Ligne(csv, 3, r);
+  std::string attendu;
+  for (const Colonne& c : colonnes) {
+    const Cellule cell = CelluleDe(c, 3, r, o);
+    if (!attendu.empty()) attendu += ',';
+    if (cell.sorte == Cellule::Sorte::Texte) attendu += cell.texte;
+    else if (cell.sorte == Cellule::Sorte::Date) attendu += "2024-02-29";
+    else if (cell.sorte == Cellule::Sorte::Nombre)
+      attendu += c.champ && c.champ->sorte == Sorte::Reel
+                     ? TexteCourt(static_cast<float>(cell.nombre))
+                     : std::to_string(static_cast<long>(cell.nombre));
+  }
+  EXPECT_EQ(csv, attendu + "\r\n");
+  EXPECT_NE(csv.find(",Homme,"), std::string::npos);
+  EXPECT_NE(csv.find(",Oui ancien,"), std::string::npos);
+  EXPECT_NE(csv.find(",Endocrinologue lib\xC3\xA9ral,Ile de France,75,"), std::string::npos) << csv;
+  EXPECT_EQ(Dictionnaire(o).size(), colonnes.size() + 1);
 }

@@ -33,7 +33,7 @@ std::string Message(const Enregistrement& r) {
   return {};
 }
 
-class JournalTest : public BancFichier {
+class Journal : public BancFichier {
  protected:
   fs::path Fib() const { return Dir() / "FIB.DAT"; }
   fs::path Jnl() const { return Dir() / "FIB.JNL"; }
@@ -56,7 +56,7 @@ class JournalTest : public BancFichier {
 
 }  // namespace
 
-TEST(Journal, EachChangedFieldHasItsOldAndNewValueInFileOrder) {
+TEST_F(Journal, EachChangedFieldHasItsOldAndNewValueInFileOrder) {
   FibRec a = FicheNumero(3, 0), b = a;
   b.AnNais = 1950;
   b.HbA1c = 7.25f;
@@ -75,7 +75,7 @@ TEST(Journal, EachChangedFieldHasItsOldAndNewValueInFileOrder) {
   EXPECT_TRUE(Differences(a, a).empty());
 }
 
-TEST(Journal, ANewRecordListsItsFilledFieldsAndACancellationItsStateChange) {
+TEST_F(Journal, ANewRecordListsItsFilledFieldsAndACancellationItsStateChange) {
   FibRec r = Initial();
   r.NumFib = 7;
   r.AnNais = 1960;
@@ -97,7 +97,7 @@ TEST(Journal, ANewRecordListsItsFilledFieldsAndACancellationItsStateChange) {
   EXPECT_EQ(annulee.changements, (std::vector<Changement>{{"EtatFib", "1", "255"}}));
 }
 
-TEST(Journal, AnEntryReadsBackAsWritten) {
+TEST_F(Journal, AnEntryReadsBackAsWritten) {
   EntreeJournal e;
   e.quand = "2027-01-01 10:15:00";
   e.qui = "claire";
@@ -125,7 +125,7 @@ TEST(Journal, AnEntryReadsBackAsWritten) {
   EXPECT_EQ(Differences(a, b), (std::vector<Changement>{{"InitNom", "(vide)", "\\x0A"}}));
 }
 
-TEST_F(JournalTest, ASaveAppendsWhoChangedWhatBeforeTheRecordOwnerOnly) {
+TEST_F(Journal, ASaveAppendsWhoChangedWhatBeforeTheRecordOwnerOnly) {
   Fichier(3);
   ASSERT_TRUE(Modifie(2, [](FibRec& r) { r.Poids = 81; }).stockee);
   const std::string premier = Lu(Jnl());
@@ -155,7 +155,7 @@ TEST_F(JournalTest, ASaveAppendsWhoChangedWhatBeforeTheRecordOwnerOnly) {
   EXPECT_TRUE(TientValeurs(n[2], Emplacement(Octets(Fib()), 4)));
 }
 
-TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsTheSave) {
+TEST_F(Journal, AJournalThatCannotBeWrittenStopsTheSave) {
   Fichier(2);
   const auto avant = Octets(Fib());
   fs::create_directory(Jnl());  // a folder where the journal should be
@@ -166,7 +166,7 @@ TEST_F(JournalTest, AJournalThatCannotBeWrittenStopsTheSave) {
   EXPECT_EQ(Octets(Fib()), avant);
 }
 
-TEST_F(JournalTest, ARecordWriteThatFailsLeavesItsEntryMarkedNotStored) {
+TEST_F(Journal, ARecordWriteThatFailsLeavesItsEntryMarkedNotStored) {
   Fichier(2);
   etat.Fichier.FixePanne({.ecriture = 1});
   const Enregistrement r = Modifie(1, [](FibRec& f) { f.AnNais = 1999; });
@@ -178,7 +178,7 @@ TEST_F(JournalTest, ARecordWriteThatFailsLeavesItsEntryMarkedNotStored) {
   EXPECT_EQ(e[1].quoi, "non enregistrée");
 }
 
-TEST_F(JournalTest, AtStartALastEntryTheFileDoesNotHoldIsMarkedOnce) {
+TEST_F(Journal, AtStartALastEntryTheFileDoesNotHoldIsMarkedOnce) {
   Fichier(2);
   ASSERT_TRUE(Modifie(2, [](FibRec& r) { r.Poids = 90; }).stockee);
   EXPECT_FALSE(MarqueNonEnregistree(Jnl(), Fib()));  // held: nothing added
@@ -200,7 +200,7 @@ TEST_F(JournalTest, AtStartALastEntryTheFileDoesNotHoldIsMarkedOnce) {
   EXPECT_TRUE(MarqueNonEnregistree(Jnl(), Fib()));
 }
 
-TEST_F(JournalTest, TheTrainingFileKeepsNoJournal) {
+TEST_F(Journal, TheTrainingFileKeepsNoJournal) {
   EcritFichier(Dir() / "ESSAIFIB.DAT", EnteteCentre(Centre42, 2), FichesNumeros(2, 0));
   PrepFib(etat, "ESSAIFIB.DAT", true);
   etat.NomFichier = "ESSAIFIB.DAT";

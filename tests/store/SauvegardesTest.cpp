@@ -34,7 +34,7 @@ mode_t Mode(const fs::path& p) {
   return s.st_mode & 07777;
 }
 
-class Sauvegardes : public BancFichier {
+class SauvegardesTest : public BancFichier {
  protected:
   fs::path Fib() const { return Dir() / "FIB.DAT"; }
   fs::path Copies() const { return Dir() / "sauvegardes"; }
@@ -55,7 +55,7 @@ class Sauvegardes : public BancFichier {
 
 }  // namespace
 
-TEST(SauvegardesNoms, ADailyCopyIsNamedByItsDayAlone) {
+TEST_F(SauvegardesTest, ADailyCopyIsNamedByItsDayAlone) {
   EXPECT_EQ(NomCopieDuJour("2027-01-01"), "FIB-2027-01-01.DAT");
   const struct {
     const char* nom;
@@ -70,7 +70,7 @@ TEST(SauvegardesNoms, ADailyCopyIsNamedByItsDayAlone) {
   for (const auto& c : cas) EXPECT_EQ(EstCopieDuJour(c.nom), c.copie) << c.nom;
 }
 
-TEST_F(Sauvegardes, TheFirstCopyOfADayHoldsTheFileAsItStandsOwnerOnly) {
+TEST_F(SauvegardesTest, TheFirstCopyOfADayHoldsTheFileAsItStandsOwnerOnly) {
   const mode_t avant = ::umask(0);
   Fichier(3);
   const auto octets = Octets(Fib());
@@ -93,7 +93,7 @@ TEST_F(Sauvegardes, TheFirstCopyOfADayHoldsTheFileAsItStandsOwnerOnly) {
   EXPECT_EQ(Octets(*demain), Octets(Fib()));
 }
 
-TEST_F(Sauvegardes, OnlyTheLastDailyCopiesAreKeptAndNothingElseIsRemoved) {
+TEST_F(SauvegardesTest, OnlyTheLastDailyCopiesAreKeptAndNothingElseIsRemoved) {
   const struct {
     int garder;
     int jours;  // copies already there, one a day of January
@@ -122,7 +122,7 @@ TEST_F(Sauvegardes, OnlyTheLastDailyCopiesAreKeptAndNothingElseIsRemoved) {
   }
 }
 
-TEST_F(Sauvegardes, ZeroMakesNoCopyAndAnAbsentFileNone) {
+TEST_F(SauvegardesTest, ZeroMakesNoCopyAndAnAbsentFileNone) {
   Fichier(1);
   EXPECT_FALSE(FaitCopieDuJour(Dir(), "2027-01-01", 0));
   EXPECT_FALSE(fs::exists(Copies()));
@@ -131,7 +131,7 @@ TEST_F(Sauvegardes, ZeroMakesNoCopyAndAnAbsentFileNone) {
   EXPECT_FALSE(fs::exists(Copies()));
 }
 
-TEST_F(Sauvegardes, AFailedCopySaysWhichCopyFailed) {
+TEST_F(SauvegardesTest, AFailedCopySaysWhichCopyFailed) {
   Fichier(1);
   EcritOctets(Copies(), 10);  // a file where the folder should be
   try {
@@ -145,7 +145,7 @@ TEST_F(Sauvegardes, AFailedCopySaysWhichCopyFailed) {
   }
 }
 
-TEST_F(Sauvegardes, TheFirstSaveOfTheDayCopiesTheFileBeforeItAndTheNextNone) {
+TEST_F(SauvegardesTest, TheFirstSaveOfTheDayCopiesTheFileBeforeItAndTheNextNone) {
   Fichier(2);
   const auto avant = Octets(Fib());
   ASSERT_TRUE(Modifie(1950).stockee);
@@ -157,7 +157,7 @@ TEST_F(Sauvegardes, TheFirstSaveOfTheDayCopiesTheFileBeforeItAndTheNextNone) {
   EXPECT_EQ(Octets(copie), avant);
 }
 
-TEST_F(Sauvegardes, AFailedCopyIsSaidOnceAndTheSavesGoOn) {
+TEST_F(SauvegardesTest, AFailedCopyIsSaidOnceAndTheSavesGoOn) {
   Fichier(2);
   std::vector<std::string> dits;
   etat.SignaleCopie = [&](const std::string& m) { dits.push_back(m); };
@@ -169,7 +169,7 @@ TEST_F(Sauvegardes, AFailedCopyIsSaidOnceAndTheSavesGoOn) {
   EXPECT_EQ(Emplacement(Octets(Fib()), 1).AnNais, 1951);
 }
 
-TEST_F(Sauvegardes, TheTrainingFileAndAZeroSettingMakeNoCopy) {
+TEST_F(SauvegardesTest, TheTrainingFileAndAZeroSettingMakeNoCopy) {
   Fichier(2);
   etat.Sauvegardes = 0;
   ASSERT_TRUE(Modifie(1950).stockee);
