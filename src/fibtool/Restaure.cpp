@@ -93,14 +93,14 @@ bool LitEntete(const fs::path& chemin, FibRec& entete, std::string& raison) {
 // "sauvegardes/FIB-AAAA-MM-JJ-HHMMSS.DAT", never a name already taken.
 fs::path NomGarde(const fs::path& sauvegardes) {
   const std::string quand = Maintenant();  // "AAAA-MM-JJ HH:MM:SS"
-  std::string tige = "FIB-";
-  tige.append(quand, 0, 10)
-      .append("-")
-      .append(quand, 11, 2)
-      .append(quand, 14, 2)
-      .append(quand, 17, 2);
+  const char* q = quand.c_str();
   for (int k = 1;; ++k) {
-    const fs::path p = sauvegardes / (tige + (k == 1 ? "" : "-" + std::to_string(k)) + ".DAT");
+    char nom[64];
+    if (k == 1)
+      std::snprintf(nom, sizeof nom, "FIB-%.10s-%.2s%.2s%.2s.DAT", q, q + 11, q + 14, q + 17);
+    else
+      std::snprintf(nom, sizeof nom, "FIB-%.10s-%.2s%.2s%.2s-%d.DAT", q, q + 11, q + 14, q + 17, k);
+    const fs::path p = sauvegardes / nom;
     if (::access(p.c_str(), F_OK) != 0) return p;
   }
 }

@@ -23,10 +23,11 @@ bool Chiffres(const std::string& s, std::size_t debut, std::size_t n) {
   return true;
 }
 
-// "AAAA-MM-JJ HH:MM:SS" from a day and "HHMMSS".
-std::string Heure(const std::string& jour, std::string hms) {
-  hms.insert(4, ":").insert(2, ":");
-  return jour + " " + hms;
+// "AAAA-MM-JJ HH:MM:SS" from a day "AAAA?MM?JJ" or "AAAAMMJJ" and "HHMMSS".
+std::string Heure(const char* a, const char* m, const char* j, const char* hms) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.4s-%.2s-%.2s %.2s:%.2s:%.2s", a, m, j, hms, hms + 2, hms + 4);
+  return t;
 }
 
 // The date a copy's name gives: "FIB-AAAA-MM-JJ[-HHMMSS].DAT" or
@@ -36,18 +37,17 @@ std::string DateDuNom(const std::string& nom) {
   const std::string tige = nom.substr(0, nom.size() - 4);
   if (tige.rfind("FIB-", 0) == 0 && Chiffres(tige, 4, 4) && tige[8] == '-' &&
       Chiffres(tige, 9, 2) && tige[11] == '-' && Chiffres(tige, 12, 2)) {
-    const std::string jour = tige.substr(4, 10);
-    if (tige.size() == 14) return jour;
+    const char* t = tige.c_str();
+    if (tige.size() == 14) return tige.substr(4, 10);
     if (tige.size() >= 21 && tige[14] == '-' && Chiffres(tige, 15, 6))
-      return Heure(jour, tige.substr(15, 6));
+      return Heure(t + 4, t + 9, t + 12, t + 15);
     return {};
   }
   const std::size_t tiret = tige.find('-');
   if (tige.rfind("FIB", 0) == 0 && tiret != std::string::npos && tige.size() == tiret + 16 &&
       Chiffres(tige, tiret + 1, 8) && tige[tiret + 9] == '-' && Chiffres(tige, tiret + 10, 6)) {
-    std::string jour = tige.substr(tiret + 1, 8);
-    jour.insert(6, "-").insert(4, "-");
-    return Heure(jour, tige.substr(tiret + 10, 6));
+    const char* t = tige.c_str() + tiret + 1;
+    return Heure(t, t + 4, t + 6, t + 9);
   }
   return {};
 }
@@ -65,8 +65,7 @@ int LanceSauvegardes(int argc, char** argv) {
   for (const fs::path& f : Sauvegardes(dossier)) {
     const std::string nom = f.filename().string();
     if (nom.size() > 8 && nom.compare(nom.size() - 8, 8, ".nouveau") == 0) continue;  // unfinished
-    std::string date = DateDuNom(nom);
-    if (date.empty()) date = "?";
+    const std::string date = DateDuNom(nom);
     std::string contenu = "illisible";
     if (const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
       unsigned char entete[FibRec::Taille192];
@@ -81,7 +80,12 @@ int LanceSauvegardes(int argc, char** argv) {
       }
       ::close(fd);
     }
-    sortie.append(nom).append("\t").append(date).append("\t").append(contenu).append("\n");
+    sortie.append(nom)
+        .append("\t")
+        .append(date.empty() ? "?" : date.c_str())
+        .append("\t")
+        .append(contenu)
+        .append("\n");
   }
   std::fwrite(sortie.data(), 1, sortie.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "kit/Reaction.h"
 #include "store/Copie.h"
 #include "store/ErreurES.h"
+#include "store/Sauvegardes.h"
 
 namespace fs = std::filesystem;
 
@@ -44,10 +45,13 @@ std::string SansDate(const std::string& nom) {
 
 // Every file under a folder with its bytes: what a command changed, and nothing more.
 using Arbre = std::map<std::string, std::vector<unsigned char>>;
+// The files of the copies and the centre change; the daily copies and the journal
+// have tests of their own.
 Arbre Lit(const fs::path& racine) {
   Arbre a;
   for (const auto& f : fs::recursive_directory_iterator(racine))
-    if (f.is_regular_file())
+    if (f.is_regular_file() && f.path().filename() != "FIB.JNL" &&
+        !EstCopieDuJour(f.path().filename().string()))
       a[SansDate(fs::relative(f.path(), racine).string())] = Octets(f.path());
   return a;
 }
@@ -456,10 +460,12 @@ namespace {
 unsigned Mode(const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()); }
 
 // The files set aside under "sauvegardes".
+// The centres kept aside (not the daily copies, which share their folder).
 std::vector<fs::path> Ranges(const fs::path& d) {
   std::vector<fs::path> v;
   if (fs::exists(d / "sauvegardes"))
-    for (const auto& f : fs::directory_iterator(d / "sauvegardes")) v.push_back(f.path());
+    for (const auto& f : fs::directory_iterator(d / "sauvegardes"))
+      if (!EstCopieDuJour(f.path().filename().string())) v.push_back(f.path());
   std::sort(v.begin(), v.end());
   return v;
 }
