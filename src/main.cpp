@@ -10,7 +10,6 @@
 #include "app/Menu1.h"
 #include "app/PremierPlan.h"
 #include "app/Verrou.h"
-#include "kit/Boites.h"
 #include "kit/Dessins.h"
 #include "kit/Lecteur.h"
 #include "kit/Style.h"
@@ -83,10 +82,6 @@ int main(int argc, char** argv) {
   if (!verrou) return 1;
   if (verrou->LectureSeule()) etat.InterditEcriture();
   const auto premierPlan = EcoutePremierPlan(etat.Repertoire);
-  etat.SignaleCopie = [](const std::string& m) {
-    BoiteAvertissement(QString::fromStdString(m) +
-                       QStringLiteral("\nLe travail continue sans la copie du jour."));
-  };
   if (!verrou->LectureSeule()) {
     try {
       // The program stopped between a journal's entry and its record last time.

@@ -161,6 +161,7 @@ int LanceRestaure(int argc, char** argv) {
                  static_cast<unsigned>(lue.NumCentre), static_cast<unsigned>(actuelle.NumCentre));
     return 2;
   }
+  bool journalisee = false;
   try {
     // The journal first, as for a save: a journal that cannot be written stops it.
     fs::path garde;
@@ -173,6 +174,7 @@ int LanceRestaure(int argc, char** argv) {
           .append("/")
           .append(garde.filename().string());
     AjouteAuJournal(dossier / NomJournal, Evenement(quoi));
+    journalisee = true;
     if (present) CopieEntiere(fib, garde);
     CopieEntiere(source, fib);
     std::printf("FIB.DAT restauré depuis %s : centre %u, %s\n", source.c_str(),
@@ -180,6 +182,13 @@ int LanceRestaure(int argc, char** argv) {
     if (present) std::printf("L'ancien FIB.DAT est gardé sous %s\n", garde.c_str());
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool restaure : %s ; FIB.DAT n'est pas remplacé\n", e.what());
+    if (journalisee) {
+      try {  // the entry says what was not done
+        AjouteAuJournal(dossier / NomJournal,
+                        Evenement("restauration non faite : " + std::string(e.what())));
+      } catch (const ErreurES&) {
+      }
+    }
     return 2;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -116,3 +116,15 @@ TEST_F(RestaureCommande, ADeletedDataFileIsBroughtBack) {
   EXPECT_EQ(Octets(Fib()), Octets(Copies() / "FIB-2027-01-03.DAT"));
   EXPECT_TRUE(Gardes().empty());
 }
+
+TEST_F(RestaureCommande, AReplacementThatFailsLeavesTheFileAndSaysSoInTheJournal) {
+  fs::create_directory(Dir() / "FIB.DAT.nouveau");  // where the new file is built
+  const auto avant = Octets(Fib());
+  const Sortie s = Restaure({"FIB-2027-01-03.DAT"});
+  EXPECT_EQ(s.code, 2);
+  EXPECT_TRUE(s.err.contains("FIB.DAT n'est pas remplacé")) << s.err.toStdString();
+  EXPECT_EQ(Octets(Fib()), avant);
+  const auto journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].quoi.rfind("restauration non faite : ", 0), 0u) << journal[1].quoi;
+}
