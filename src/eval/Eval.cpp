@@ -81,6 +81,7 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
       etat_(etat),
       ecrans_(ecrans) {
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
   SurClic(ui_->BImp, [this] { BImpClick(); });

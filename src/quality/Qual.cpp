@@ -75,6 +75,7 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
       inc_(new ListeNumeros(this)) {
   move(-1, -1);
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
 
   // The three lists, row for row: list, its numbers, item height, reaction.
   const struct {

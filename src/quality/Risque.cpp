@@ -25,6 +25,7 @@ TFRisque::TFRisque(Etat& etat, Ecrans&, QWidget* parent)
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   ui_->BitBtn2->setIcon(IconeGlyphe(Glyphe::Fleche));
   SurClic(ui_->BitBtn1, [this] { BitBtn1Click(); });
+  Echap(ui_->BitBtn1);
   SurClic(ui_->BitBtn2, [this] { BitBtn2Click(); });
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "store/ErreurES.h"
 #include "store/Etat.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +35,6 @@ struct Fd {
   }
 };
 
-void SynchroniseDossier(const fs::path& dossier) {
-  Fd d{::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (d.fd < 0 || ::fsync(d.fd) != 0) Echec();
-}
-
 }  // namespace
 
 std::string AujourdHui() { return Heure("%Y-%m-%d"); }
@@ -58,45 +55,20 @@ bool EstCopieDuJour(const std::string& nom) {
 void CopieEntiere(const fs::path& source, const fs::path& cible) {
   Fd entree{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
   if (entree.fd < 0) Echec();
-  fs::path provisoire = cible;
-  provisoire += ".nouveau";
-  ::unlink(provisoire.c_str());  // left by a copy that was cut short
-  bool installe = false;
-  struct Nettoie {
-    const fs::path& p;
-    const bool& fait;
-    ~Nettoie() {
-      if (!fait) ::unlink(p.c_str());
-    }
-  } nettoie{provisoire, installe};
-  {
-    Fd sortie{
-        ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-    if (sortie.fd < 0) Echec();
+  try {
+    FichierNeuf neuf(cible);
     char tampon[1 << 16];
     for (;;) {
       const ssize_t lu = ::read(entree.fd, tampon, sizeof tampon);
       if (lu < 0 && errno == EINTR) continue;
       if (lu < 0) Echec();
       if (lu == 0) break;
-      for (ssize_t fait = 0; fait < lu;) {
-        const ssize_t n = ::write(sortie.fd, tampon + fait, static_cast<std::size_t>(lu - fait));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          if (n == 0) errno = ENOSPC;
-          Echec();
-        }
-        fait += n;
-      }
+      neuf.Ecrit(tampon, static_cast<std::size_t>(lu));
     }
-    if (::fsync(sortie.fd) != 0) Echec();
-    const int fd = sortie.fd;
-    sortie.fd = -1;
-    if (::close(fd) != 0) Echec();
+    neuf.Installe();
+  } catch (const std::system_error& e) {
+    throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
   }
-  if (::rename(provisoire.c_str(), cible.c_str()) != 0) Echec();
-  installe = true;
-  SynchroniseDossier(cible.parent_path().empty() ? fs::path(".") : cible.parent_path());
 }
 
 fs::path PrepareSauvegardes(const fs::path& donnees) {

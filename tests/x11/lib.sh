@@ -11,9 +11,10 @@ attend_fenetre() {
   echo "$id"
 }
 
-# Waits until the window that has the focus is titled $1 (keys typed go there).
+# Waits until the window that has the focus is titled $1 (keys typed go there), for
+# $2 seconds at most (10 by default).
 attend_focus() {
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < ${2:-10} * 20; i++)); do
     [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" =~ $1 ]] && return 0
     sleep 0.05
   done
