@@ -10,28 +10,17 @@ if [[ -z "${VIGI_X11_SESSION:-}" ]]; then
   exec "$ici/session" 1366x768 "$0" "$@"
 fi
 source "$ici/lib.sh"
-donnees="$(mktemp -d)"
+travail="$(mktemp -d)"
+donnees="$travail/donnees"
+avant="$travail/avant.dat"  # FIB.DAT before the first save
 captures="${VIGI_CAPTURES:-}"  # a folder for the screenshots, when asked
-trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$donnees"' EXIT
+trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$travail"' EXIT
+mkdir "$donnees"
 fichier_fib "$donnees/FIB.DAT" 42 3
 chmod 600 "$donnees/FIB.DAT"
-cp "$donnees/FIB.DAT" "$donnees/../avant-$$.dat"
-avant="$donnees/../avant-$$.dat"
-trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$donnees" "$avant"' EXIT
+cp "$donnees/FIB.DAT" "$avant"
 
 ecran() { [[ -z "$captures" ]] || capture "$captures/$1.png"; }
-# A click at a point of the 640 x 480 design, scaled by 1.6 on this display, in the
-# window titled $1 once it is mapped.
-clique() {
-  local id
-  for ((i = 0; i < 100; i++)); do
-    id="$(attend_fenetre "$1")" &&
-      xdotool mousemove --window "$id" "$(($2 * 16 / 10))" "$(($3 * 16 / 10))" click 1 \
-        2>/dev/null && return 0
-    sleep 0.1
-  done
-  echoue "no click in \"$1\""
-}
 # Record $1 opened from the record management screen, its year of birth set to $2,
 # saved by "Menu" and "Oui".
 modifie() {
@@ -100,8 +89,7 @@ echo "$refus"
 [[ "$statut" == 2 && "$refus" == *"VIGIGLUCO est ouvert sur ce dossier de données"* ]] ||
   echoue "the restore was not refused while the program runs ($statut): $refus"
 cmp -s "$donnees/FIB.DAT" "$avant" && echoue "the saves did not reach FIB.DAT"
-cp "$donnees/FIB.DAT" "$donnees/../jour-$$.dat"
-trap 'kill "${prog:-}" 2>/dev/null || true; rm -rf "$donnees" "$avant" "$donnees/../jour-$$.dat"' EXIT
+cp "$donnees/FIB.DAT" "$travail/jour.dat"
 
 kill "$prog"
 attend_fin "$prog"
@@ -110,7 +98,7 @@ prog=
 cmp -s "$donnees/FIB.DAT" "$avant" || echoue "FIB.DAT is not the copy brought back"
 gardee="$(ls "$donnees/sauvegardes" | grep -E "^FIB-$jour-[0-9]{6}\.DAT$")" ||
   echoue "the replaced file was not kept: $(ls "$donnees/sauvegardes")"
-cmp -s "$donnees/sauvegardes/$gardee" "$donnees/../jour-$$.dat" ||
+cmp -s "$donnees/sauvegardes/$gardee" "$travail/jour.dat" ||
   echoue "the kept file is not the one replaced"
 "$FIBTOOL" sauvegardes --donnees "$donnees"
 "$FIBTOOL" journal "$donnees" | tail -n 1 | grep -q "restauration de FIB-$jour.DAT" ||
