@@ -3,7 +3,8 @@
 # from the chooser, its year of birth changed and saved, shows in `fibtool journal`
 # with its old and new values; the day's first save made one dated copy of the file
 # as it stood, a second save that day none; `fibtool restaure` is refused while the
-# program runs and brings the copy back once it has ended.
+# program runs and brings the copy back once it has ended; at the next start, a last
+# journal entry whose record does not hold its new values is marked "non enregistrée".
 set -euo pipefail
 ici="$(cd "$(dirname "$0")" && pwd)"
 if [[ -z "${VIGI_X11_SESSION:-}" ]]; then
@@ -103,4 +104,13 @@ cmp -s "$donnees/sauvegardes/$gardee" "$travail/jour.dat" ||
 "$FIBTOOL" sauvegardes --donnees "$donnees"
 "$FIBTOOL" journal "$donnees" | tail -n 1 | grep -q "restauration de FIB-$jour.DAT" ||
   echoue "the restore is not in the journal"
+
+# The program stopped between a journal's entry and its record.
+printf '%s root fiche 1 : modification\n  AnNais : 1948 → 1800\n' "$(date '+%Y-%m-%d %H:%M:%S')" \
+  >>"$donnees/FIB.JNL"
+"$VIGIGLUCO" --donnees "$donnees" &
+prog=$!
+attend_fenetre '^VIGIGLUCO$' >/dev/null
+"$FIBTOOL" journal "$donnees" | tail -n 1 | grep -qE "^[0-9-]{10} [0-9:]{8} [^ ]+ fiche 1 : non enregistrée \(entrée du " ||
+  echoue "the entry the file does not hold is not marked: $("$FIBTOOL" journal "$donnees" | tail -n 3)"
 exit 0
