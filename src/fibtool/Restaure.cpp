@@ -15,54 +15,11 @@
 #include "store/Donnees.h"
 #include "store/Journal.h"
 #include "store/Sauvegardes.h"
+#include "store/Verrou.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The data folder's lock as the program takes it (the kernel's lock on the whole
-// lock file), held while the file is replaced so that no program starts meanwhile.
-class Prise {
- public:
-  explicit Prise(const fs::path& dossier) : nom_(dossier / "VIGIGLUCO.LCK") {
-    fd_ = ::open(nom_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    while (::fcntl(fd_, F_OFD_SETLK, &l) != 0) {
-      if (errno == EINTR) continue;
-      tenu_ = errno == EAGAIN || errno == EACCES;
-      break;
-    }
-  }
-  ~Prise() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Prise(const Prise&) = delete;
-  Prise& operator=(const Prise&) = delete;
-  // Another program holds the folder.
-  bool Tenu() const { return tenu_; }
-  // Who, as its lock file says: "sur MACHINE, processus PID", or "".
-  std::string Qui() const {
-    char tampon[1024];
-    const ssize_t n = fd_ >= 0 ? ::pread(fd_, tampon, sizeof tampon, 0) : -1;
-    const std::string texte(tampon, n > 0 ? static_cast<std::size_t>(n) : 0);
-    const auto champ = [&](const std::string& cle) {
-      const std::size_t p = texte.find(cle + '=');
-      if (p == std::string::npos || (p > 0 && texte[p - 1] != '\n')) return std::string();
-      return texte.substr(p + cle.size() + 1, texte.find('\n', p) - p - cle.size() - 1);
-    };
-    const std::string machine = champ("machine"), pid = champ("pid");
-    if (machine.empty() || pid.empty()) return {};
-    return " (sur " + machine + ", processus " + pid + ")";
-  }
-
- private:
-  fs::path nom_;
-  int fd_ = -1;
-  bool tenu_ = false;
-};
 
 // The header of a data file readable as a whole, or false with the reason.
 bool LitEntete(const fs::path& chemin, FibRec& entete, std::string& raison) {
@@ -136,12 +93,17 @@ int LanceRestaure(int argc, char** argv) {
   if (!fs::exists(source, ec) && !source.has_parent_path())
     source = dossier / DossierSauvegardes / source;
 
-  const Prise prise(dossier);
-  if (prise.Tenu()) {
+  // The program's own lock, held while the file is replaced: no program starts meanwhile.
+  const PriseVerrou prise = PrendVerrou(dossier);
+  if (!prise.verrou) {
+    const Detenteur& d = prise.autre;
+    const std::string qui =
+        d.machine.empty() ? ""
+                          : " (sur " + d.machine + ", processus " + std::to_string(d.pid) + ")";
     std::fprintf(stderr,
                  "fibtool restaure : VIGIGLUCO est ouvert sur ce dossier de données%s ; "
                  "quittez-le avant de restaurer une copie\n",
-                 prise.Qui().c_str());
+                 qui.c_str());
     return 2;
   }
   FibRec lue;
