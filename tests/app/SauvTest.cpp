@@ -15,6 +15,7 @@
 #include "kit/Reaction.h"
 #include "store/Copie.h"
 #include "store/ErreurES.h"
+#include "store/Journal.h"
 #include "store/Sauvegardes.h"
 
 namespace fs = std::filesystem;
@@ -651,4 +652,30 @@ TEST_F(Sauv, AReadOnlyDataFolderRefusesTheCopyAndTheCentreChangeBeforeAnyQuestio
   Change();
   EXPECT_EQ(VuesDe(repondeur), (std::vector<VueBoite>{refus, refus}));
   EXPECT_EQ(Lit(Dir()), avant);
+}
+
+TEST_F(Sauv, ACentreChangeMakesTheDaysCopyFirstAndAddsOneJournalLine) {
+  Donnees(3, 3);
+  const auto fib = Octets(Fib());
+  Garde("FIB12.DAT", 12, 2);
+  Reponses({Non, Oui, Oui});
+  Tape("12");
+  Change();
+  EXPECT_EQ(etat.CtrCour, 12);
+  EXPECT_EQ(Octets(Dir() / "sauvegardes" / NomCopieDuJour(AujourdHui())), fib);
+  auto journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].fiche, 0);
+  EXPECT_EQ(journal[0].quoi,
+            "changement de centre : centre 12 repris (2 fiches) à la place du centre 42");
+
+  // A new centre: one more line; the day's copy stays the morning's.
+  repondeur.Efface();
+  Reponses({Oui, Oui});
+  Change();
+  journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].quoi,
+            "changement de centre : centre 12 mis de côté, FIB.DAT vide pour un nouveau centre");
+  EXPECT_EQ(Octets(Dir() / "sauvegardes" / NomCopieDuJour(AujourdHui())), fib);
 }
