@@ -3,12 +3,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 #include "store/Etat.h"
 #include "store/Journal.h"
 #include "store/Sauvegardes.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -27,13 +29,11 @@ int Systeme() { return ErreurES::CodeSysteme(errno); }
 
 // Flushes the folder of `nom`, so that a new name in it is on the disk.
 void SynchroniseDossier(const fs::path& nom) {
-  const fs::path dossier = nom.has_parent_path() ? nom.parent_path() : fs::path(".");
-  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw ErreurES(Systeme());
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  const int e = errno;
-  ::close(fd);
-  if (!ok) throw ErreurES(ErreurES::CodeSysteme(e));
+  try {
+    FichierNeuf::SynchroniseDossier(DossierDe(nom));
+  } catch (const std::system_error& e) {
+    throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
+  }
 }
 
 }  // namespace
