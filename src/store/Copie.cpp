@@ -12,6 +12,7 @@
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
+#include "store/Sauvegardes.h"
 #include "store/Neuf.h"
 
 namespace fs = std::filesystem;
@@ -237,12 +238,14 @@ BilanCopie MetDeCote(Etat& e) {
 
 void NouveauFib(Etat& e) {
   e.CurFib = Initial();
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.Copies.CreeFib(e.Chemin("FIB.DAT"), e.CurFib);
 }
 
 void ReprendCentre(Etat& e, const std::string& numero) {
   if (!NumeroCentreValide(numero)) throw ErreurES(103);
   Source garde(e, "FIB" + numero + ".DAT");
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"), "FIB" + numero + ".DAT");
   garde.Ferme();
 }
