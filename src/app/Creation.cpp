@@ -17,8 +17,15 @@
 #include "quality/Objectif.h"
 #include "quality/Qual.h"
 #include "quality/Risque.h"
+#include "kit/Boites.h"
+#include "store/Etat.h"
 
 void Ecrans::Cree(Etat& e) {
+  // A day's copy that fails is said, and the write goes on.
+  e.SignaleCopie = [](const std::string& m) {
+    BoiteAvertissement(QString::fromStdString(m) +
+                       QStringLiteral("\nLe travail continue sans la copie du jour."));
+  };
   int n = 0;
   auto cree = [&](auto*& ecran) {
     using T = std::remove_pointer_t<std::remove_reference_t<decltype(ecran)>>;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
+#include "store/Sauvegardes.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -24,119 +28,86 @@ bool Copieur::PanneEnAttente() const {
          panne_.ouverture > 0 || panne_.relecture > 0;
 }
 
-// A file being built beside its name; it takes the name only through Installe().
-// Until then the file of that name is untouched, and the new one is removed on
-// every way out.
+// A copy being built beside its name (FichierNeuf, read back before it takes the
+// name), its steps failed by the fault hook and its failures told as I/O codes.
 class Copieur::Neuf {
  public:
-  Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom), provisoire_(nom) {
-    provisoire_ += ".nouveau";
+  Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom) {
     if (c_.lectureSeule_) throw ErreurES(ErreurES::LectureSeule);
-    if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
-    ::unlink(provisoire_.c_str());  // left by a copy that was cut short
-    fd_ = ::open(provisoire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) throw ErreurES(103);
+    try {
+      f_.emplace(nom, Pannes(), FichierNeuf::Controle::Relecture);
+    } catch (const std::system_error&) {
+      throw ErreurES(103);
+    }
   }
-  ~Neuf() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!installe_) ::unlink(provisoire_.c_str());
-  }
-  Neuf(const Neuf&) = delete;
-  Neuf& operator=(const Neuf&) = delete;
 
   void Ecrit(const FibRec& r) {
-    if (c_.Tombe(&Panne::ecriture)) throw ErreurES(c_.panne_.code);
     const FibRec::Octets o = r.EnOctets();
-    tampon_.insert(tampon_.end(), o.begin(), o.end());
-    ecrit_.insert(ecrit_.end(), o.begin(), o.end());
-    if (tampon_.size() >= Bloc) Vide();
+    EnCodes([&] { f_->Ecrit(o.data(), o.size()); });
   }
 
-  // Flushes the file, reads it back from the disk, sets the earlier file aside
-  // when asked, renames the new one into place, then flushes its folder so that
-  // the new name itself is on the disk.
+  // With `range`, the earlier file of the name is set aside just before the rename.
   void Installe(Rangement* range) {
-    Vide();
-    Appel(&Panne::synchro, [&] { return ::fsync(fd_) == 0; });
-    // What the disk gives back, not what the cache kept of the writes.
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw ErreurES(ErreurES::CodeSysteme(errno));
-    Relit();
-    if (range) Range(*range);
-    Appel(&Panne::renommage, [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
-    installe_ = true;
-    SynchroniseDossier();
+    EnCodes([&] {
+      f_->Installe([&] {
+        if (range) Range(*range);
+      });
+    });
   }
 
  private:
-  static constexpr std::size_t Bloc = 512 * FibRec::Taille192;
+  using Etape = FichierNeuf::Etape;
 
-  // A system call, unless the hook fails it first; a failure is an I/O error.
-  template <class F>
-  void Appel(int Panne::*genre, F&& appel) {
-    if (c_.Tombe(genre)) throw ErreurES(c_.panne_.code);
-    if (!appel()) throw ErreurES(ErreurES::CodeSysteme(errno));
-  }
-
-  void Vide() {
-    std::size_t fait = 0;
-    while (fait < tampon_.size()) {
-      const ssize_t n = ::write(fd_, tampon_.data() + fait, tampon_.size() - fait);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw ErreurES(n < 0 ? ErreurES::CodeSysteme(errno) : 101);
-      fait += static_cast<std::size_t>(n);
-    }
-    tampon_.clear();
-  }
-
-  // All of a file's bytes (at most `plafond`), or nothing with errno set.
-  static bool LitTout(const fs::path& nom, std::vector<unsigned char>& o, std::size_t plafond) {
-    o.clear();
-    const int fd = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    o.resize(plafond);
-    std::size_t lu = 0;
-    while (lu < plafond) {
-      const ssize_t n = ::read(fd, o.data() + lu, plafond - lu);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        const int e = errno;
-        ::close(fd);
-        errno = e;
-        return false;
+  // The fault hook: each step fails as its counter of Panne says.
+  FichierNeuf::Crochet Pannes() {
+    return [this](Etape e) {
+      switch (e) {
+        case Etape::Creation:
+          if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
+          return;
+        case Etape::Relecture:
+          if (c_.Tombe(&Panne::relecture)) throw Differente();
+          return;
+        case Etape::Ecriture: return Tombe(&Panne::ecriture);
+        case Etape::Synchro: return Tombe(&Panne::synchro);
+        case Etape::Renommage: return Tombe(&Panne::renommage);
+        case Etape::Ouverture: return Tombe(&Panne::ouverture);
       }
-      if (n == 0) break;
-      lu += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    o.resize(lu);
-    return true;
+    };
+  }
+  void Tombe(int Panne::*genre) {
+    if (c_.Tombe(genre)) throw ErreurES(c_.panne_.code);
   }
 
-  void Relit() {
-    std::vector<unsigned char> lu;
-    if (!LitTout(provisoire_, lu, ecrit_.size() + 1)) throw ErreurES(ErreurES::CodeSysteme(errno));
-    if (lu != ecrit_ || c_.Tombe(&Panne::relecture))
-      throw ErreurES(ErreurES::Relecture,
-                     "La copie " + nom_.filename().string() + " relue dans « " +
-                         Dossier().string() +
-                         " » diffère de ce qui a été écrit : elle est retirée, la copie "
-                         "précédente reste en place");
+  // A system call that fails is an I/O error.
+  template <class F>
+  void EnCodes(F&& pas) {
+    try {
+      pas();
+    } catch (const std::system_error& e) {
+      throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
+    } catch (const FichierNeuf::Difference&) {
+      throw Differente();
+    }
+  }
+
+  ErreurES Differente() const {
+    return ErreurES(ErreurES::Relecture,
+                    "La copie " + nom_.filename().string() + " relue dans « " + Dossier().string() +
+                        " » diffère de ce qui a été écrit : elle est retirée, la copie "
+                        "précédente reste en place");
   }
 
   // The earlier file of the name, when it holds records that are not the ones
   // about to be written, copied into "sauvegardes" under a name never used yet.
   void Range(Rangement& range) {
     std::vector<unsigned char> ancien;
-    if (!LitTout(nom_, ancien, static_cast<std::size_t>(1) << 26)) {
+    if (!LitDuDisque(nom_, ancien, static_cast<std::size_t>(1) << 26)) {
       // Nothing there, or a link planted at the name, which the rename replaces.
       if (errno == ENOENT || errno == ELOOP) return;
       throw ErreurES(ErreurES::CodeSysteme(errno));
     }
-    if (ancien.size() <= FibRec::Taille192 || ancien == ecrit_) return;
+    if (ancien.size() <= FibRec::Taille192 || ancien == f_->Ecrits()) return;
     const fs::path dossier = Dossier() / "sauvegardes";
     if (::mkdir(dossier.c_str(), 0700) == 0) {
       ::chmod(dossier.c_str(), 0700);
@@ -152,8 +123,9 @@ class Copieur::Neuf {
     std::strftime(date, sizeof date, "-%Y%m%d-%H%M%S", &tm);
     const std::string base = nom_.stem().string() + date;
     for (int n = 1;; ++n) {
-      const fs::path cible =
-          dossier / (base + (n > 1 ? "-" + std::to_string(n) : "") + nom_.extension().string());
+      std::string nom = base;
+      if (n > 1) nom.append("-").append(std::to_string(n));
+      const fs::path cible = dossier / nom.append(nom_.extension().string());
       const int fd =
           ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd < 0 && errno == EEXIST && n < 1000) continue;
@@ -179,38 +151,18 @@ class Copieur::Neuf {
         ::unlink(cible.c_str());
         throw ErreurES(code);
       }
-      Synchronise(dossier);
+      FichierNeuf::SynchroniseDossier(dossier, Pannes());
       range.chemin = cible;
       range.fiches = FibRec::DeOctets(ancien.data()).NumFib;
       return;
     }
   }
 
-  fs::path Dossier() const { return nom_.has_parent_path() ? nom_.parent_path() : fs::path("."); }
-
-  void SynchroniseDossier() { Synchronise(Dossier()); }
-
-  void Synchronise(const fs::path& dossier) {
-    int fd = -1;
-    Appel(&Panne::ouverture, [&] {
-      fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      return fd >= 0;
-    });
-    struct Fermeture {
-      int fd;
-      ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
-    // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-    Appel(&Panne::synchro, [&] { return ::fsync(fd) == 0 || errno == EINVAL; });
-  }
+  fs::path Dossier() const { return DossierDe(nom_); }
 
   Copieur& c_;
   fs::path nom_;
-  fs::path provisoire_;
-  int fd_ = -1;
-  bool installe_ = false;
-  std::vector<unsigned char> tampon_;
-  std::vector<unsigned char> ecrit_;  // every byte written, for the read-back
+  std::optional<FichierNeuf> f_;
 };
 
 long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
@@ -286,12 +238,14 @@ BilanCopie MetDeCote(Etat& e) {
 
 void NouveauFib(Etat& e) {
   e.CurFib = Initial();
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.Copies.CreeFib(e.Chemin("FIB.DAT"), e.CurFib);
 }
 
 void ReprendCentre(Etat& e, const std::string& numero) {
   if (!NumeroCentreValide(numero)) throw ErreurES(103);
   Source garde(e, "FIB" + numero + ".DAT");
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"), "FIB" + numero + ".DAT");
   garde.Ferme();
 }

@@ -11,10 +11,20 @@ namespace {
 constexpr std::size_t Bloc = 96 * 1024;
 
 [[noreturn]] void Echec(int e) { throw std::system_error(e, std::generic_category()); }
+
+// A system call, unless the hook fails it first.
+template <class F>
+void Appel(const FichierNeuf::Crochet& crochet, FichierNeuf::Etape e, F&& appel) {
+  if (crochet) crochet(e);
+  if (!appel()) Echec(errno);
+}
 }  // namespace
 
-FichierNeuf::FichierNeuf(const fs::path& nom, Crochet crochet)
-    : nom_(nom), provisoire_(nom), crochet_(std::move(crochet)) {
+FichierNeuf::FichierNeuf(const fs::path& nom, Crochet crochet, Controle controle)
+    : nom_(nom),
+      provisoire_(nom),
+      crochet_(std::move(crochet)),
+      relecture_(controle == Controle::Relecture) {
   provisoire_ += ".nouveau";
   Avant(Etape::Creation);
   ::unlink(provisoire_.c_str());  // left by a write that was cut short
@@ -27,16 +37,11 @@ FichierNeuf::~FichierNeuf() {
   if (!installe_) ::unlink(provisoire_.c_str());
 }
 
-template <class F>
-void FichierNeuf::Appel(Etape e, F&& appel) {
-  Avant(e);
-  if (!appel()) Echec(errno);
-}
-
 void FichierNeuf::Ecrit(const void* octets, std::size_t n) {
   Avant(Etape::Ecriture);
   const auto* o = static_cast<const unsigned char*>(octets);
   tampon_.insert(tampon_.end(), o, o + n);
+  if (relecture_) ecrits_.insert(ecrits_.end(), o, o + n);
   if (tampon_.size() >= Bloc) Vide();
 }
 
@@ -51,21 +56,33 @@ void FichierNeuf::Vide() {
   tampon_.clear();
 }
 
-void FichierNeuf::Installe() {
+void FichierNeuf::Installe(const std::function<void()>& avantRenommage) {
   Vide();
-  Appel(Etape::Synchro, [&] { return ::fsync(fd_) == 0; });
+  Appel(crochet_, Etape::Synchro, [&] { return ::fsync(fd_) == 0; });
+  // What the disk gives back, not what the cache kept of the writes.
+  if (relecture_) ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Echec(errno);
-  Appel(Etape::Renommage, [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
+  if (relecture_) Relit();
+  if (avantRenommage) avantRenommage();
+  Appel(crochet_, Etape::Renommage,
+        [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
   installe_ = true;
-  SynchroniseDossier();
+  SynchroniseDossier(DossierDe(nom_), crochet_);
 }
 
-void FichierNeuf::SynchroniseDossier() {
-  const fs::path dossier = nom_.has_parent_path() ? nom_.parent_path() : fs::path(".");
+void FichierNeuf::Relit() {
+  Avant(Etape::Relecture);
+  std::vector<unsigned char> lu;
+  // One byte more than was written, so that a longer file shows.
+  if (!LitDuDisque(provisoire_, lu, ecrits_.size() + 1)) Echec(errno);
+  if (lu != ecrits_) throw Difference();
+}
+
+void FichierNeuf::SynchroniseDossier(const fs::path& dossier, const Crochet& crochet) {
   int fd = -1;
-  Appel(Etape::Ouverture, [&] {
+  Appel(crochet, Etape::Ouverture, [&] {
     fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return fd >= 0;
   });
@@ -74,5 +91,29 @@ void FichierNeuf::SynchroniseDossier() {
     ~Fermeture() { ::close(fd); }
   } fermeture{fd};
   // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-  Appel(Etape::Synchro, [&] { return ::fsync(fd) == 0 || errno == EINVAL; });
+  Appel(crochet, Etape::Synchro, [&] { return ::fsync(fd) == 0 || errno == EINVAL; });
+}
+
+bool LitDuDisque(const fs::path& nom, std::vector<unsigned char>& o, std::size_t plafond) {
+  o.clear();
+  const int fd = ::open(nom.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  o.resize(plafond);
+  std::size_t lu = 0;
+  while (lu < plafond) {
+    const ssize_t n = ::read(fd, o.data() + lu, plafond - lu);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      return false;
+    }
+    if (n == 0) break;
+    lu += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  o.resize(lu);
+  return true;
 }
