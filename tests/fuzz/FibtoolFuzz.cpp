@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   const std::string fichier = (fuzz::Dossier() / "FIB.DAT").string();
   const std::string classeur = (fuzz::Dossier() / "fiches.xlsx").string();
   fuzz::Ecrit(fichier, d, n);
-  const bool donnees = n >= 192 && n % 192 == 0 && long(d[4] | d[5] << 8) <= long(n / 192) - 1;
+  // A data file: a header, and every record it counts in a whole slot; bytes past
+  // them belong to no record.
+  const bool donnees = n >= 192 && long(d[4] | d[5] << 8) <= long(n / 192) - 1;
   // A pool takes files of identified centres only, one file per centre.
   const unsigned centre = n >= 4 ? d[2] | d[3] << 8 : 0;
   const bool groupe = donnees && centre != 0;
