@@ -53,7 +53,7 @@ bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decom
   if (!f.Ouvre(chemin)) return false;
   d = Decompte(ParamsDe(p.typeEval, p.anCour, f.Entete()));
   try {
-    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
+    d.AjouteFichier(f.Porte());
   } catch (const ErreurES& e) {
     std::fprintf(stderr, "fibtool : %s : %s\n", chemin.string().c_str(), e.what());
     return false;

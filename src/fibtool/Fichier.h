@@ -23,6 +23,8 @@ class FichierFiches {
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.
   const FibRec& Lit(long n);
+  // The front door of the open file.
+  Donnees& Porte() { return *donnees_; }
   // Writes r into slot n. A write drops the read-ahead: read first, then write.
   void Ecrit(long n, const FibRec& r);
   // Puts what was written on the disk, then closes the file.
