@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   const auto verrou = VerrouDonnees(etat.Repertoire);
   if (!verrou) return 1;
   Ecrans ecrans;
-  ecrans.Cree(etat);
+  ecrans.CreeAccueil(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);
-  ecrans.TMenu1->show();
+  ecrans.MontreAccueil();
   return app.exec();
 }
