@@ -1,6 +1,6 @@
 // Creates the 36 screens: above them all, while their registry lives below them.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -140,7 +140,6 @@ class Suite : public QObject {
   void Termine() {
     if (e_.Complets()) return;
     qApp->removeEventFilter(this);
-    QGuiApplication::sync();  // the painted start screen on the display first
     e_.CreeSuite();
     deleteLater();
   }
