@@ -9,6 +9,7 @@
 #include "app/Menu1.h"
 #include "app/Verrou.h"
 #include "kit/Dessins.h"
+#include "kit/Lecteur.h"
 #include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/Etat.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
       QStringLiteral("DOSSIER"));
   const QCommandLineOption lecteurA(
       QStringLiteral("lecteur-a"),
-      QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : A)."),
+      QStringLiteral("Dossier du disque amovible, en lieu du lecteur A: (par défaut : le seul "
+                     "disque amovible monté sous /media/$USER ou /run/media/$USER)."),
       QStringLiteral("DOSSIER"));
   // Read before the display opens: --help and --version need none.
   if (const auto fin = LitLigneDeCommande(options, {donnees, lecteurA}, argc, argv)) return *fin;
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     // The user's own data folder, which the desktop entry asks for.
     if (dossier == QLatin1String("@utilisateur"))
       dossier = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(dossier)) {
+    if (!CreeDossierDonnees(dossier.toStdString())) {
       std::fprintf(stderr, "vigigluco : le dossier de données « %s » ne peut être créé\n",
                    qPrintable(dossier));
       return 1;
@@ -48,8 +50,10 @@ int main(int argc, char** argv) {
     etat.Repertoire = dossier.toStdString();
   }
   if (options.isSet(lecteurA)) etat.LecteurA = options.value(lecteurA).toStdString();
+  etat.Amovibles = RacinesAmovibles();
   const auto verrou = VerrouDonnees(etat.Repertoire);
   if (!verrou) return 1;
+  if (verrou->LectureSeule()) etat.InterditEcriture();
   Ecrans ecrans;
   ecrans.CreeAccueil(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);

@@ -2,6 +2,9 @@
 #include "store/Donnees.h"
 
 #include <QListView>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "kit/Couleurs.h"
 #include "kit/Systeme.h"
@@ -76,4 +79,31 @@ void Banc::PrepareIdentifie(const FibRec& entete, const std::vector<FibRec>& fic
   Prepare(entete, fiches);
   etat.CurFib = entete;
   for (float FibRec::*s : SlotsUnites) etat.CurFib.*s = -1.0f;
+}
+
+namespace {
+constexpr uid_t Ordinaire = 65534;  // nobody
+}
+
+int EnUtilisateur(const std::function<int()>& f) {
+  const pid_t enfant = ::fork();
+  if (enfant < 0) return -1;
+  if (enfant == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(Ordinaire, Ordinaire, Ordinaire) != 0 ||
+         ::setresuid(Ordinaire, Ordinaire, Ordinaire) != 0))
+      ::_exit(120);
+    ::_exit(f());
+  }
+  int statut = 0;
+  if (::waitpid(enfant, &statut, 0) != enfant || !WIFEXITED(statut)) return -1;
+  return WEXITSTATUS(statut);
+}
+
+void Cede(const std::filesystem::path& p) {
+  if (::geteuid() != 0) return;
+  if (::lchown(p.c_str(), Ordinaire, Ordinaire) != 0) return;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(p)))
+    for (const auto& f : std::filesystem::recursive_directory_iterator(p))
+      if (::lchown(f.path().c_str(), Ordinaire, Ordinaire) != 0) return;
 }

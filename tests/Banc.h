@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
@@ -74,6 +75,12 @@ template <class T>
 T* Trouve(const QObject* ecran, NomDe<T> n) {
   return Trouve<T>(ecran, n.nom);
 }
+
+// Runs `f` in a child process as an ordinary user (root passes every file mode, so
+// a read-only file or folder is tried as a user meets it); gives the child's exit
+// status, f's result. Cede() hands a folder and all it holds to that user first.
+int EnUtilisateur(const std::function<int()>& f);
+void Cede(const std::filesystem::path& p);
 
 // Only the store and a temporary directory.
 class BancFichier : public ::testing::Test {

@@ -50,7 +50,7 @@ void TTMenu2::Button6Click() {
     }
   } retour{this};
   {
-    Donnees fichier(etat_);
+    Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
     if (fichier.Ouvert()) {  // a training file that does not open is not reported
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;

@@ -13,6 +13,7 @@
 #include "kit/Boites.h"
 #include "kit/Couleurs.h"
 #include "kit/Dessins.h"
+#include "kit/Grille.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
@@ -26,7 +27,18 @@ TTMenu3::TTMenu3(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
   Peint(ui_->Label2, Surbrillance());
   FormeGrilleMenu(ui_->SUni);
+  Immobile(ui_->SUni);
+  // The identity and the count are only shown: nothing typed there is read, and
+  // Tab goes from command to command.
+  for (QLineEdit* e : {ui_->EReg, ui_->EDep, ui_->Ectr, ui_->Efib, ui_->ESpe}) {
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+  }
+  // The region and structure boxes have no caption beside them: their dialogs' names.
+  ui_->EReg->setAccessibleName(QStringLiteral("Région"));
+  ui_->ESpe->setAccessibleName(QStringLiteral("Structure de soins"));
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
   ui_->BModif->setIcon(IconeGlyphe(Glyphe::Fleche));
   ui_->BCrea->setIcon(IconeGlyphe(Glyphe::Fleche));
   SurClics(this, {{ui_->BCrea, &TTMenu3::BCreaClick},
@@ -80,7 +92,7 @@ void TTMenu3::BCreaClick() {
 
   // The new record is the header with today's date and no unit codes.
   {
-    Donnees fichier(etat_);
+    Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = cur.NumCentre;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include "ecrans/Ecrans.h"
 #include "kit/Couleurs.h"
@@ -31,6 +32,9 @@ template <class Forme>
 Info<Forme>::Info(Etat& etat, Ecrans&, QWidget* parent)
     : Formulaire<Forme>(parent, {.degrade = &etat.FondDegrade, .place = true}) {
   this->Ferme(Retour(*this->ui_));
+  // Tab goes from the texts on to "Retour", which Escape also presses.
+  this->Echap(Retour(*this->ui_));
+  for (QPlainTextEdit* m : {this->ui_->Memo1, this->ui_->Memo2}) m->setTabChangesFocus(true);
 }
 
 template <class Forme>

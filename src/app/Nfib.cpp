@@ -72,6 +72,9 @@ TNfibDlg::TNfibDlg(Etat& etat, Ecrans&, QWidget* parent)
   l->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A double click on a line is the OK button's.
   Relie(l, &QAbstractItemView::doubleClicked, [this] { ui_->OKBtn->click(); });
+  // The bounds of the scroll bar have no caption beside them.
+  ui_->Edit1->setAccessibleName(QStringLiteral("Plus petit numéro de fiche"));
+  ui_->Edit2->setAccessibleName(QStringLiteral("Plus grand numéro de fiche"));
 }
 
 TNfibDlg::~TNfibDlg() = default;

@@ -5,9 +5,11 @@
 #include "ecrans/Ecrans.h"
 #include "app/Nctr.h"
 #include "kit/Boites.h"
+#include "kit/Lecteur.h"
 #include "kit/Modal.h"
 #include "kit/Reaction.h"
 #include "store/Copie.h"
+#include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "ui_TFSauv.h"
 
@@ -19,7 +21,45 @@ bool Confirme(const QString& question) { return Oui(Genre::Confirmation, questio
 bool GardeLeCentreCourant() {
   return Oui(Genre::Avertissement, QStringLiteral("Sauvegarde des FIB du centre courant ?"));
 }
+
+QString Chemin(const std::filesystem::path& p) {
+  return QString::fromStdString(std::filesystem::absolute(p).lexically_normal().string());
+}
+QString Fiches(long n) {
+  return n > 1 ? QStringLiteral("%1 fiches").arg(n) : QStringLiteral("%1 fiche").arg(n);
+}
+
+// Where an earlier file of a copy's name went, when it was set aside.
+QString Range(const BilanCopie& b) {
+  if (b.ancien.chemin.empty()) return {};
+  return QStringLiteral("\nL'ancien %1 du dossier de données (%2) est gardé dans %3")
+      .arg(QString::fromStdString(b.nom), Fiches(b.ancien.fiches), Chemin(b.ancien.chemin));
+}
+
+// Nothing is written in a read-only data folder: told before any question.
+void RefuseSiLectureSeule(const Etat& e) {
+  if (e.Copies.EcritureInterdite()) throw ErreurES(ErreurES::LectureSeule);
+}
 }  // namespace
+
+std::optional<std::filesystem::path> TFSauv::Lecteur() const {
+  if (!etat_.LecteurA.empty()) return etat_.LecteurA;
+  const auto supports = SupportsMontes(etat_.Amovibles);
+  if (supports.size() == 1) return supports.front();
+  if (supports.empty()) {
+    BoiteAvertissement(QStringLiteral(
+        "Aucun disque amovible n'est branché : branchez une clé USB ou un disque, ou démarrez "
+        "VIGIGLUCO avec --lecteur-a DOSSIER pour copier dans un dossier de votre choix"));
+  } else {
+    QStringList noms;
+    for (const auto& s : supports) noms << Chemin(s);
+    BoiteAvertissement(
+        QStringLiteral("Plusieurs disques amovibles sont branchés (%1) : n'en laissez qu'un, ou "
+                       "démarrez VIGIGLUCO avec --lecteur-a DOSSIER")
+            .arg(noms.join(QStringLiteral(", "))));
+  }
+  return std::nullopt;
+}
 
 TFSauv::TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent)
     : Formulaire(parent, {.degrade = &etat.FondDegrade}), etat_(etat), ecrans_(ecrans) {
@@ -32,31 +72,61 @@ TFSauv::TFSauv(Etat& etat, Ecrans& ecrans, QWidget* parent)
 TFSauv::~TFSauv() = default;
 
 void TFSauv::BEdyClick() {
+  RefuseSiLectureSeule(etat_);
   if (!Confirme(QStringLiteral("Sauvegarde des FIB du centre sur disquette ?"))) return;
-  if (Confirme(QStringLiteral("Placez la disquette formatée dans le lecteur ?")))
-    SauveDisquette(etat_);
-  BoiteMessage(QStringLiteral("Reprenez la disquette contenant FIBctr.DAT"));
+  QString fait;
+  if (Confirme(QStringLiteral("Placez la disquette formatée dans le lecteur ?"))) {
+    const auto lecteur = Lecteur();
+    if (!lecteur) return;
+    const BilanCopie b = SauveDisquette(etat_, *lecteur);
+    fait = QStringLiteral("\n%1 : %2, %3 sur %4 et dans le dossier de données %5")
+               .arg(QString::fromStdString(b.nom), Fiches(b.fiches),
+                    b.fiches > 1 ? QStringLiteral("copiées") : QStringLiteral("copiée"),
+                    Chemin(*lecteur), Chemin(etat_.Repertoire)) +
+           Range(b);
+  }
+  BoiteMessage(QStringLiteral("Reprenez la disquette contenant FIBctr.DAT") + fait);
+}
+
+// Where the centre kept aside went, for the closing box.
+static QString Garde(const Etat& e, const std::optional<BilanCopie>& b) {
+  if (!b) return {};
+  return QStringLiteral("\nLe centre précédent est gardé dans %1 (%2)")
+             .arg(Chemin(e.Chemin(b->nom)), Fiches(b->fiches)) +
+         Range(*b);
 }
 
 void TFSauv::BLdyClick() {
+  RefuseSiLectureSeule(etat_);
+  std::optional<BilanCopie> garde;
   if (Confirme(QStringLiteral("Préparation de la saisie d'un nouveau centre ?"))) {
     if (!GardeLeCentreCourant()) return;
-    MetDeCote(etat_);
+    garde = MetDeCote(etat_);
     NouveauFib(etat_);
+    BoiteInformation(QStringLiteral("Nouveau centre : FIB.DAT ne contient aucune fiche, le centre "
+                                    "sera identifié à la prochaine saisie") +
+                     Garde(etat_, garde));
     return;
   }
   if (!Confirme(QStringLiteral("Reprise des FIB's d'un centre existant ?"))) return;
-  if (GardeLeCentreCourant()) MetDeCote(etat_);
+  if (GardeLeCentreCourant()) garde = MetDeCote(etat_);
   TNctrDlg* dialogue = ecrans_.NctrDlg;
   dialogue->VideNumero();
-  const uint16_t garde = etat_.CtrCour;
+  const uint16_t avant = etat_.CtrCour;
   etat_.CtrCour = 0;
   Modal(dialogue);
   if (etat_.CtrCour == 0) {  // no number given
-    etat_.CtrCour = garde;
+    etat_.CtrCour = avant;
+    if (garde)
+      BoiteInformation(QStringLiteral("Aucun centre repris : FIB.DAT reste tel quel") +
+                       Garde(etat_, garde));
     return;
   }
   ReprendCentre(etat_, dialogue->Numero().toStdString());
+  BoiteInformation(QStringLiteral("Centre %1 repris : FIB.DAT contient %2")
+                       .arg(etat_.CtrCour)
+                       .arg(Fiches(etat_.FibCour)) +
+                   Garde(etat_, garde));
 }
 
 void TFSauv::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -2,6 +2,9 @@
 // The exchange screen: the copy of the data file for the removable disk, and (by a
 // double click on the screen's background) the change of centre.
 
+#include <filesystem>
+#include <optional>
+
 #include "kit/Ecran.h"
 
 namespace Ui {
@@ -24,6 +27,9 @@ class TFSauv : public Formulaire<Ui::TFSauv> {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  // The folder of drive A:: the one given at start-up, else the one removable
+  // medium mounted for the user; none (after a box saying what to do) otherwise.
+  std::optional<std::filesystem::path> Lecteur() const;
   Etat& etat_;
   Ecrans& ecrans_;
 };

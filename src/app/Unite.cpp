@@ -1,6 +1,7 @@
 #include "app/Unite.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <initializer_list>
@@ -77,7 +78,13 @@ TFUnite::TFUnite(Etat& etat, Ecrans&, QWidget* parent)
   Forme(ui_->SUni, {96, 78, 57, 57, 57, 57, 57}, 24, Couleur::CelluleFixe);
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Porte));
   ui_->SUni->viewport()->installEventFilter(this);
+  // From the keyboard: the arrows move in the grid, Space or Enter takes the cell
+  // as a click does, Tab goes on to the buttons, Escape presses the closing one.
+  ui_->SUni->installEventFilter(this);
+  ui_->SUni->setTabKeyNavigation(false);
+  ui_->SUni->setCurrentCell(1, 3, QItemSelectionModel::NoUpdate);  // the first unit
   SurClic(ui_->BitBtn1, [this] { reject(); });
+  Echap(ui_->BitBtn1);
   SurClic(ui_->Button1, [this] { Button1Click(); });
 }
 
@@ -101,6 +108,16 @@ bool TFUnite::eventFilter(QObject* objet, QEvent* e) {
   if (objet == ui_->SUni->viewport() && e->type() == QEvent::MouseButtonRelease) {
     const QModelIndex i = ui_->SUni->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
     if (i.isValid()) Rapporte([&] { SUniMouseUp(i.column(), i.row()); });
+  }
+  if (objet == ui_->SUni && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool choix =
+        k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (choix && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      const QModelIndex i = ui_->SUni->currentIndex();
+      if (i.isValid()) Rapporte([&] { SUniMouseUp(i.column(), i.row()); });
+      return true;
+    }
   }
   return Ecran::eventFilter(objet, e);
 }

@@ -24,7 +24,10 @@ Aide<Forme>::Aide(Etat&, Ecrans&, QWidget* parent)
     : Formulaire<Forme>(parent, {.bordure = Ecran::Bordure::Aucune, .place = true}) {
   // A thin margin, as the boxes were drawn with, so that the whole text shows.
   this->ui_->Memo1->document()->setDocumentMargin(1);
+  // Tab goes on to "Retour", which Escape also presses.
+  this->ui_->Memo1->setTabChangesFocus(true);
   SurClic(this->ui_->Button1, [this] { Button1Click(); });
+  this->Echap(this->ui_->Button1);
 }
 
 template <class Forme>

@@ -1,6 +1,7 @@
 #include "entry/Bandes.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "ecrans/Ecrans.h"
@@ -31,6 +32,19 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
     Eleve(etat.CurFib.EtatFib, k.eleve);
   }
   if (c.echec) throw *c.echec;
+}
+
+void VersLaBoite(const ErreurConv& e, const std::vector<QLineEdit*>& boites,
+                 const std::function<void(QLineEdit*)>& montre) {
+  for (QLineEdit* b : boites)
+    if (b->text() == e.Texte()) throw ErreurBoite(e, [montre, b] { montre(b); });
+  throw;
+}
+
+bool Parmi(const QWidget* boite, std::span<const char* const> noms) {
+  for (const char* n : noms)
+    if (boite->objectName() == QLatin1String(n)) return true;
+  return false;
 }
 
 void MontreConstatsSaisie(Etat& etat, Ecrans& ecrans) {

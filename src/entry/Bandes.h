@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,16 @@ class QWidget;
 // by `coche` with no reaction run. A conversion failure is thrown last.
 void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
                       const std::function<void(uint8_t FibRec::*)>& coche);
+
+// A conversion failure of a page's check, thrown on so that its report ends in the
+// box that failed: the first of `boites` (the page's whole-number boxes, in the
+// checks' order) that holds the text that failed, shown by `montre`. Without such a
+// box the failure goes on as it came. Called from the handler that caught it.
+[[noreturn]] void VersLaBoite(const ErreurConv& e, const std::vector<QLineEdit*>& boites,
+                              const std::function<void(QLineEdit*)>& montre);
+
+// True when the box is one of the named ones.
+bool Parmi(const QWidget* boite, std::span<const char* const> noms);
 
 struct Ecrans;
 // F2 on either page: the findings of the record being typed (both pages' boxes as

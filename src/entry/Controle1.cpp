@@ -10,8 +10,11 @@
 
 #include <QLineEdit>
 
+#include "ecrans/Ecrans.h"
 #include "entry/Bandes.h"
 #include "entry/Saisie1.h"
+#include "entry/Saisie2.h"
+#include "kit/Reaction.h"
 #include "regles/Controles.h"
 #include "store/Etat.h"
 #include "ui_TFIB1.h"
@@ -19,8 +22,17 @@
 Textes1 TFIB1::Textes() const { return TextesDes(boites_); }
 
 void TFIB1::Signale(Panneau* bande, const Constats& c) {
-  AppliqueConstats(etat_, bande, c,
-                   [this](uint8_t FibRec::*champ) { Familles::MontreChamp(*this, champ); });
+  try {
+    AppliqueConstats(etat_, bande, c,
+                     [this](uint8_t FibRec::*champ) { Familles::MontreChamp(*this, champ); });
+  } catch (const ErreurConv& e) {
+    VersLaBoite(e, entieres_, [this](QLineEdit* b) { MontreBoite(b); });
+  }
+}
+
+void TFIB1::MontreBoite(QLineEdit* boite) {
+  if (ecrans_.FIB2->isVisible()) ecrans_.FIB2->hide();
+  VaA(boite);
 }
 
 namespace {

@@ -21,7 +21,20 @@
 Textes2 TFIB2::Textes() const { return TextesDes(boites_); }
 
 void TFIB2::Signale(Panneau* bande, const Constats& c) {
-  AppliqueConstats(etat_, bande, c, [this](uint8_t FibRec::*champ) { MontreImplique(champ); });
+  try {
+    AppliqueConstats(etat_, bande, c, [this](uint8_t FibRec::*champ) { MontreImplique(champ); });
+  } catch (const ErreurConv& e) {
+    VersLaBoite(e, entieres_, [this](QLineEdit* b) { MontreBoite(b); });
+  }
+}
+
+// Page 1's save reads this page hidden: the page comes back over page 1.
+void TFIB2::MontreBoite(QLineEdit* boite) {
+  if (!isVisible()) {
+    Attache(ecrans_.FIB1);
+    Montre();
+  }
+  VaA(boite);
 }
 
 // An answer filled in by a check: its "oui" control ticked and aqua, with no reaction

@@ -16,7 +16,10 @@ void TFIB2::BImpClick() {
     ecrans_.FIB1->Controles();
     Controles();
   }
-  const FibRec& f = etat_.CurFib;
-  Imprime({FicheImprimee(f, ecrans_.FIB1->TexteDate(), etat_.UniteCode)},
+  // A record not saved yet is printed, and its file named, with the number it
+  // will get: the count is the last stored record's.
+  FibRec f = etat_.CurFib;
+  if (!etat_.FibExistante) f.NumFib = static_cast<uint16_t>(etat_.FibCour + 1);
+  Imprime({FicheImprimee(f, ecrans_.FIB1->TexteDate(), etat_.UniteCode)}, TitreFiche(f),
           etat_.Chemin(NomPdfFiche(f).toStdString()));
 }

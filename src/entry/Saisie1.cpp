@@ -109,16 +109,24 @@ TFIB1::TFIB1(Etat& etat, Ecrans& ecrans, QWidget* parent)
   }
 
   // Every box keeps its typing limit without cutting a stored value; the
-  // initial's box takes one letter, always in upper case.
+  // initial's box takes one letter, always in upper case; a decimal box takes a
+  // comma as the point.
   for (QLineEdit* e : findChildren<QLineEdit*>())
-    Limite::Pose(e, e == ui_->Edit3 ? CarInitiale : CarTexte);
+    Limite::Pose(e, e == ui_->Edit3              ? CarInitiale
+                    : Parmi(e, DecimalesPage1()) ? CarDecimal
+                                                 : CarTexte);
+  // The record's centre and number are only shown: Tab passes them by.
+  for (QLineEdit* e : {ui_->Edit12, ui_->Edit13}) e->setFocusPolicy(Qt::ClickFocus);
   ui_->BitBtn11->setIcon(IconeGlyphe(Glyphe::Porte));
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Fleche));
   EmpileGlyphe(ui_->BitBtn11, true);
   EmpileGlyphe(ui_->BitBtn1, false);
 
-  for (const BoiteTexte<Textes1>& b : BoitesPage1())
-    boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
+  for (const BoiteTexte<Textes1>& b : BoitesPage1()) {
+    QLineEdit* e = findChild<QLineEdit*>(QString::fromLatin1(b.nom));
+    boites_.emplace_back(e, b.texte);
+    if (!Parmi(e, DecimalesPage1())) entieres_.push_back(e);
+  }
   Familles::Branche(*this);
   SurF2(this, etat_, ecrans_);
 }

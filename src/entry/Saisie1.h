@@ -71,10 +71,13 @@ class TFIB1 : public Formulaire<Ui::TFIB1> {
  private:
   // A check's findings on its band.
   void Signale(Panneau* bande, const Constats& c);
+  // A box of the page that failed: the page in front, page 2 gone from over it.
+  void MontreBoite(QLineEdit* boite);
 
   Etat& etat_;
   Ecrans& ecrans_;
   std::vector<std::pair<QLineEdit*, QString Textes1::*>> boites_;  // the text boxes
+  std::vector<QLineEdit*> entieres_;                               // those that hold whole numbers
 };
 
 // The families of choice controls, listed once: the same rows bind the click

@@ -146,9 +146,14 @@ TFIB2::TFIB2(Etat& etat, Ecrans& ecrans, QWidget* parent)
     aide->setIcon(IconeGlyphe(Glyphe::Aide));
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   // The number boxes' lengths limit typing only: a stored value is shown whole.
-  for (QLineEdit* e : findChildren<QLineEdit*>()) Limite::Pose(e);
-  for (const BoiteTexte<Textes2>& b : BoitesPage2())
-    boites_.emplace_back(findChild<QLineEdit*>(QString::fromLatin1(b.nom)), b.texte);
+  // A decimal box takes a comma as the point.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    Limite::Pose(e, Parmi(e, DecimalesPage2()) ? CarDecimal : CarTexte);
+  for (const BoiteTexte<Textes2>& b : BoitesPage2()) {
+    QLineEdit* e = findChild<QLineEdit*>(QString::fromLatin1(b.nom));
+    boites_.emplace_back(e, b.texte);
+    if (!Parmi(e, DecimalesPage2())) entieres_.push_back(e);
+  }
   LieReactions();
   SurF2(this, etat_, ecrans_);
 }

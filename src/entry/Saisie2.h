@@ -95,11 +95,12 @@ class TFIB2 : public Formulaire<Ui::TFIB2> {
 
   // A check's findings on its band.
   void Signale(Panneau* bande, const Constats& c);
+  void MontreBoite(QLineEdit* boite);  // a box that failed, its page in front
   void MontreImplique(uint8_t FibRec::*champ);
 
   Etat& etat_;
   Ecrans& ecrans_;
-  bool radioDejaChoisi_ = false;
-  std::vector<std::pair<QLineEdit*, QString Textes2::*>>
-      boites_;  // the text boxes  // state of the radio button being clicked, at its press
+  bool radioDejaChoisi_ = false;  // state of the radio button being clicked, at its press
+  std::vector<std::pair<QLineEdit*, QString Textes2::*>> boites_;  // the text boxes
+  std::vector<QLineEdit*> entieres_;                               // those that hold whole numbers
 };

@@ -81,6 +81,7 @@ TFEval::TFEval(Etat& etat, Ecrans& ecrans, QWidget* parent)
       etat_(etat),
       ecrans_(ecrans) {
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
   SurClic(ui_->Button2, [this] { Button2Click(); });
   SurClic(ui_->Button3, [this] { Button3Click(); });
   SurClic(ui_->BImp, [this] { BImpClick(); });
@@ -229,7 +230,7 @@ void TFEval::ListesClasses(int position) {
   };
   try {
     // Always the centre's file; a failed open reads nothing and the close reports it.
-    Donnees fichier(etat_, "FIB.DAT");
+    Donnees fichier(etat_, "FIB.DAT", Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;

@@ -6,6 +6,6 @@
 #include "store/Etat.h"
 
 void TFEval::BImpClick() {
-  Imprime(SyntheseImprimee(Lignes(), etat_.DerLigne),
+  Imprime(SyntheseImprimee(Lignes(), etat_.DerLigne), TitreSynthese(etat_.CtrCour),
           etat_.Chemin(NomPdfSynthese(etat_.CtrCour).toStdString()));
 }

@@ -43,7 +43,7 @@ void TFPeval::Synthese() {
   Decompte d({etat_.TypeEval, etat_.AnCour});
   {
     // Always the centre's file: the menu is not offered in training.
-    Donnees fichier(etat_, "FIB.DAT");
+    Donnees fichier(etat_, "FIB.DAT", Donnees::Lecture);
     if (fichier.Ouvert()) {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;

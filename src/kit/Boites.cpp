@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
+#include "kit/Modal.h"
 #include "kit/Systeme.h"
 
 namespace {
@@ -41,6 +44,8 @@ QString TexteDe(Bouton b) {
     case Bouton::Interrompre: return QStringLiteral("Interrompre");
     case Bouton::OK: return QStringLiteral("OK");
     case Bouton::Annuler: return QStringLiteral("Annuler");
+    case Bouton::EnregistrerPdf: return QStringLiteral("Enregistrer en PDF");
+    case Bouton::Ouvrir: return QStringLiteral("Ouvrir");
     case Bouton::Aucun: break;
   }
   return {};
@@ -49,6 +54,9 @@ QString TexteDe(Bouton b) {
 Repondeur::Repondeur() : precedent_(actif) { actif = this; }
 Repondeur::~Repondeur() { actif = precedent_; }
 Repondeur* Repondeur::Actif() { return actif; }
+
+SansRepondeur::SansRepondeur() : suspendu_(std::exchange(actif, nullptr)) {}
+SansRepondeur::~SansRepondeur() { actif = suspendu_; }
 
 QStringList Repondeur::Textes() const {
   QStringList l;
@@ -80,12 +88,31 @@ QPoint DansEcran(QPoint voulu, QSize taille, const QRect& ecran) {
 }
 
 namespace {
+// The text with a break allowed (a zero-width space) after each separator of a
+// word too long for a line, so that a file's full name wraps in place of running
+// off the box.
+QString Coupable(const QString& texte) {
+  static const QRegularExpression longMot(QStringLiteral("\\S{40,}"));
+  QString s;
+  qsizetype debut = 0;
+  for (auto it = longMot.globalMatch(texte); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    s += texte.mid(debut, m.capturedStart() - debut);
+    for (QChar c : m.captured(0)) {
+      s += c;
+      if (QStringLiteral("/\\_.-").contains(c)) s += QChar(0x200B);
+    }
+    debut = m.capturedEnd();
+  }
+  return s + texte.mid(debut);
+}
+
 // A message box that its close box and Escape close without a button, and that
 // stands wholly on its screen at the position asked.
 class BoiteQt : public QMessageBox {
  public:
   BoiteQt(Genre genre, const QString& texte, std::optional<QPoint> position)
-      : QMessageBox(IconeDe(genre), TitreDe(genre), texte), position_(position) {}
+      : QMessageBox(IconeDe(genre), TitreDe(genre), Coupable(texte)), position_(position) {}
 
   void Place() {
     if (position_) move(DansEcran(*position_, frameGeometry().size(), EcranEn(*position_)));
@@ -120,6 +147,7 @@ Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons,
 
   // No parent: a box keeps the application's plain look, not a screen's colours.
   BoiteQt box(genre, texte, position);
+  const AuPremierPlan plan(&box);
   QList<QPair<QAbstractButton*, Bouton>> lies;
   // Action roles keep the buttons in the order given; the first is the default.
   for (Bouton b : boutons) {

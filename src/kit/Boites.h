@@ -12,7 +12,7 @@
 #include <vector>
 
 enum class Genre { Erreur, Avertissement, Confirmation, Information, Message };
-enum class Bouton { Aucun, Oui, Non, Interrompre, OK, Annuler };
+enum class Bouton { Aucun, Oui, Non, Interrompre, OK, Annuler, EnregistrerPdf, Ouvrir };
 
 QString TitreDe(Genre g);
 QString TexteDe(Bouton b);
@@ -31,7 +31,8 @@ struct BoiteVue {
 Bouton ReponseSinon(const QList<Bouton>& boutons);
 
 // Shows a modal box and returns the button pressed, or `sinon` (by default
-// ReponseSinon) when it is closed otherwise. A box given a position is placed
+// ReponseSinon) when it is closed otherwise. A word too long for a line (a file's
+// full name) is wrapped after its separators. A box given a position is placed
 // there, moved up and left as far as it takes to stand wholly on its screen.
 Bouton Boite(Genre genre, const QString& texte, const QList<Bouton>& boutons = {Bouton::OK},
              std::optional<QPoint> position = std::nullopt,
@@ -47,6 +48,7 @@ inline void BoiteErreur(const QString& t, std::optional<QPoint> p = std::nullopt
 }
 inline void BoiteAvertissement(const QString& t) { Boite(Genre::Avertissement, t); }
 inline void BoiteMessage(const QString& t) { Boite(Genre::Message, t); }
+inline void BoiteInformation(const QString& t) { Boite(Genre::Information, t); }
 
 // Scripted answers for tests: while one is installed no real box is shown.
 // Each box takes the next queued answer, or its first button when none is queued;
@@ -70,4 +72,17 @@ class Repondeur {
   std::deque<Bouton> reponses_;
   std::vector<BoiteVue> vues_;
   Repondeur* precedent_;
+};
+
+// Real boxes while it lives, whatever answerer is installed: for the tests of what
+// a shown box does to the windows around it.
+class SansRepondeur {
+ public:
+  SansRepondeur();
+  ~SansRepondeur();
+  SansRepondeur(const SansRepondeur&) = delete;
+  SansRepondeur& operator=(const SansRepondeur&) = delete;
+
+ private:
+  Repondeur* suspendu_;
 };

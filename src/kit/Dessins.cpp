@@ -183,7 +183,10 @@ class GlypheEmpile : public QObject {
 
 }  // namespace
 
-void EmpileGlyphe(QPushButton* b, bool glypheEnHaut) { new GlypheEmpile(b, glypheEnHaut); }
+void EmpileGlyphe(QPushButton* b, bool glypheEnHaut) {
+  new GlypheEmpile(b, glypheEnHaut);
+  b->setProperty(kEmpile, true);
+}
 
 void AjusteLegende(QLabel* l) {
   l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());

@@ -19,5 +19,7 @@ class QLabel;
 class QPushButton;
 // Draws a button's caption and glyph one above the other, glyph first when asked.
 void EmpileGlyphe(QPushButton* b, bool glypheEnHaut);
+// The dynamic property EmpileGlyphe sets on its buttons.
+inline constexpr char kEmpile[] = "empile";
 // Widens a label to its caption, so that it shows whole.
 void AjusteLegende(QLabel* l);

@@ -5,13 +5,32 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
+#include "kit/Boites.h"
+#include "kit/Focus.h"
 #include "kit/Forme.h"
 #include "kit/Limite.h"
 #include "kit/Reaction.h"
 #include "kit/Systeme.h"
 
-Ecran::Ecran(QWidget* parent) : QDialog(parent) { FixeBordure(Bordure::Systeme); }
+QPoint PlaceFenetre(QPoint voulu, QSize client, QMargins cadre, const QRect& aire) {
+  QPoint p = DansEcran(voulu, client, aire);
+  const int titre = aire.top() + cadre.top();
+  if (p.y() < titre) p.setY(std::max(p.y(), std::min(titre, aire.bottom() + 1 - client.height())));
+  return p;
+}
+
+namespace {
+QMargins cadreConnu;  // the frame of the windows shown so far
+}  // namespace
+
+Ecran::Ecran(QWidget* parent) : QDialog(parent) {
+  FixeBordure(Bordure::Systeme);
+  SuitFocus();
+}
 
 void Ecran::FixeBordure(Bordure b) {
   Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
@@ -49,7 +68,8 @@ void Ecran::FaitDialogue(QAbstractButton* ok, QAbstractButton* annuler, QWidget*
   setFixedSize(size());
   ok->setIcon(IconeGlyphe(Glyphe::Ok));
   annuler->setIcon(IconeGlyphe(Glyphe::Annuler));
-  annuler_ = annuler;
+  echap_ = annuler;
+  dialogue_ = true;
   focus_ = focus;
   SurClic(ok, [this] {
     Valide();
@@ -70,12 +90,48 @@ void Ecran::Montre() {
 
 void Ecran::Attache(QWidget* proprietaire) {
   if (parentWidget() == proprietaire) return;
+  const bool tenu = posee_ && geometry().topLeft() == *posee_;
   const QPoint place = pos();
   setParent(proprietaire, windowFlags());
   move(place);
+  if (tenu) posee_ = geometry().topLeft();  // still where Place() put it
+}
+
+void Ecran::Place() {
+  if (!isWindow() || !FenetresEncadrees()) return;
+  if (!posee_ || geometry().topLeft() != *posee_) {  // placed or moved since
+    lieu_ = pos();
+    centre_ = !testAttribute(Qt::WA_Moved);
+  }
+  QMargins cadre = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (cadre.isNull()) cadre = cadreConnu;
+  else cadreConnu = cadre;
+  const QRect aire = AireEcran(this);
+  QPoint voulu = lieu_;
+  if (centre_) {
+    const QSize tout = size().grownBy(cadre);
+    voulu = aire.topLeft() + QPoint((aire.width() - tout.width()) / 2 + cadre.left(),
+                                    (aire.height() - tout.height()) / 2 + cadre.top());
+  }
+  posee_ = PlaceFenetre(voulu, size(), cadre, aire);
+  cadreVu_ = cadre;
+  revoirCadre_ = true;
+  // The client's place, not the frame's. A window moved before it was made keeps its
+  // frame at that place unless its geometry is given anew, which an unchanged one
+  // is not: moved aside first.
+  const QRect g(*posee_, size());
+  if (QWindow* w = windowHandle(); w && w->geometry() == g) w->setGeometry(g.translated(1, 0));
+  setGeometry(g);
+  if (QWindow* w = windowHandle()) w->setGeometry(g);
 }
 
 void Ecran::paintEvent(QPaintEvent* e) {
+  // The frame is known once the window is on the display: placed again if it differs.
+  if (revoirCadre_) {
+    revoirCadre_ = false;
+    if (windowHandle() && windowHandle()->frameMargins() != cadreVu_)
+      QTimer::singleShot(0, this, &Ecran::Place);
+  }
   QDialog::paintEvent(e);
   QPainter p(this);
   if (degrade_ && *degrade_)
@@ -85,17 +141,25 @@ void Ecran::paintEvent(QPaintEvent* e) {
 }
 
 void Ecran::showEvent(QShowEvent* e) {
-  if (annuler_) {
+  if (dialogue_) {
     const QSize ecran = TailleEcran();
     move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
   }
+  Place();
+  AjusteTextes(this);  // as its captions and cells stand now
+  NommeSaisies(this);
   QDialog::showEvent(e);
   if (focus_) focus_->setFocus();
 }
 
+bool Ecran::focusNextPrevChild(bool suivant) {
+  EntreesRadios(this);
+  return QDialog::focusNextPrevChild(suivant);
+}
+
 void Ecran::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    if (annuler_) annuler_->click();
+    if (echap_ && echap_->isEnabled()) echap_->click();
     else e->ignore();
     return;
   }

@@ -4,11 +4,19 @@
 // Formulaire<Forme> owns a screen's designer form and gives it its look.
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 #include <memory>
+#include <optional>
 
 #include "kit/Dessins.h"
 
 class QAbstractButton;
+
+// Where a window's client area of this size goes on the available area `aire`, framed
+// by `cadre`: at `voulu` where it stands whole there, else moved as little as it takes;
+// then as far down as it takes to show the title bar, while the client stays whole.
+QPoint PlaceFenetre(QPoint voulu, QSize client, QMargins cadre, const QRect& aire);
 
 class Ecran : public QDialog {
   Q_OBJECT
@@ -29,6 +37,10 @@ class Ecran : public QDialog {
   // Makes the screen a child window of proprietaire (none: a window of its own),
   // keeping its place.
   void Attache(QWidget* proprietaire);
+  // Under a window manager, puts the client area where PlaceFenetre says: from the
+  // place its form or caller gave, or centred with its frame when it has none.
+  // Runs at each showing, and again once the frame's size is known.
+  void Place();
 
  protected:
   // How a screen looks once its form is set up.
@@ -43,6 +55,8 @@ class Ecran : public QDialog {
   void Apprete(const Allure& a);
   // A button that closes the screen (accept), with its glyph.
   void Ferme(QAbstractButton* b, Glyphe g = Glyphe::Retour);
+  // Escape clicks b, the button that leaves the screen.
+  void Echap(QAbstractButton* b) { echap_ = b; }
   // A small dialog: dialog border, fixed size, centred on the display when shown,
   // focus on `focus` then; OK runs Valide() and closes, Annuler runs Annule() and
   // closes, Escape answers Annuler.
@@ -52,17 +66,26 @@ class Ecran : public QDialog {
 
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  // Escape does not close a screen (a dialog's Annuler takes it); Enter clicks the
-  // focused button, or else the button the form declares default.
+  // Escape clicks the button that leaves the screen (a dialog's Annuler), if it
+  // has one, and closes nothing otherwise; Enter clicks the focused button, or else
+  // the button the form declares default.
   void keyPressEvent(QKeyEvent* e) override;
+  // Tab enters each radio group at its ticked option, or at its first.
+  bool focusNextPrevChild(bool suivant) override;
   // Extra drawing of a screen, after the background.
   virtual void Peinture(class QPainter&) {}
 
  private:
   const bool* degrade_ = nullptr;
   int largeurDegrade_ = -1;
-  QAbstractButton* annuler_ = nullptr;  // a dialog's
-  QWidget* focus_ = nullptr;            // a dialog's first focus
+  QAbstractButton* echap_ = nullptr;  // clicked by Escape
+  bool dialogue_ = false;             // a dialog: centred when shown
+  QWidget* focus_ = nullptr;          // a dialog's first focus
+  QPoint lieu_;                       // the client's place as given
+  bool centre_ = false;               // none given: centred
+  std::optional<QPoint> posee_;       // where Place() last put it
+  QMargins cadreVu_;                  // the frame Place() went by
+  bool revoirCadre_ = false;
 };
 
 // A screen with its designer form Forme (Ui::TTMenu2, ...), private to the screen:

@@ -2,16 +2,26 @@
 // The forms' own look, screen scaling and the shaded background.
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 class QPainter;
+class QString;
 class QWidget;
 
 // Applies the look a form's controls carry as dynamic properties: "px" (font size
 // in pixels), "fond" (background colour), "encre" (text colour).
 void AppliqueForme(QWidget* racine);
+
+// Every label's, check box's, radio button's and button's caption and every grid cell
+// of a screen shows its whole text: a font too large for the room the form gives it is
+// made smaller until the text fits (the room itself never changes).
+void AjusteTextes(QWidget* ecran);
+// Whether `texte` in font f shows whole in the room it is drawn in: the ink of one
+// line, the lines of a text broken at its line feeds or, when `renvoi`, at its words.
+bool TexteEntier(const QFont& f, const QString& texte, QSize place, bool renvoi = false);
 
 // The screens are designed for a 640 x 480 display. On a display of this size
 // (available, in logical pixels) they are scaled by the factor that fits that design

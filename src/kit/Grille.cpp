@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -88,4 +89,16 @@ void RedimensionnableALaSouris(QTableView* g) {
     h->setSectionResizeMode(QHeaderView::Interactive);
   }
   g->viewport()->installEventFilter(new Traits(g));
+}
+
+void Immobile(QTableView* g) {
+  g->setFocusPolicy(Qt::NoFocus);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setAutoScroll(false);
+  g->setTabKeyNavigation(false);
+  // A click, the wheel or a resize would otherwise move a grid wider than its frame.
+  for (QScrollBar* b : {g->horizontalScrollBar(), g->verticalScrollBar()})
+    QObject::connect(b, &QScrollBar::valueChanged, g, [b](int v) {
+      if (v != b->minimum()) b->setValue(b->minimum());
+    });
 }

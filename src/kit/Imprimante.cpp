@@ -1,16 +1,22 @@
 #include "kit/Imprimante.h"
 
+#include <QBuffer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QUrl>
+#include <cerrno>
+#include <cups/cups.h>
 #include <optional>
+#include <sys/stat.h>
+#include <system_error>
 
 #include "kit/Boites.h"
 
@@ -19,14 +25,25 @@ namespace {
 QString NomComplet(const std::filesystem::path& p) {
   return QDir::toNativeSeparators(QFileInfo(QString::fromStdString(p.string())).absoluteFilePath());
 }
+
+FileImpression* fileEssai = nullptr;
+Enregistreur* enregistreur = nullptr;
+int sansImprimante = 0;  // SansImprimante guards alive
+std::optional<FichierNeuf::Crochet> crochetPdf;
+VisionneuseEssai* visionneuse = nullptr;
 }  // namespace
 
 ErreurImpression::ErreurImpression(const QString& texte)
     : std::runtime_error(texte.toStdString()), message_(texte) {}
 
-void Trace(Surface& s, const Document& d) {
-  for (const Feuille& f : d) {
-    s.DebutTravail();
+QString TitreTravail(const QString& titre, std::size_t k, std::size_t n) {
+  return n > 1 ? QStringLiteral("%1 (%2/%3)").arg(titre).arg(k).arg(n) : titre;
+}
+
+void Trace(Surface& s, const Document& d, const QString& titre) {
+  for (std::size_t k = 0; k < d.size(); ++k) {
+    const Feuille& f = d[k];
+    s.DebutTravail(TitreTravail(titre, k + 1, d.size()));
     std::optional<Police> police;
     for (const TexteImprime& t : f.textes) {
       if (police != t.police) s.Fonte(*(police = t.police));
@@ -43,116 +60,103 @@ void Trace(Surface& s, const Document& d) {
 }
 
 // ---------------------------------------------------------------------------
-// The printer and the PDF file: a QPrinter at 300 dots per inch and its painter.
+// The PDF in memory: a QPdfWriter at 300 dots per inch on a buffer.
 
-struct SurfaceImprimante::Appareil {
-  QPrinter printer;
+namespace {
+// Texts are drawn in a font this many times their size, scaled back: every size
+// of whole points is then a whole number of the font's pixels (9 points, 37.5
+// dots, is 225), which the font engine does not round.
+constexpr int Loupe = 6;
+}  // namespace
+
+struct SurfacePdf::Appareil {
+  QBuffer tampon;
+  QPdfWriter writer{&tampon};
   QPainter painter;
-  QPoint position;
-  double echelle = 1;  // device dots per unit, when the device is not at 300 dpi
-  QString nom;         // the printer's, or the file's, for the error texts
+  QPoint origine, position;
+  QFont fonte;
+  double ascendante = 0;  // of `fonte`, in its pixels
 
-  // The printer's own printable area: the origin is its top-left corner.
-  explicit Appareil(const QPrinterInfo& info) : printer(info, QPrinter::HighResolution) {
-    A4();
-    printer.setFullPage(false);
-    nom = info.printerName();
-  }
-  // The whole sheet is printable.
-  explicit Appareil(const std::filesystem::path& fichier) : printer(QPrinter::HighResolution) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    nom = NomComplet(fichier);
-    printer.setOutputFileName(nom);
-    A4();
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setFullPage(true);
-  }
-  void A4() {
-    printer.setResolution(300);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("VIGIGLUCO"));
-  }
-  void Demarre(const QString& echec) {
-    if (!painter.begin(&printer)) throw ErreurImpression(echec.arg(nom));
-    // A printer that cannot take 300 dpi still gets the positions in 300ths of an inch.
-    echelle = printer.resolution() / 300.0;
-    if (echelle != 1) painter.scale(echelle, echelle);
-    painter.setPen(QPen(Qt::black, 1));
+  Appareil(const QString& titre, QPoint o) : origine(o) {
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setTitle(titre);
+    writer.setCreator(QStringLiteral("VIGIGLUCO"));
   }
 };
 
-SurfaceImprimante::SurfaceImprimante()
-    : SurfaceImprimante(std::make_unique<Appareil>(QPrinterInfo::defaultPrinter())) {}
-SurfaceImprimante::SurfaceImprimante(std::unique_ptr<Appareil> a) : a_(std::move(a)) {}
-SurfaceImprimante::~SurfaceImprimante() {
+SurfacePdf::SurfacePdf(const QString& titre, QPoint origine)
+    : a_(std::make_unique<Appareil>(titre, origine)) {
+  a_->tampon.open(QIODevice::WriteOnly);
+}
+
+SurfacePdf::~SurfacePdf() {
   if (a_->painter.isActive()) a_->painter.end();
 }
 
-void SurfaceImprimante::DebutTravail() {
-  a_->Demarre(QStringLiteral("Impossible d'imprimer sur l'imprimante %1"));
+void SurfacePdf::DebutTravail(const QString&) {
+  if (!a_->painter.isActive()) {
+    if (!a_->painter.begin(&a_->writer))
+      throw ErreurImpression(QStringLiteral("Impossible de préparer le document à imprimer"));
+  } else if (!a_->writer.newPage()) {
+    throw ErreurImpression(QStringLiteral("Impossible de préparer le document à imprimer"));
+  }
+  a_->painter.setTransform(QTransform::fromTranslate(a_->origine.x(), a_->origine.y()));
+  a_->painter.setPen(QPen(Qt::black, 1));
+  Fonte(Police{});
 }
 
-void SurfaceImprimante::FinTravail() {
-  if (a_->painter.isActive() && !a_->painter.end())
-    throw ErreurImpression(QStringLiteral("Erreur d'impression sur l'imprimante %1").arg(a_->nom));
-}
-
-void SurfaceImprimante::Fonte(const Police& p) {
+void SurfacePdf::Fonte(const Police& p) {
   QFont f(p.nom);
-  f.setPointSizeF(p.points / a_->echelle);  // points on the device, under the painter's scale
+  f.setPixelSize(p.points * 300 * Loupe / 72);
   f.setBold(p.gras);
   f.setItalic(p.italique);
-  a_->painter.setFont(f);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  a_->fonte = f;
+  a_->ascendante = QFontMetricsF(f).ascent();
 }
 
-void SurfaceImprimante::Texte(int x, int y, const QString& t) {
+void SurfacePdf::Texte(int x, int y, const QString& t) {
   // The painter places a text by its baseline; the position is the top of its cell.
-  a_->painter.drawText(QPoint(x, y + a_->painter.fontMetrics().ascent()), t);
+  QPainter& p = a_->painter;
+  p.save();
+  p.translate(x, y);
+  p.scale(1.0 / Loupe, 1.0 / Loupe);
+  p.setFont(a_->fonte);
+  p.drawText(QPointF(0, a_->ascendante), t);
+  p.restore();
 }
 
-void SurfaceImprimante::Plume(int largeur) {
+void SurfacePdf::Plume(int largeur) {
   a_->painter.setPen(QPen(Qt::black, largeur, Qt::SolidLine, Qt::FlatCap));
 }
 
-void SurfaceImprimante::DeplaceA(int x, int y) { a_->position = QPoint(x, y); }
+void SurfacePdf::DeplaceA(int x, int y) { a_->position = QPoint(x, y); }
 
-void SurfaceImprimante::LigneA(int x, int y) {
+void SurfacePdf::LigneA(int x, int y) {
   a_->painter.drawLine(a_->position, QPoint(x, y));
   a_->position = QPoint(x, y);
 }
 
-SurfacePdf::SurfacePdf(const std::filesystem::path& fichier)
-    : SurfaceImprimante(std::make_unique<Appareil>(fichier)) {}
-
-void SurfacePdf::DebutTravail() {
-  // One file for all the jobs: each new job is a new page of it.
-  if (a_->painter.isActive()) {
-    if (!a_->printer.newPage())
-      throw ErreurImpression(QStringLiteral("Impossible d'écrire le fichier %1").arg(a_->nom));
-    a_->painter.setPen(QPen(Qt::black, 1));
-  } else {
-    a_->Demarre(QStringLiteral("Impossible d'écrire le fichier %1"));
-  }
+QByteArray SurfacePdf::Termine() {
+  if (a_->painter.isActive() && !a_->painter.end())
+    throw ErreurImpression(QStringLiteral("Impossible de préparer le document à imprimer"));
+  a_->tampon.close();
+  return a_->tampon.data();
 }
-
-void SurfacePdf::FinTravail() {}  // the page is complete; the file ends with the surface
 
 // ---------------------------------------------------------------------------
 // The recording surface.
-
-namespace {
-Enregistreur* enregistreur = nullptr;
-int sansImprimante = 0;  // SansImprimante guards alive
-}  // namespace
 
 Enregistreur::Enregistreur() : precedent_(enregistreur) { enregistreur = this; }
 Enregistreur::~Enregistreur() { enregistreur = precedent_; }
 Enregistreur* Enregistreur::Actif() { return enregistreur; }
 
-void Enregistreur::DebutTravail() {
+void Enregistreur::DebutTravail(const QString& titre) {
   if (enCours_) throw std::logic_error("print job started twice");
   travaux_.emplace_back();
+  titres_.push_back(titre);
   enCours_ = true;
   police_ = Police{};
   plume_ = 1;
@@ -178,27 +182,192 @@ void Enregistreur::LigneA(int x, int y) {
 }
 
 // ---------------------------------------------------------------------------
+// The print system: CUPS's default destination.
 
-bool ImprimanteDisponible() { return !sansImprimante && !QPrinterInfo::defaultPrinter().isNull(); }
+namespace {
+class FileCups : public FileImpression {
+ public:
+  EtatFile Etat() override {
+    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!d) return {};
+    EtatFile e;
+    e.nom = QString::fromUtf8(d->name);
+    const char* accepte = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
+    e.accepte = !accepte || QByteArray(accepte) != "false";
+    const char* etat = cupsGetOption("printer-state", d->num_options, d->options);
+    e.suspendue = etat && QByteArray(etat).toInt() == IPP_PSTATE_STOPPED;
+    // The printable area of A4, when the queue says it (hundredths of millimetres).
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d)) {
+      cups_size_t a4;
+      if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_A4,
+                                 CUPS_MEDIA_FLAGS_DEFAULT, &a4))
+        e.origine = QPoint(a4.left * 300 / 2540, a4.top * 300 / 2540);
+      cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, d);
+    return e;
+  }
+
+  QString Envoie(const QString& file, const QString& titre, const QByteArray& pdf) override {
+    const QByteArray nom = file.toUtf8(), t = titre.toUtf8();
+    const int travail =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, nom.constData(), t.constData(), 0, nullptr);
+    if (travail <= 0) return Raison();
+    const bool envoye =
+        cupsStartDocument(CUPS_HTTP_DEFAULT, nom.constData(), travail, t.constData(),
+                          CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+            HTTP_STATUS_CONTINUE;
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nom.constData()) == IPP_STATUS_OK && envoye)
+      return {};
+    const QString raison = Raison();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, nom.constData(), travail, 0);
+    return raison;
+  }
+
+ private:
+  static QString Raison() {
+    const char* r = cupsLastErrorString();
+    return r && *r ? QString::fromUtf8(r) : QStringLiteral("travail refusé");
+  }
+};
+}  // namespace
+
+FileImpression& FileImpression::Actuelle() {
+  static FileCups cups;
+  return fileEssai ? *fileEssai : cups;
+}
+
+FileEssai::FileEssai() : precedente_(fileEssai) { fileEssai = this; }
+FileEssai::~FileEssai() { fileEssai = precedente_; }
+
+QString FileEssai::Envoie(const QString& file, const QString& titre, const QByteArray& pdf) {
+  if (refuseDes > 0 && static_cast<int>(travaux.size()) + 1 >= refuseDes)
+    return QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(file);
+  travaux.push_back({file, titre, pdf});
+  return {};
+}
+
 SansImprimante::SansImprimante() { ++sansImprimante; }
 SansImprimante::~SansImprimante() { --sansImprimante; }
 
-void Imprime(const Document& d, const std::filesystem::path& pdf) {
+CrochetPdf::CrochetPdf(FichierNeuf::Crochet c) { crochetPdf = std::move(c); }
+CrochetPdf::~CrochetPdf() { crochetPdf.reset(); }
+
+VisionneuseEssai::VisionneuseEssai() { visionneuse = this; }
+VisionneuseEssai::~VisionneuseEssai() { visionneuse = nullptr; }
+
+void OuvreDocument(const QString& fichier) {
+  if (visionneuse) visionneuse->ouverts << fichier;
+  else QDesktopServices::openUrl(QUrl::fromLocalFile(fichier));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// Why a file could not be written, in French.
+QString RaisonSysteme(int e) {
+  switch (e) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("le disque est plein");
+    case EACCES:
+    case EPERM: return QStringLiteral("l'accès est refusé");
+    case EROFS: return QStringLiteral("le disque est protégé en écriture");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("le dossier n'existe pas");
+    case EISDIR: return QStringLiteral("un dossier porte ce nom");
+    case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
+    case EFBIG: return QStringLiteral("le fichier est trop grand");
+    default: return QStringLiteral("erreur système %1").arg(e);
+  }
+}
+
+// Writes `d` as the PDF `pdf`, then tells `annonce` (its %1 the file's full name)
+// in an "Information" box offering to open it; a failure is told in an "Erreur"
+// box and leaves no part of the new file.
+void EnregistrePdf(const Document& d, const QString& titre, const std::filesystem::path& pdf,
+                   const QString& annonce) {
+  const QString nom = NomComplet(pdf);
+  struct stat st;
+  const bool ancien = ::stat(pdf.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  try {
+    SurfacePdf s(titre);
+    Trace(s, d, titre);
+    const QByteArray octets = s.Termine();
+    FichierNeuf f(pdf, crochetPdf.value_or(FichierNeuf::Crochet{}));
+    f.Ecrit(octets.constData(), static_cast<std::size_t>(octets.size()));
+    f.Installe();
+  } catch (const std::system_error& e) {
+    QString t = QStringLiteral(
+                    "Le fichier %1 n'a pas pu être écrit : %2. Aucun document n'a été "
+                    "enregistré.")
+                    .arg(nom, RaisonSysteme(e.code().value()));
+    if (ancien)
+      t += QStringLiteral("\nLe fichier de ce nom déjà présent est resté tel qu'il était.");
+    BoiteErreur(t);
+    return;
+  }
+  if (Boite(Genre::Information, annonce.arg(nom), {Bouton::OK, Bouton::Ouvrir}, std::nullopt,
+            Bouton::OK) == Bouton::Ouvrir)
+    OuvreDocument(nom);
+}
+
+// Sends each sheet of `d` as a job of its own to the queue `etat`: empty when all
+// were taken, else what the user is told (nothing after the refused sheet is sent).
+QString Envoie(FileImpression& file, const EtatFile& etat, const Document& d,
+               const QString& titre) {
+  if (!etat.accepte)
+    return QStringLiteral("L'imprimante %1 n'accepte pas de travaux : rien n'a été imprimé.")
+        .arg(etat.nom);
+  for (std::size_t k = 0; k < d.size(); ++k) {
+    const QString t = TitreTravail(titre, k + 1, d.size());
+    SurfacePdf s(t, etat.origine);
+    Trace(s, {d[k]}, t);
+    const QString raison = file.Envoie(etat.nom, t, s.Termine());
+    if (raison.isEmpty()) continue;
+    if (k == 0)
+      return QStringLiteral("L'imprimante %1 a refusé le travail (%2) : rien n'a été imprimé.")
+          .arg(etat.nom, raison);
+    const QString reste = k + 1 == d.size()
+                              ? QStringLiteral("la feuille %1 n'a pas été imprimée").arg(k + 1)
+                              : QStringLiteral("les feuilles %1 à %2 n'ont pas été imprimées")
+                                    .arg(k + 1)
+                                    .arg(d.size());
+    return QStringLiteral("L'imprimante %1 a refusé le travail « %2 » (%3) : %4.")
+        .arg(etat.nom, t, raison, reste);
+  }
+  return {};
+}
+}  // namespace
+
+void Imprime(const Document& d, const QString& titre, const std::filesystem::path& pdf) {
   try {
     if (Enregistreur* e = Enregistreur::Actif()) {
-      Trace(*e, d);
-    } else if (ImprimanteDisponible()) {
-      SurfaceImprimante s;
-      Trace(s, d);
-    } else {
-      {
-        SurfacePdf s(pdf);
-        Trace(s, d);
-      }  // the file is complete
-      Boite(Genre::Information,
-            QStringLiteral("Pas d'imprimante : le document est enregistré dans le fichier %1")
-                .arg(NomComplet(pdf)));
+      Trace(*e, d, titre);
+      return;
     }
+    FileImpression& file = FileImpression::Actuelle();
+    const EtatFile etat = sansImprimante ? EtatFile{} : file.Etat();
+    if (etat.nom.isEmpty()) {
+      EnregistrePdf(
+          d, titre, pdf,
+          QStringLiteral("Pas d'imprimante : le document est enregistré dans le fichier %1"));
+      return;
+    }
+    const QString refus = Envoie(file, etat, d, titre);
+    if (!refus.isEmpty()) {
+      if (Boite(Genre::Erreur,
+                refus + QStringLiteral("\nEnregistrer le document en PDF dans le fichier %1 ?")
+                            .arg(NomComplet(pdf)),
+                {Bouton::EnregistrerPdf, Bouton::Annuler}) == Bouton::EnregistrerPdf)
+        EnregistrePdf(d, titre, pdf,
+                      QStringLiteral("Le document est enregistré dans le fichier %1"));
+      return;
+    }
+    if (etat.suspendue)
+      Boite(Genre::Information,
+            QStringLiteral("L'imprimante %1 est suspendue : le document attend dans sa file.")
+                .arg(etat.nom));
   } catch (const ErreurImpression& e) {
     BoiteErreur(e.Message());
   }

@@ -18,6 +18,8 @@ QChar CarInitiale(QChar c) {
   return c >= u'A' && c <= u'Z' ? c : QChar();
 }
 
+QChar CarDecimal(QChar c) { return c == u',' ? QChar(u'.') : CarTexte(c); }
+
 Limite* Limite::Pose(QLineEdit* boite, Filtre filtre) {
   if (Limite* deja = De(boite)) {
     deja->filtre_ = filtre;

@@ -19,6 +19,9 @@ using Filtre = QChar (*)(QChar);
 QChar CarTexte(QChar c);
 // One letter A-Z; a lower-case letter is taken in upper case.
 QChar CarInitiale(QChar c);
+// A character of a decimal box: a comma, the decimal separator as it is typed in
+// French, becomes the point the reading takes; the rest as CarTexte.
+QChar CarDecimal(QChar c);
 
 class Limite : public QValidator {
  public:

@@ -1,6 +1,8 @@
 #include "kit/Modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QWindow>
 
 namespace {
 ScriptModal* actif = nullptr;
@@ -30,6 +32,27 @@ int ScriptModal::Lance(QDialog* ecran) {
 }
 
 int Modal(QDialog* ecran) {
+  AuPremierPlan plan(ecran);
   if (actif) return actif->Lance(ecran);
   return ecran->exec();
+}
+
+AuPremierPlan::AuPremierPlan(QWidget* boite)
+    : fenetre_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+  if (!fenetre_ || fenetre_ == boite || boite->parentWidget()) return;
+  boite->winId();  // the platform window, to name its owner before it is shown
+  if (QWindow* w = boite->windowHandle()) w->setTransientParent(fenetre_->windowHandle());
+}
+
+AuPremierPlan::~AuPremierPlan() {
+  if (!fenetre_ || !fenetre_->isVisible()) return;
+  Active(fenetre_);
+  if (focus_ && focus_->window() == fenetre_ && focus_->isVisible())
+    focus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Active(QWidget* fenetre) {
+  fenetre->raise();
+  fenetre->activateWindow();
+  QApplication::setActiveWindow(fenetre);
 }

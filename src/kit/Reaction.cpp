@@ -1,6 +1,9 @@
 #include "kit/Reaction.h"
 
+#include <QLineEdit>
+
 #include "kit/Boites.h"
+#include "kit/Modal.h"
 #include "regles/Conversions.h"
 #include "store/ErreurES.h"
 
@@ -11,5 +14,12 @@ void Rapporte(const std::function<void()>& action) {
     BoiteErreur(QString::fromStdString(e.what()));
   } catch (const ErreurConv& e) {
     BoiteErreur(e.Message());
+    if (const auto* b = dynamic_cast<const ErreurBoite*>(&e)) b->Amene();
   }
+}
+
+void VaA(QLineEdit* boite) {
+  Active(boite->window());
+  boite->setFocus(Qt::OtherFocusReason);
+  boite->selectAll();
 }

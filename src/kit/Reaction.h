@@ -8,7 +8,27 @@
 #include <initializer_list>
 #include <utility>
 
+#include "regles/Conversions.h"
+
+class QLineEdit;
+
 void Rapporte(const std::function<void()>& action);
+
+// A whole number that a box of a screen could not give. Once its box is closed,
+// the general report leads the user to that box.
+class ErreurBoite : public ErreurConv {
+ public:
+  ErreurBoite(const ErreurConv& e, std::function<void()> amene)
+      : ErreurConv(e), amene_(std::move(amene)) {}
+  void Amene() const { amene_(); }
+
+ private:
+  std::function<void()> amene_;
+};
+
+// Brings the box's window to the front, the focus into the box and its text
+// selected, so that the user sees the box and can type over it.
+void VaA(QLineEdit* boite);
 
 // Binds a user's click (never a tick set from code) to a reaction.
 template <class F>

@@ -28,6 +28,17 @@ QRect EcranEn(QPoint p) {
   return s ? s->geometry() : QRect(0, 0, 640, 480);
 }
 
+QRect AireEcran(const QWidget* w) {
+  if (!tailleFixee.isEmpty()) return {QPoint(0, 0), tailleFixee};
+  QScreen* s = w ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+bool FenetresEncadrees() {
+  const QString p = QGuiApplication::platformName();
+  return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
 QColor Surbrillance() { return QGuiApplication::palette().color(QPalette::Highlight); }
 
 void InstalleFontes() {

@@ -49,6 +49,7 @@ TTObjectif::TTObjectif(Etat& etat, Ecrans&, QWidget* parent)
   g->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);  // the first cell that takes typing
 
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
 }
 
 TTObjectif::~TTObjectif() = default;

@@ -75,6 +75,7 @@ TFQual::TFQual(Etat& etat, Ecrans& ecrans, QWidget* parent)
       inc_(new ListeNumeros(this)) {
   move(-1, -1);
   Ferme(ui_->BitBtn1);
+  Echap(ui_->BitBtn1);
 
   // The three lists, row for row: list, its numbers, item height, reaction.
   const struct {
@@ -132,7 +133,7 @@ void TFQual::Listes() {
   Echange(listes);
   listes.Vide();
 
-  Donnees fichier(etat_);
+  Donnees fichier(etat_, etat_.NomFichier, Donnees::Lecture);
   if (fichier.Ouvert()) {
     // The count of the file listed, whichever file FibCour last counted.
     etat_.FibCour = fichier.LitEntete();

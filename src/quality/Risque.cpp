@@ -25,6 +25,7 @@ TFRisque::TFRisque(Etat& etat, Ecrans&, QWidget* parent)
   ui_->BitBtn1->setIcon(IconeGlyphe(Glyphe::Retour));
   ui_->BitBtn2->setIcon(IconeGlyphe(Glyphe::Fleche));
   SurClic(ui_->BitBtn1, [this] { BitBtn1Click(); });
+  Echap(ui_->BitBtn1);
   SurClic(ui_->BitBtn2, [this] { BitBtn2Click(); });
 }
 
@@ -63,7 +64,8 @@ void TFRisque::Parcours() {
     ~Fin() { suivant->setEnabled(false); }
   } fin{ui_->BitBtn2};
 
-  Donnees fichier(etat_);  // held open across the walk's screens
+  Donnees fichier(etat_, etat_.NomFichier,
+                  Donnees::Lecture);  // held open across the walk's screens
   if (fichier.Ouvert()) {
     // The count of the file walked, whatever FibCour held before.
     etat_.FibCour = fichier.LitEntete();

@@ -34,6 +34,14 @@ constexpr BoiteTexte<T2> Page2[] = {
     {"MaskEdit2", &T2::MaskEdit2}, {"MaskEdit3", &T2::MaskEdit3}, {"Edit9", &T2::Edit9},
 };
 
+// Body measurements and laboratory values; the visual acuities.
+constexpr const char* Decimales1[] = {
+    "MaskEdit7",  "MaskEdit6",  "MaskEdit5",  "MaskEdit4",  "MaskEdit13",
+    "MaskEdit14", "MaskEdit15", "MaskEdit16", "MaskEdit17", "MaskEdit18",
+    "MaskEdit11", "MaskEdit12", "MaskEdit10",
+};
+constexpr const char* Decimales2[] = {"Edit1", "Edit2"};
+
 QString Octet(uint8_t v) { return v == 255 ? QString() : QString::number(v); }
 QString Mot(int16_t v) { return v == -1 ? QString() : QString::number(v); }
 QString Reel(float v, int decimales) { return v == -1.0f ? QString() : TexteReel(v, decimales); }
@@ -41,6 +49,8 @@ QString Reel(float v, int decimales) { return v == -1.0f ? QString() : TexteReel
 
 std::span<const BoiteTexte<Textes1>> BoitesPage1() { return Page1; }
 std::span<const BoiteTexte<Textes2>> BoitesPage2() { return Page2; }
+std::span<const char* const> DecimalesPage1() { return Decimales1; }
+std::span<const char* const> DecimalesPage2() { return Decimales2; }
 
 Textes1 TextesPage1(const FibRec& f) {
   Textes1 t;

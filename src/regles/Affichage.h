@@ -54,6 +54,10 @@ struct BoiteTexte {
 };
 std::span<const BoiteTexte<Textes1>> BoitesPage1();
 std::span<const BoiteTexte<Textes2>> BoitesPage2();
+// The boxes whose text is read as a decimal number, by designer name; the other
+// boxes hold whole numbers, the date or the initial.
+std::span<const char* const> DecimalesPage1();
+std::span<const char* const> DecimalesPage2();
 
 // The texts of a record: empty for an empty field; whole numbers in decimal; reals
 // with two decimals (three for proteinuria); the date's ten characters up to a

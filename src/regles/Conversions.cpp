@@ -5,6 +5,7 @@
 
 ErreurConv::ErreurConv(const QString& texte)
     : std::runtime_error("conversion"),
+      texte_(texte),
       message_(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte)) {}
 
 namespace {

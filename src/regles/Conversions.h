@@ -12,8 +12,10 @@ class ErreurConv : public std::runtime_error {
  public:
   explicit ErreurConv(const QString& texte);
   const QString& Message() const { return message_; }
+  const QString& Texte() const { return texte_; }  // the text that is no whole number
 
  private:
+  QString texte_;
   QString message_;
 };
 

@@ -36,3 +36,11 @@ struct Feuille {
 
 // A printing command's jobs, in order.
 using Document = std::vector<Feuille>;
+
+// A text as it is printed: a control character (which a byte Windows-1252 leaves
+// undefined reads as) becomes a visible "?".
+inline QString Imprimable(QString t) {
+  for (QChar& c : t)
+    if (c.category() == QChar::Other_Control) c = QLatin1Char('?');
+  return t;
+}

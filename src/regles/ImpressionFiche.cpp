@@ -18,7 +18,9 @@ QString Labo(float v, int decimales = 2) {
 // Texts written one after the other in the body font.
 struct Mise {
   Feuille feuille;
-  void Ecrit(int y, int x, const QString& t) { feuille.textes.push_back({x, y, t, Police{}}); }
+  void Ecrit(int y, int x, const QString& t) {
+    feuille.textes.push_back({x, y, Imprimable(t), Police{}});
+  }
   void Si(bool condition, int y, int x, const QString& t) {
     if (condition) Ecrit(y, x, t);
   }
@@ -327,4 +329,8 @@ Feuille FicheImprimee(const FibRec& f, const QString& date, const std::array<uin
 
 QString NomPdfFiche(const FibRec& f) {
   return QStringLiteral("FIB%1-%2.pdf").arg(f.NumCentre).arg(f.NumFib);
+}
+
+QString TitreFiche(const FibRec& f) {
+  return QStringLiteral("VIGIGLUCO Fiche %1-%2").arg(f.NumCentre).arg(f.NumFib);
 }

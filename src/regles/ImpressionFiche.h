@@ -19,3 +19,5 @@ Feuille FicheImprimee(const FibRec& f, const QString& date, const std::array<uin
 
 // The file a record's printout is written to when there is no printer.
 QString NomPdfFiche(const FibRec& f);
+// The title of its print job: "VIGIGLUCO Fiche <centre>-<record>".
+QString TitreFiche(const FibRec& f);

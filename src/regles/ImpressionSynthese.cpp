@@ -11,7 +11,7 @@ Feuille Titree(const QString& titre) {
   italique.points = 12;
   italique.italique = true;
   Feuille f;
-  f.textes.push_back({700, 150, titre, italique});
+  f.textes.push_back({700, 150, Imprimable(titre), italique});
   return f;
 }
 }  // namespace
@@ -25,7 +25,7 @@ Document SyntheseImprimee(const QStringList& lignes, int derLigne) {
     // The right column starts one line lower than the left one.
     const int x = k < ParColonne ? 200 : 1200;
     const int y = 300 + 55 * (k < ParColonne ? k : k - (ParColonne - 1));
-    doc.back().textes.push_back({x, y, lignes[j], Police{}});
+    doc.back().textes.push_back({x, y, Imprimable(lignes[j]), Police{}});
     if (++k == ParFeuille) {
       doc.push_back(Titree(titre));
       k = 0;
@@ -35,3 +35,7 @@ Document SyntheseImprimee(const QStringList& lignes, int derLigne) {
 }
 
 QString NomPdfSynthese(uint16_t centre) { return QStringLiteral("SYNTHESE%1.pdf").arg(centre); }
+
+QString TitreSynthese(uint16_t centre) {
+  return QStringLiteral("VIGIGLUCO Synthèse centre %1").arg(centre);
+}

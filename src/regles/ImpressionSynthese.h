@@ -15,3 +15,5 @@ Document SyntheseImprimee(const QStringList& lignes, int derLigne);
 
 // The file the synthesis is written to when there is no printer.
 QString NomPdfSynthese(uint16_t centre);
+// The title of its print jobs, each followed by its sheet where there are several.
+QString TitreSynthese(uint16_t centre);

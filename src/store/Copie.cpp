@@ -1,13 +1,18 @@
 #include "store/Copie.h"
 
 #include <cerrno>
+#include <ctime>
+#include <optional>
+#include <system_error>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "store/Donnees.h"
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -19,94 +24,147 @@ bool Copieur::Tombe(int Panne::*genre) {
 
 bool Copieur::PanneEnAttente() const {
   return panne_.creation > 0 || panne_.ecriture > 0 || panne_.synchro > 0 || panne_.renommage > 0 ||
-         panne_.ouverture > 0;
+         panne_.ouverture > 0 || panne_.relecture > 0;
 }
 
-// A file being built beside its name; it takes the name only through Installe().
-// Until then the file of that name is untouched, and the new one is removed on
-// every way out.
+// A copy being built beside its name (FichierNeuf, read back before it takes the
+// name), its steps failed by the fault hook and its failures told as I/O codes.
 class Copieur::Neuf {
  public:
-  Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom), provisoire_(nom) {
-    provisoire_ += ".nouveau";
-    if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
-    ::unlink(provisoire_.c_str());  // left by a copy that was cut short
-    fd_ = ::open(provisoire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) throw ErreurES(103);
+  Neuf(Copieur& c, const fs::path& nom) : c_(c), nom_(nom) {
+    if (c_.lectureSeule_) throw ErreurES(ErreurES::LectureSeule);
+    try {
+      f_.emplace(nom, Pannes(), FichierNeuf::Controle::Relecture);
+    } catch (const std::system_error&) {
+      throw ErreurES(103);
+    }
   }
-  ~Neuf() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!installe_) ::unlink(provisoire_.c_str());
-  }
-  Neuf(const Neuf&) = delete;
-  Neuf& operator=(const Neuf&) = delete;
 
   void Ecrit(const FibRec& r) {
-    if (c_.Tombe(&Panne::ecriture)) throw ErreurES(c_.panne_.code);
     const FibRec::Octets o = r.EnOctets();
-    tampon_.insert(tampon_.end(), o.begin(), o.end());
-    if (tampon_.size() >= Bloc) Vide();
+    EnCodes([&] { f_->Ecrit(o.data(), o.size()); });
   }
 
-  // Flushes the file, renames it into place, then flushes its folder so that the
-  // new name itself is on the disk.
-  void Installe() {
-    Vide();
-    Appel(&Panne::synchro, [&] { return ::fsync(fd_) == 0; });
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw ErreurES(ErreurES::CodeSysteme(errno));
-    Appel(&Panne::renommage, [&] { return ::rename(provisoire_.c_str(), nom_.c_str()) == 0; });
-    installe_ = true;
-    SynchroniseDossier();
+  // With `range`, the earlier file of the name is set aside just before the rename.
+  void Installe(Rangement* range) {
+    EnCodes([&] {
+      f_->Installe([&] {
+        if (range) Range(*range);
+      });
+    });
   }
 
  private:
-  static constexpr std::size_t Bloc = 512 * FibRec::Taille192;
+  using Etape = FichierNeuf::Etape;
 
-  // A system call, unless the hook fails it first; a failure is an I/O error.
-  template <class F>
-  void Appel(int Panne::*genre, F&& appel) {
+  // The fault hook: each step fails as its counter of Panne says.
+  FichierNeuf::Crochet Pannes() {
+    return [this](Etape e) {
+      switch (e) {
+        case Etape::Creation:
+          if (c_.Tombe(&Panne::creation)) throw ErreurES(103);
+          return;
+        case Etape::Relecture:
+          if (c_.Tombe(&Panne::relecture)) throw Differente();
+          return;
+        case Etape::Ecriture: return Tombe(&Panne::ecriture);
+        case Etape::Synchro: return Tombe(&Panne::synchro);
+        case Etape::Renommage: return Tombe(&Panne::renommage);
+        case Etape::Ouverture: return Tombe(&Panne::ouverture);
+      }
+    };
+  }
+  void Tombe(int Panne::*genre) {
     if (c_.Tombe(genre)) throw ErreurES(c_.panne_.code);
-    if (!appel()) throw ErreurES(ErreurES::CodeSysteme(errno));
   }
 
-  void Vide() {
-    std::size_t fait = 0;
-    while (fait < tampon_.size()) {
-      const ssize_t n = ::write(fd_, tampon_.data() + fait, tampon_.size() - fait);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw ErreurES(n < 0 ? ErreurES::CodeSysteme(errno) : 101);
-      fait += static_cast<std::size_t>(n);
+  // A system call that fails is an I/O error.
+  template <class F>
+  void EnCodes(F&& pas) {
+    try {
+      pas();
+    } catch (const std::system_error& e) {
+      throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
+    } catch (const FichierNeuf::Difference&) {
+      throw Differente();
     }
-    tampon_.clear();
   }
 
-  void SynchroniseDossier() {
-    const fs::path dossier = nom_.has_parent_path() ? nom_.parent_path() : fs::path(".");
-    int fd = -1;
-    Appel(&Panne::ouverture, [&] {
-      fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      return fd >= 0;
-    });
-    struct Fermeture {
-      int fd;
-      ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
-    // A file system that cannot flush a folder (EINVAL) has nothing more to flush.
-    Appel(&Panne::synchro, [&] { return ::fsync(fd) == 0 || errno == EINVAL; });
+  ErreurES Differente() const {
+    return ErreurES(ErreurES::Relecture,
+                    "La copie " + nom_.filename().string() + " relue dans « " + Dossier().string() +
+                        " » diffère de ce qui a été écrit : elle est retirée, la copie "
+                        "précédente reste en place");
   }
+
+  // The earlier file of the name, when it holds records that are not the ones
+  // about to be written, copied into "sauvegardes" under a name never used yet.
+  void Range(Rangement& range) {
+    std::vector<unsigned char> ancien;
+    if (!LitDuDisque(nom_, ancien, static_cast<std::size_t>(1) << 26)) {
+      // Nothing there, or a link planted at the name, which the rename replaces.
+      if (errno == ENOENT || errno == ELOOP) return;
+      throw ErreurES(ErreurES::CodeSysteme(errno));
+    }
+    if (ancien.size() <= FibRec::Taille192 || ancien == f_->Ecrits()) return;
+    const fs::path dossier = Dossier() / "sauvegardes";
+    if (::mkdir(dossier.c_str(), 0700) == 0) {
+      ::chmod(dossier.c_str(), 0700);
+    } else if (errno != EEXIST) {
+      throw ErreurES(ErreurES::CodeSysteme(errno));
+    }
+    struct stat s {};
+    if (::lstat(dossier.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) throw ErreurES(5);
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    char date[32];
+    std::strftime(date, sizeof date, "-%Y%m%d-%H%M%S", &tm);
+    const std::string base = nom_.stem().string() + date;
+    for (int n = 1;; ++n) {
+      const fs::path cible =
+          dossier / (base + (n > 1 ? "-" + std::to_string(n) : "") + nom_.extension().string());
+      const int fd =
+          ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && errno == EEXIST && n < 1000) continue;
+      if (fd < 0) throw ErreurES(ErreurES::CodeSysteme(errno));
+      struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+      } fermeture{fd};
+      ::fchmod(fd, 0600);
+      std::size_t fait = 0;
+      while (fait < ancien.size()) {
+        const ssize_t w = ::write(fd, ancien.data() + fait, ancien.size() - fait);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+          const int code = w < 0 ? ErreurES::CodeSysteme(errno) : 101;
+          ::unlink(cible.c_str());
+          throw ErreurES(code);
+        }
+        fait += static_cast<std::size_t>(w);
+      }
+      if (::fsync(fd) != 0) {
+        const int code = ErreurES::CodeSysteme(errno);
+        ::unlink(cible.c_str());
+        throw ErreurES(code);
+      }
+      FichierNeuf::SynchroniseDossier(dossier, Pannes());
+      range.chemin = cible;
+      range.fiches = FibRec::DeOctets(ancien.data()).NumFib;
+      return;
+    }
+  }
+
+  fs::path Dossier() const { return DossierDe(nom_); }
 
   Copieur& c_;
   fs::path nom_;
-  fs::path provisoire_;
-  int fd_ = -1;
-  bool installe_ = false;
-  std::vector<unsigned char> tampon_;
+  std::optional<FichierNeuf> f_;
 };
 
 long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
-                       const std::string& nomSource) {
+                       const std::string& nomSource, Rangement* range) {
   source.LitFib(0);
   const long n = cur.NumFib;
   // Slots 0..N as the front door reads them: a file lacking some is not copied.
@@ -117,14 +175,14 @@ long Copieur::CopieFib(FibFile& source, FibRec& cur, const fs::path& cible,
     source.LitFib(s);
     neuf.Ecrit(cur);
   }
-  neuf.Installe();
+  neuf.Installe(range);
   return n;
 }
 
 void Copieur::CreeFib(const fs::path& cible, const FibRec& entete) {
   Neuf neuf(*this, cible);
   neuf.Ecrit(entete);
-  neuf.Installe();
+  neuf.Installe(nullptr);
 }
 
 std::string NomFibCentre(uint16_t centre) { return "FIB" + std::to_string(centre) + ".DAT"; }
@@ -137,36 +195,43 @@ bool NumeroCentreValide(std::string_view numero) {
 }
 
 namespace {
-// The data file a command reads, through the one guard; one that cannot be
-// opened is reported as its close, 103.
+// The data file a command reads, through the one guard, opened read-only; one
+// that cannot be opened is reported as its close, 103.
 class Source : public AccesFib {
  public:
-  Source(Etat& e, const std::string& nom) : AccesFib(e, nom) {
+  Source(Etat& e, const std::string& nom) : AccesFib(e, nom, AccesFib::Lecture) {
     if (!Ouvert()) Ferme();
   }
 };
 }  // namespace
 
-void SauveDisquette(Etat& e) {
+BilanCopie SauveDisquette(Etat& e, const fs::path& lecteur) {
   Source fib(e, "FIB.DAT");
   e.Fichier.LitFib(0);
   e.FibCour = e.CurFib.NumFib;
   e.CtrCour = e.CurFib.NumCentre;
-  const std::string nom = NomFibCentre(e.CtrCour);
-  e.Copies.CopieFib(e.Fichier, e.CurFib, e.LecteurA / nom);
-  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(nom));
+  BilanCopie bilan{NomFibCentre(e.CtrCour), 0, {}};
+  // The disk's earlier copy is replaced (the latest is wanted there); the data
+  // folder's is kept when it holds other records.
+  bilan.fiches = e.Copies.CopieFib(e.Fichier, e.CurFib, lecteur / bilan.nom);
+  e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
   fib.Ferme();
+  return bilan;
 }
 
-void MetDeCote(Etat& e) {
+BilanCopie SauveDisquette(Etat& e) { return SauveDisquette(e, e.LecteurA); }
+
+BilanCopie MetDeCote(Etat& e) {
   Source fib(e, "FIB.DAT");
   e.Fichier.LitFib(0);
-  const fs::path cible = e.Chemin(NomFibCentre(e.CurFib.NumCentre));
-  e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, cible);
+  BilanCopie bilan{NomFibCentre(e.CurFib.NumCentre), 0, {}};
+  bilan.fiches = e.FibCour =
+      e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin(bilan.nom), "FIB.DAT", &bilan.ancien);
   // What lies past the records is no record: kept beside, since "FIB.DAT" may go.
   if (Etendue{e.Fichier.Taille(), e.FibCour}.Reste() > 0)
     GardeOctets(e.Chemin("FIB.DAT"), static_cast<std::uintmax_t>(e.FibCour + 1) * 192);
   fib.Ferme();
+  return bilan;
 }
 
 void NouveauFib(Etat& e) {

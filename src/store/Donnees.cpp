@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 #include "store/Etat.h"
+#include "store/Neuf.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +27,11 @@ int Systeme() { return ErreurES::CodeSysteme(errno); }
 
 // Flushes the folder of `nom`, so that a new name in it is on the disk.
 void SynchroniseDossier(const fs::path& nom) {
-  const fs::path dossier = nom.has_parent_path() ? nom.parent_path() : fs::path(".");
-  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw ErreurES(Systeme());
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  const int e = errno;
-  ::close(fd);
-  if (!ok) throw ErreurES(ErreurES::CodeSysteme(e));
+  try {
+    FichierNeuf::SynchroniseDossier(DossierDe(nom));
+  } catch (const std::system_error& e) {
+    throw ErreurES(ErreurES::CodeSysteme(e.code().value()));
+  }
 }
 
 }  // namespace
@@ -85,8 +85,11 @@ fs::path GardeOctets(const fs::path& nom, std::uintmax_t debut) {
 
 Donnees::Donnees(Etat& e) : Donnees(e, e.NomFichier) {}
 
-Donnees::Donnees(Etat& e, const std::string& nom)
-    : f_(e.Fichier), cur_(e.CurFib), chemin_(e.Chemin(nom)), code_(f_.OuvreFib(chemin_)) {}
+Donnees::Donnees(Etat& e, const std::string& nom, bool lectureSeule)
+    : f_(e.Fichier),
+      cur_(e.CurFib),
+      chemin_(e.Chemin(nom)),
+      code_(f_.OuvreFib(chemin_, lectureSeule)) {}
 
 Donnees::Donnees(FibFile& f, FibRec& cur, const fs::path& chemin, bool ecriture)
     : f_(f), cur_(cur), chemin_(chemin), code_(f_.OuvreFib(chemin, !ecriture)) {}
@@ -134,13 +137,15 @@ std::optional<fs::path> Donnees::GardeReste(long compte) {
 }
 
 void PrepFib(Etat& e, const std::string& nom, bool litEntete) {
-  Donnees d(e, nom);
+  Donnees d(e, nom, Donnees::Lecture);  // written only once created afresh
   const bool absent = d.Code() == 2;
   if (!absent && !d.Ouvert()) throw ErreurES(d.Code());
   // A creation stopped before its header was written leaves a file that holds no
   // record; what it holds is kept beside before it is created afresh.
   const std::uintmax_t taille = absent ? 0 : e.Fichier.Taille();
   if (absent || taille < FibRec::Taille192) {
+    // A read-only folder keeps what it holds: the commands that read say what is missing.
+    if (e.Fichier.EcritureInterdite()) return;
     if (taille > 0) GardeOctets(d.Chemin(), 0);
     e.Fichier.CreeFib(d.Chemin());
     e.CurFib = Initial();
@@ -163,6 +168,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
   const FibRec avant = e.CurFib;
   const long fibCour = e.FibCour;
   try {
+    if (e.Fichier.EcritureInterdite()) throw ErreurES(ErreurES::LectureSeule);
     Donnees d(e);
     if (d.Ouvert()) {
       if (!e.FibExistante) {
@@ -194,7 +200,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
 
 void OuvreFiche(Etat& e, FibRec& entete) {
   try {
-    Donnees d(e);
+    Donnees d(e, e.NomFichier, Donnees::Lecture);
     if (d.Ouvert()) {
       d.LitEntete();
       entete = e.CurFib;

@@ -62,7 +62,10 @@ class FichierIllisible : public ErreurES {
 class Donnees {
  public:
   explicit Donnees(Etat& e);  // the file in use
-  Donnees(Etat& e, const std::string& nom);
+  // A file only read is opened read-only (Donnees::Lecture): a copy received
+  // read-only can be read.
+  static constexpr bool Lecture = true;
+  Donnees(Etat& e, const std::string& nom, bool lectureSeule = false);
   // A file named by its path (fibtool), read-only unless asked.
   Donnees(FibFile& f, FibRec& cur, const std::filesystem::path& chemin, bool ecriture);
   ~Donnees() { f_.Abandonne(); }

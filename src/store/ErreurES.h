@@ -10,6 +10,12 @@ class ErreurES : public std::runtime_error {
   explicit ErreurES(int code) : std::runtime_error(Texte(code)), code_(code) {}
   // A failure the file layer words itself.
   ErreurES(int code, const std::string& texte) : std::runtime_error(texte), code_(code) {}
+
+  // A write refused because the data folder is read-only (the run-time's
+  // write-protected disk).
+  static constexpr int LectureSeule = 150;
+  // A copy read back from its disk that differs from what was written.
+  static constexpr int Relecture = 30;
   int Code() const { return code_; }
 
   // The run-time code of a system error number.
@@ -36,6 +42,9 @@ class ErreurES : public std::runtime_error {
       case 5: return "Accès au fichier refusé";
       case 100: return "Lecture au delà de la fin de fichier";
       case 101: return "Disque plein";
+      case LectureSeule:
+        return "Le dossier de données est en lecture seule : les fiches peuvent être lues, "
+               "mais rien ne peut y être enregistré";
       default: return "Erreur E/S " + std::to_string(code);
     }
   }

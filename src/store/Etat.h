@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "store/Copie.h"
 #include "store/Donnees.h"
@@ -17,7 +18,10 @@ struct Etat {
   FibFile Fichier{CurFib};
   Copieur Copies;  // the new files of the exchange copy and the centre change
   std::filesystem::path Repertoire = ".";  // where the data files live
-  std::filesystem::path LecteurA = "A";    // the removable disk's folder, in place of drive A:
+  // The removable disk's folder, in place of drive A:; empty, the one removable
+  // medium mounted under one of the folders of Amovibles.
+  std::filesystem::path LecteurA;
+  std::vector<std::filesystem::path> Amovibles;
 
   std::string NomFichier;
   uint16_t CtrCour = 0;
@@ -44,6 +48,11 @@ struct Etat {
 
   // Unit code of row r (1..7).
   uint16_t& Unite(int r) { return UniteCode[r - 1]; }
+  // Nothing in the data folder is writable: files are read, every write is refused.
+  void InterditEcriture() {
+    Fichier.InterditEcriture();
+    Copies.InterditEcriture();
+  }
 };
 
 // A silent run of checks: messages off (and, when asked, page-2 boxes not read);

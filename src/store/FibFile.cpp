@@ -47,7 +47,7 @@ void FibFile::Note(Evenement::Genre g, long slot, const FibRec::Octets* o) {
 int FibFile::OuvreFib(const std::filesystem::path& nom, bool lectureSeule) {
   Ferme();
   if (Tombe(&Panne::ouverture, "ouverture")) return panne_.code;
-  int fd = ::open(nom.c_str(), (lectureSeule ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  int fd = ::open(nom.c_str(), (lectureSeule || lectureSeule_ ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) return CodeSysteme(errno);
   fd_ = fd;
   return 0;
@@ -55,6 +55,7 @@ int FibFile::OuvreFib(const std::filesystem::path& nom, bool lectureSeule) {
 
 void FibFile::CreeFib(const std::filesystem::path& nom) {
   Ferme();
+  if (lectureSeule_) throw ErreurES(ErreurES::LectureSeule);
   if (Tombe(&Panne::creation, "creation")) throw ErreurES(panne_.code);
   int fd = ::open(nom.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw ErreurES(CodeSysteme(errno));
@@ -119,6 +120,7 @@ void FibFile::LitSlots(long premier, long nombre, unsigned char* dest) const {
 
 void FibFile::EcritFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
+  if (lectureSeule_) throw ErreurES(ErreurES::LectureSeule);
   if (Tombe(&Panne::ecriture, "ecriture")) throw ErreurES(panne_.code);
   if (n < 0) throw ErreurES(100);
   tampon_.clear();

@@ -38,6 +38,10 @@ class FibFile {
   void Abandonne() noexcept { Ferme(); }
   // Whole slots in the open file.
   long Slots() const;
+  // A read-only data folder: files open for reading only, and every create or
+  // write is refused (ErreurES::LectureSeule).
+  void InterditEcriture() { lectureSeule_ = true; }
+  bool EcritureInterdite() const { return lectureSeule_; }
   // Bytes in the open file.
   std::uintmax_t Taille() const;
   // Cuts the open file to its first `slots` slots and puts that on the disk.
@@ -80,6 +84,7 @@ class FibFile {
   int fd_ = -1;
   bool aFlusher_ = false;  // written since the last flush
   bool durable_ = true;
+  bool lectureSeule_ = false;
   // Read-ahead while the file is open, so that a scan costs about one plain read.
   std::vector<unsigned char> tampon_;
   long premierSlot_ = 0;  // slot held at tampon_[0]

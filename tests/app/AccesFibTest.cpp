@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -522,6 +523,50 @@ TEST_P(Pannes, EveryStepFailsCleanlyAndTheRetryWorks) {
   EXPECT_GE(casEchoues_, 3);
   EXPECT_EQ(casEchoues_, etape - 1);
   std::printf("[ %s: %d failure steps, then complete ]\n", c->nom, casEchoues_);
+}
+
+// The commands that only read, on data files received read-only (as a user: root
+// opens any file for writing): each runs without an error and changes nothing.
+class AccesFibLecture : public Pannes {};
+
+TEST_F(AccesFibLecture, ACommandThatOnlyReadsWorksOnReadOnlyDataFiles) {
+  const std::vector<std::string> lectures = {"CENTRE",
+                                             "Entrainement Saisie",
+                                             "Qualite des fiches",
+                                             "Synthese and its class lists",
+                                             "Risques individuels",
+                                             "Sauvegarde disquette"};
+  int vus = 0;
+  for (const UneCommande& c : Commandes()) {
+    if (std::find(lectures.begin(), lectures.end(), c.nom) == lectures.end()) continue;
+    SCOPED_TRACE(c.nom);
+    ++vus;
+    fs::remove_all(Dir());
+    fs::create_directories(Dir());
+    etat.LecteurA = Dir() / "A";
+    c.prepare();
+    for (const char* f : {"FIB.DAT", "ESSAIFIB.DAT"}) ::chmod((Dir() / f).c_str(), 0444);
+    const auto avant = Octets(Fib());
+    Cede(Dir());
+    const int statut = EnUtilisateur([&] {
+      Repondeur r;
+      ScriptModal script;
+      for (int i = 0; i < 12; ++i) script.Puis([this](QDialog* d) { Agit(d); });
+      for (int i = 0; i < 4; ++i) r.Repond(Bouton::Oui);
+      rep_ = &r;
+      listes_ = std::string(c.nom) == "Synthese and its class lists";
+      c.lance([] { return false; });
+      for (const BoiteVue& v : r.Vues())
+        if (v.genre == Genre::Erreur) {
+          std::fprintf(stderr, "%s: %s\n", c.nom, v.texte.toUtf8().constData());
+          return 1;
+        }
+      return etat.Fichier.Ouvert() ? 2 : 0;
+    });
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(Octets(Fib()), avant);
+  }
+  EXPECT_EQ(vus, static_cast<int>(lectures.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,13 @@
 // One full road of a record through the screens, from an empty data folder: the
 // file it leaves is compared byte for byte with a fixture.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -10,8 +16,17 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "Banc.h"
+#include "ecrans/Aide1.h"
+#include "app/Menu3.h"
+#include "app/News.h"
+#include "app/Unite.h"
+#include "eval/Eval.h"
+#include "quality/Objectif.h"
+#include "quality/Qual.h"
+#include "quality/Risque.h"
 #include "entry/Saisie1.h"
 #include "entry/Saisie2.h"
 #include "app/Menu2.h"
@@ -173,4 +188,109 @@ TEST_F(Route, AFullRoadOfOneRecordWritesTheBytesOfTheFixture) {
   EXPECT_EQ(Emplacement(fichier, 0), Emplacement(attendu, 0));
   EXPECT_EQ(Emplacement(fichier, 1), Emplacement(attendu, 1));
   EXPECT_EQ(fichier, attendu);
+}
+
+namespace {
+// The window with the focus, by its designer name after each of n Tabs.
+QStringList Tabulations(QWidget* ecran, int n) {
+  QStringList vus;
+  for (int i = 0; i < n; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f ? f : ecran, Qt::Key_Tab);
+    f = QApplication::focusWidget();
+    vus << (f ? f->objectName() : QString());
+  }
+  return vus;
+}
+}  // namespace
+
+class EcransTest : public Banc {};
+
+// Escape presses the button that leaves the screen: "Retour" on the screens that
+// have one (with the meaning its handler gives it), the closing button of the
+// units screen, from wherever the focus is.
+TEST_F(EcransTest, EscapeLeavesAScreenThroughItsOwnButton) {
+  Ecrans& e = ecrans;
+  const struct {
+    Ecran* ecran;
+    const char* bouton;
+  } cas[] = {
+      {e.TMenu3, "BitBtn1"},    {e.FQual, "BitBtn1"},   {e.FRisque, "BitBtn1"},
+      {e.TObjectif, "BitBtn1"}, {e.FEval, "BitBtn1"},   {e.FUnite, "BitBtn1"},
+      {e.TAide1, "Button1"},    {e.TAide2, "Button1"},  {e.TAide3, "Button1"},
+      {e.TAide4, "Button1"},    {e.TAide5, "Button1"},  {e.TAide6, "Button1"},
+      {e.TAide7, "Button1"},    {e.TAide8, "Button1"},  {e.TAide10, "Button1"},
+      {e.TAide11, "Button1"},   {e.TAide12, "Button1"}, {e.TAide13, "Button1"},
+      {e.TAide14, "Button1"},   {e.TTexte3, "BFin"},    {e.TTexte4, "BFin"},
+      {e.TTexte5, "BFin"},      {e.TTexte6, "BFin"},    {e.TTexte7, "BitBtn1"},
+  };
+  etat.FibCour = 7;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ecran->objectName().toStdString());
+    etat.NumRisque = 0;
+    c.ecran->show();
+    QApplication::setActiveWindow(c.ecran);
+    QCoreApplication::processEvents();
+    QSignalSpy clics(Trouve(c.ecran, c.bouton), &QAbstractButton::clicked);
+    // From every control that takes the focus, the first ones in the Tab chain.
+    QWidget* depuis = c.ecran->focusWidget() ? c.ecran->focusWidget() : c.ecran;
+    QTest::keyClick(depuis, Qt::Key_Escape);
+    EXPECT_EQ(clics.count(), 1) << "from " << depuis->objectName().toStdString();
+    EXPECT_FALSE(c.ecran->isVisible());
+    if (c.ecran == e.FRisque) {
+      EXPECT_EQ(etat.NumRisque, 7);  // "Retour" ends a walk
+    }
+    c.ecran->hide();
+  }
+}
+
+// Tab never stays in a box the user cannot type into, nor in the units grid of the
+// record management screen, which never scrolls.
+TEST_F(EcransTest, TabGoesFromCommandToCommandPastWhatOnlyShows) {
+  TTMenu3* m3 = ecrans.TMenu3;
+  m3->show();
+  QApplication::setActiveWindow(m3);
+  QCoreApplication::processEvents();
+  const QStringList vus = Tabulations(m3, 12);
+  EXPECT_EQ(QSet<QString>(vus.begin(), vus.end()),
+            (QSet<QString>{"BCrea", "BModif", "Button1", "BitBtn1"}));
+  auto* grille = Trouve<QTableWidget>(m3, "SUni");
+  grille->scrollTo(grille->model()->index(7, 1));
+  QWheelEvent roue(QPointF(10, 10), grille->mapToGlobal(QPointF(10, 10)), {}, {0, -240},
+                   Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(grille->viewport(), &roue);
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                    grille->visualRect(grille->model()->index(7, 1)).center());
+  EXPECT_EQ(grille->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(grille->verticalScrollBar()->value(), 0);
+  m3->hide();
+
+  // Page 1: its record's centre and number only show.
+  TFIB1* p1 = ecrans.FIB1;
+  p1->show();
+  QApplication::setActiveWindow(p1);
+  QCoreApplication::processEvents();
+  const QStringList page = Tabulations(p1, 250);
+  EXPECT_TRUE(page.contains("MaskEdit19"));
+  EXPECT_TRUE(page.contains("Edit5"));
+  EXPECT_FALSE(page.contains("Edit12"));
+  EXPECT_FALSE(page.contains("Edit13"));
+}
+
+// Tab leaves the text of a help or information screen for its "Retour".
+TEST_F(EcransTest, TabLeavesTheTextOfAHelpOrInformationScreen) {
+  Ecrans& e = ecrans;
+  for (Ecran* ecran :
+       std::initializer_list<Ecran*>{e.TAide1, e.TAide8, e.TAide14, e.TTexte3, e.TTexte7}) {
+    SCOPED_TRACE(ecran->objectName().toStdString());
+    ecran->show();
+    QApplication::setActiveWindow(ecran);
+    auto* memo = ecran->findChildren<QPlainTextEdit*>().front();
+    memo->setFocus();
+    const QString texte = memo->toPlainText();
+    const QStringList vus = Tabulations(ecran, 4);
+    EXPECT_EQ(memo->toPlainText(), texte) << "Tab went into the text";
+    EXPECT_TRUE(vus.contains("Button1") || vus.contains("BFin") || vus.contains("BitBtn1"));
+    ecran->hide();
+  }
 }

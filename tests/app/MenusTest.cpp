@@ -125,6 +125,21 @@ TEST_F(Menus, ASecondStartReadsTheHeaderAndChangesNothing) {
   EXPECT_EQ(etat.FibSauve, 2);
 }
 
+TEST_F(Menus, CentreInAReadOnlyFolderReadsWhatIsThereAndCreatesNothing) {
+  FibRec entete = Initial();
+  entete.NumCentre = 77;
+  entete.NumFib = 1;
+  EcritFichier(Dir() / "FIB.DAT", entete, {Initial()});
+  const auto fib = Octets(Dir() / "FIB.DAT");
+  etat.InterditEcriture();
+  Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_EQ(modal.Ouverts(), QStringList{"TTMenu2"});
+  EXPECT_EQ(etat.CtrCour, 77);
+  EXPECT_EQ(Octets(Dir() / "FIB.DAT"), fib);
+  EXPECT_FALSE(fs::exists(Dir() / "ESSAIFIB.DAT"));
+}
+
 TEST_F(Menus, CentreStopsOnAnIOErrorWithoutTheMainMenu) {
   etat.Repertoire = Dir() / "absent";
   Trouve<QPushButton>(ecrans.TMenu1, "MENU")->click();

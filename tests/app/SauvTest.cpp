@@ -1,7 +1,9 @@
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -12,6 +14,7 @@
 #include "app/Sauv.h"
 #include "kit/Reaction.h"
 #include "store/Copie.h"
+#include "store/ErreurES.h"
 
 namespace fs = std::filesystem;
 
@@ -30,14 +33,26 @@ std::vector<unsigned char> Blanc() {
   return {o.begin(), o.end()};
 }
 
+// A file set aside under "sauvegardes", its date and time left out.
+std::string SansDate(const std::string& nom) {
+  static const QRegularExpression date(
+      QStringLiteral(R"(^(sauvegardes/FIB[0-9]+)-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.DAT$)"));
+  return QString::fromStdString(nom)
+      .replace(date, QStringLiteral("\\1-AAAAMMJJ-HHMMSS\\2.DAT"))
+      .toStdString();
+}
+
 // Every file under a folder with its bytes: what a command changed, and nothing more.
 using Arbre = std::map<std::string, std::vector<unsigned char>>;
 Arbre Lit(const fs::path& racine) {
   Arbre a;
   for (const auto& f : fs::recursive_directory_iterator(racine))
-    if (f.is_regular_file()) a[fs::relative(f.path(), racine).string()] = Octets(f.path());
+    if (f.is_regular_file())
+      a[SansDate(fs::relative(f.path(), racine).string())] = Octets(f.path());
   return a;
 }
+
+QString Chemin(const fs::path& p) { return QString::fromStdString(p.lexically_normal().string()); }
 
 // A data file is whole: its header counts exactly the record slots it holds.
 bool Entier(const std::vector<unsigned char>& o) {
@@ -106,7 +121,13 @@ TEST_F(Sauv, TheExchangeCopyHoldsTheHeaderAndTheCountedRecordsOnBothCopies) {
     EXPECT_EQ(v[1].texte, QPlacez);
     EXPECT_EQ(v[1].boutons, (QList<Bouton>{Oui, Non}));
     EXPECT_EQ(v[2].genre, Genre::Message);
-    EXPECT_EQ(v[2].texte, MReprenez);
+    // The message names the file written, its count and where it went.
+    EXPECT_EQ(v[2].texte,
+              MReprenez + QStringLiteral("\nFIB42.DAT : %1 sur %2 et dans le dossier de "
+                                         "données %3")
+                              .arg(c.compte ? QStringLiteral("25 fiches, copiées")
+                                            : QStringLiteral("0 fiche, copiée"),
+                                   Chemin(Dir() / "A"), Chemin(Dir())));
     EXPECT_EQ(v[2].boutons, QList<Bouton>{Bouton::OK});
 
     const std::vector<unsigned char> attendu(fib.begin(), fib.begin() + c.taille);
@@ -159,12 +180,19 @@ TEST_F(Sauv, ANewCentreKeepsTheCurrentOneAsideAndStartsABlankFile) {
   const auto fib = Octets(Fib());
   Reponses({Oui, Oui});
   Change();
-  ASSERT_EQ(repondeur.Vues().size(), 2u);
+  ASSERT_EQ(repondeur.Vues().size(), 3u);
   EXPECT_EQ(repondeur.Vues()[0].texte, QNouveau);
   EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Confirmation);
   EXPECT_EQ(repondeur.Vues()[1].texte, QCourant);
   EXPECT_EQ(repondeur.Vues()[1].genre, Genre::Avertissement);
   EXPECT_EQ(repondeur.Vues()[1].boutons, (QList<Bouton>{Oui, Non}));
+  // Done: what is in use now, and where the kept centre went.
+  EXPECT_EQ(repondeur.Vues()[2].genre, Genre::Information);
+  EXPECT_EQ(repondeur.Vues()[2].texte,
+            QStringLiteral("Nouveau centre : FIB.DAT ne contient aucune fiche, le centre sera "
+                           "identifié à la prochaine saisie\nLe centre précédent est gardé dans "
+                           "%1 (3 fiches)")
+                .arg(Chemin(Dir() / "FIB42.DAT")));
   EXPECT_EQ(Octets(Dir() / "FIB42.DAT"), fib);
   EXPECT_EQ(Octets(Fib()), Blanc());
   EXPECT_EQ(etat.CtrCour, 42);  // until the next identification
@@ -236,7 +264,12 @@ TEST_F(Sauv, BringingBackACentreReplacesTheDataFileKeepingTheCurrentOneOrNot) {
     Reponses({Non, Oui, garder});
     Tape("012");
     Change();
-    EXPECT_EQ(repondeur.Textes(), (QStringList{QNouveau, QReprise, QCourant}));
+    QString fait = QStringLiteral("Centre 12 repris : FIB.DAT contient 2 fiches");
+    if (garder == Oui)
+      fait += QStringLiteral("\nLe centre précédent est gardé dans %1 (3 fiches)")
+                  .arg(Chemin(Dir() / "FIB42.DAT"));
+    EXPECT_EQ(repondeur.Textes(), (QStringList{QNouveau, QReprise, QCourant, fait}));
+    EXPECT_EQ(repondeur.Vues().back().genre, Genre::Information);
     EXPECT_EQ(modal.Ouverts().back(), "TNctrDlg");
     EXPECT_EQ(Octets(Fib()), garde);
     EXPECT_EQ(etat.CtrCour, 12);
@@ -359,6 +392,7 @@ TEST_F(Sauv, AFailureAtAnyFileOperationLeavesEveryFileAsBeforeOrComplete) {
       {"flush", nullptr, &Copieur::Panne::synchro},
       {"rename", nullptr, &Copieur::Panne::renommage},
       {"folder open", nullptr, &Copieur::Panne::ouverture},
+      {"read-back", nullptr, &Copieur::Panne::relecture},
   };
   auto prepare = [this] {
     fs::remove_all(Dir());
@@ -416,4 +450,199 @@ TEST_F(Sauv, AFailureAtAnyFileOperationLeavesEveryFileAsBeforeOrComplete) {
       }
     }
   }
+}
+
+namespace {
+unsigned Mode(const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()); }
+
+// The files set aside under "sauvegardes".
+std::vector<fs::path> Ranges(const fs::path& d) {
+  std::vector<fs::path> v;
+  if (fs::exists(d / "sauvegardes"))
+    for (const auto& f : fs::directory_iterator(d / "sauvegardes")) v.push_back(f.path());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+}  // namespace
+
+TEST_F(Sauv, AKeptCentreIsSetAsideBeforeANewCentreOfTheSameNumberIsKeptOverIt) {
+  // 50 records kept as FIB42.DAT, then a new centre identified again as 42.
+  Garde("FIB42.DAT", Centre42, 50);
+  const auto cinquante = Octets(Dir() / "FIB42.DAT");
+  Donnees(1, 1);
+  const auto un = Octets(Fib());
+  const mode_t masque = ::umask(0);
+  Reponses({Oui, Oui});
+  Change();
+  ::umask(masque);
+
+  const auto ranges = Ranges(Dir());
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^FIB42-20[0-9]{6}-[0-9]{6}\.DAT$)"))
+                  .match(QString::fromStdString(ranges[0].filename().string()))
+                  .hasMatch())
+      << ranges[0];
+  EXPECT_EQ(Octets(ranges[0]), cinquante);  // byte for byte
+  EXPECT_EQ(Mode(ranges[0]), 0600u);
+  EXPECT_EQ(Mode(Dir() / "sauvegardes"), 0700u);
+  EXPECT_EQ(Octets(Dir() / "FIB42.DAT"), un);
+  EXPECT_EQ(Octets(Fib()), Blanc());
+  EXPECT_EQ(repondeur.Vues().back().genre, Genre::Information);
+  EXPECT_TRUE(repondeur.Vues().back().texte.endsWith(
+      QStringLiteral("\nLe centre précédent est gardé dans %1 (1 fiche)\nL'ancien FIB42.DAT du "
+                     "dossier de données (50 fiches) est gardé dans %2")
+          .arg(Chemin(Dir() / "FIB42.DAT"), Chemin(ranges[0]))))
+      << repondeur.Vues().back().texte.toStdString();
+
+  // Again within the same second: a new name, the first file left as it is.
+  Donnees(2, 2);
+  const auto deux = Octets(Fib());
+  Reponses({Oui, Oui});
+  Change();
+  Donnees(3, 3);
+  Reponses({Oui, Oui});
+  Change();
+  const auto toutes = Ranges(Dir());
+  ASSERT_EQ(toutes.size(), 3u);
+  EXPECT_EQ(Octets(ranges[0]), cinquante);
+  std::vector<std::vector<unsigned char>> contenus;
+  for (const auto& f : toutes) contenus.push_back(Octets(f));
+  EXPECT_EQ(std::count(contenus.begin(), contenus.end(), un), 1);
+  EXPECT_EQ(std::count(contenus.begin(), contenus.end(), deux), 1);
+}
+
+TEST_F(Sauv, TheExchangeCopySetsAsideTheDataFoldersEarlierCopyButReplacesTheDisks) {
+  Garde("FIB42.DAT", Centre42, 50);
+  const auto cinquante = Octets(Dir() / "FIB42.DAT");
+  EcritFichier(etat.LecteurA / "FIB42.DAT", EnteteCentre(Centre42, 7), FichesNumeros(7, 0));
+  Donnees(1, 1);
+  const auto un = Octets(Fib());
+  Reponses({Oui, Oui});
+  Controle("BEdy")->click();
+  const auto ranges = Ranges(Dir());
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_EQ(Octets(ranges[0]), cinquante);
+  EXPECT_EQ(Octets(Dir() / "FIB42.DAT"), un);
+  EXPECT_EQ(Octets(etat.LecteurA / "FIB42.DAT"), un);
+  EXPECT_TRUE(Ranges(etat.LecteurA).empty());
+  EXPECT_EQ(repondeur.Vues().back().texte,
+            MReprenez + QStringLiteral("\nFIB42.DAT : 1 fiche, copiée sur %1 et dans le dossier de "
+                                       "données %2\nL'ancien FIB42.DAT du dossier de données (50 "
+                                       "fiches) est gardé dans %3")
+                            .arg(Chemin(etat.LecteurA), Chemin(Dir()), Chemin(ranges[0])));
+
+  // The same records again, or an earlier file holding none: nothing to set aside.
+  Reponses({Oui, Oui});
+  Controle("BEdy")->click();
+  EcritFichier(Dir() / "FIB42.DAT", EnteteCentre(Centre42, 0), {});
+  Reponses({Oui, Oui});
+  Controle("BEdy")->click();
+  EXPECT_EQ(Ranges(Dir()), ranges);
+  EXPECT_EQ(Octets(Dir() / "FIB42.DAT"), un);
+}
+
+TEST_F(Sauv, ACopyThatReadsBackDifferentlyIsRemovedAndTheEarlierOneLeft) {
+  EcritFichier(etat.LecteurA / "FIB42.DAT", EnteteCentre(Centre42, 7), FichesNumeros(7, 0));
+  Donnees(3, 3);
+  const Arbre avant = Lit(Dir());
+  etat.Copies.FixePanne({.relecture = 1});
+  Reponses({Oui, Oui});
+  Controle("BEdy")->click();
+  ASSERT_EQ(repondeur.Vues().size(), 3u);
+  EXPECT_EQ(VuesDe(repondeur)[2],
+            (VueBoite{Genre::Erreur,
+                      QStringLiteral("La copie FIB42.DAT relue dans « %1 » diffère de ce qui a été "
+                                     "écrit : elle est retirée, la copie précédente reste en place")
+                          .arg(Chemin(etat.LecteurA))}));
+  EXPECT_EQ(Lit(Dir()), avant);  // no copy beside left, the disk's earlier copy as it was
+}
+
+TEST_F(Sauv, DriveAIsTheOneRemovableMediumMountedForTheUser) {
+  struct Cas {
+    const char* quoi;
+    std::vector<const char*> supports;
+    QString boite;  // the warning, or empty when the copy is made
+  };
+  const Cas cas[] = {
+      {"none",
+       {},
+       QStringLiteral("Aucun disque amovible n'est branché : branchez une clé USB ou un disque, ou "
+                      "démarrez VIGIGLUCO avec --lecteur-a DOSSIER pour copier dans un dossier de "
+                      "votre choix")},
+      {"one", {"CLE"}, {}},
+      {"two",
+       {"CLE", "DISQUE"},
+       QStringLiteral("Plusieurs disques amovibles sont branchés (%1, %2) : n'en laissez qu'un, ou "
+                      "démarrez VIGIGLUCO avec --lecteur-a DOSSIER")},
+  };
+  for (const Cas& c : cas) {
+    fs::remove_all(Dir());
+    fs::create_directories(Dir() / "media" / "moi");
+    fs::create_directories(Dir() / "run");
+    etat.LecteurA.clear();
+    etat.Amovibles = {Dir() / "media" / "moi", Dir() / "run" / "moi"};
+    std::vector<fs::path> supports;
+    for (const char* s : c.supports) {
+      supports.push_back(Dir() / "media" / "moi" / s);
+      fs::create_directory(supports.back());
+    }
+    Donnees(2, 2);
+    const Arbre avant = Lit(Dir());
+    repondeur.Efface();
+    Reponses({Oui, Oui});
+    Controle("BEdy")->click();
+    ASSERT_EQ(repondeur.Vues().size(), 3u) << c.quoi;
+    const VueBoite fin = VuesDe(repondeur)[2];
+    if (c.boite.isEmpty()) {
+      EXPECT_EQ(fin.genre, Genre::Message);
+      EXPECT_TRUE(fin.texte.contains(QStringLiteral("copiées sur ") + Chemin(supports[0])))
+          << fin.texte.toStdString();
+      EXPECT_EQ(Octets(supports[0] / "FIB42.DAT"), Octets(Fib()));
+    } else {
+      QString attendu = c.boite;
+      for (const auto& s : supports) attendu = attendu.arg(Chemin(s));
+      EXPECT_EQ(fin, (VueBoite{Genre::Avertissement, attendu})) << c.quoi;
+      EXPECT_EQ(Lit(Dir()), avant) << c.quoi;
+    }
+  }
+}
+
+TEST_F(Sauv, FilesOnlyReadAreOpenedReadOnly) {
+  // A kept centre received read-only is brought back; a read-only FIB.DAT copied.
+  Donnees(3, 3);
+  Garde("FIB7.DAT", 7, 2);
+  ::chmod((Dir() / "FIB7.DAT").c_str(), 0400);
+  const auto sept = Octets(Dir() / "FIB7.DAT");
+  Cede(Dir());
+  int statut = EnUtilisateur([this] {
+    Reponses({Non, Oui, Non});
+    Tape("7");
+    Change();
+    return repondeur.Vues().back().genre == Genre::Information ? 0 : 1;
+  });
+  EXPECT_EQ(statut, 0);
+  EXPECT_EQ(Octets(Fib()), sept);
+
+  ::chmod(Fib().c_str(), 0400);
+  Cede(Dir());
+  statut = EnUtilisateur([this] {
+    Reponses({Oui, Oui});
+    Controle("BEdy")->click();
+    return repondeur.Vues().back().genre == Genre::Message ? 0 : 1;
+  });
+  EXPECT_EQ(statut, 0);
+  EXPECT_EQ(Octets(etat.LecteurA / "FIB7.DAT"), sept);
+  EXPECT_EQ(Octets(Dir() / "FIB7.DAT"), sept);
+}
+
+TEST_F(Sauv, AReadOnlyDataFolderRefusesTheCopyAndTheCentreChangeBeforeAnyQuestion) {
+  Donnees(3, 3);
+  const Arbre avant = Lit(Dir());
+  etat.InterditEcriture();
+  const VueBoite refus{Genre::Erreur,
+                       QString::fromStdString(ErreurES::Texte(ErreurES::LectureSeule))};
+  Controle("BEdy")->click();
+  Change();
+  EXPECT_EQ(VuesDe(repondeur), (std::vector<VueBoite>{refus, refus}));
+  EXPECT_EQ(Lit(Dir()), avant);
 }

@@ -1,6 +1,7 @@
 // The units screen at the first identification, the codes in the header, and the
 // units shown on the record management screen.
 
+#include <QApplication>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -368,4 +369,41 @@ TEST_F(Unite, StoredCodesAreReadRoundedHalfToEven) {
   EXPECT_EQ(Texte(GrilleMenu3(), 1, 5), " g/l");
   EXPECT_EQ(Texte(GrilleMenu3(), 1, 6), "");
   EXPECT_EQ(Texte(GrilleMenu3(), 1, 7), "");
+}
+
+// The screen from the keyboard only: the arrows move to a unit, Space or Enter
+// takes it as a click does, Tab goes on to "Sauver", Space presses it.
+TEST_F(Unite, TheGridCanBeFilledFromTheKeyboard) {
+  Numero("1234");
+  modal.Puis([this](QDialog* d) {
+    QApplication::setActiveWindow(d);
+    QTableWidget* g = Grille();
+    QWidget* f = QApplication::focusWidget();
+    for (int i = 0; i < 8 && f != g; ++i) {
+      QTest::keyClick(f ? f : d, Qt::Key_Tab);
+      f = QApplication::focusWidget();
+    }
+    ASSERT_EQ(f, g) << "Tab never reaches the grid";
+    // Row by row from the first unit; rows 5 and 7 in g/l.
+    for (int r = 1; r <= 7; ++r) {
+      const bool gl = r == 5 || r == 7;
+      if (gl) QTest::keyClick(g, Qt::Key_Right);
+      QTest::keyClick(g, r % 2 ? Qt::Key_Space : Qt::Key_Return);
+      if (gl) QTest::keyClick(g, Qt::Key_Left);
+      if (r < 7) QTest::keyClick(g, Qt::Key_Down);
+    }
+    EXPECT_EQ(Texte(g, 1, 5), " g/l");
+    EXPECT_EQ(Texte(g, 2, 5), "4");
+    EXPECT_EQ(Texte(g, 2, 6), "3");
+    EXPECT_EQ(Texte(g, 3, 1), " mmol/l") << "a key typed over a unit";
+    for (int i = 0; i < 4 && QApplication::focusWidget()->objectName() != "Button1"; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "Button1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(d->isVisible());
+  });
+  Saisie();
+  EXPECT_TRUE(repondeur.Vues().empty());
+  EXPECT_EQ(etat.UniteCode, (Codes{3, 3, 3, 3, 4, 3, 4}));
+  EXPECT_EQ(SlotsFichier(), (std::array<float, 7>{3, 3, 3, 3, 4, 3, 4}));
 }

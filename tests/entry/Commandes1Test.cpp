@@ -16,6 +16,7 @@
 #include "entry/Saisie2.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
+#include "store/ErreurES.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 3,
@@ -170,6 +171,30 @@ TEST_F(Commandes1, AStoredRecordIsRewrittenInItsOwnSlotOnly) {
   EXPECT_EQ(Emplacement(apres, 3), etat.CurFib);
   EXPECT_EQ(etat.FibCour, 5);
   EXPECT_EQ(etat.FibSauve, 5);
+}
+
+TEST_F(Commandes1, AReadOnlyDataFolderRefusesTheSaveWithItsBoxAndChangesNothing) {
+  Prepare(FichesNumeros(5, 2));
+  const auto avant = Octets(Fib());
+  etat.InterditEcriture();
+  for (bool nouvelle : {false, true}) {
+    repondeur.Efface();
+    auto sauve = [&](QDialog*) {
+      Trouve<QRadioButton>(page1(), "RadioButton1")->click();
+      Menu(Bouton::Oui);
+    };
+    if (nouvelle) Cree(sauve);
+    else Ouvre(3, sauve);
+    ASSERT_FALSE(repondeur.Vues().empty());
+    EXPECT_EQ(
+        VuesDe(repondeur).back(),
+        (VueBoite{Genre::Erreur, QString::fromStdString(ErreurES::Texte(ErreurES::LectureSeule))}))
+        << nouvelle;
+    EXPECT_EQ(Octets(Fib()), avant) << nouvelle;
+    if (nouvelle) {
+      EXPECT_EQ(etat.FibCour, 5);  // no record counted
+    }
+  }
 }
 
 TEST_F(Commandes1, NonLeavesTheFileAsItWasAndGivesTheCountBack) {

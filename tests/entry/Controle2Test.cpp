@@ -1,7 +1,12 @@
 // The five section checks of page 2, "CTRL", "DEBUT" and the close box, on the
 // real page: bands clicked, boxes typed, message boxes read from the answerer.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
+#include <optional>
+#include <string_view>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -634,28 +639,118 @@ TEST_F(Controle2, TheCloseBoxActsAsDebut) {
   EXPECT_TRUE(ecrans.FIB1->isVisible());
 }
 
-TEST_F(Controle2, APageOneConversionFailureStopsDebutAndTheCloseBoxAlike) {
-  ecrans.FIB1->show();
-  Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit1")->setText("19a0");
+// A page-1 box that is no whole number stops "DEBUT" and the close box alike; its
+// report leads to that box, on page 1 brought to the front, its text selected.
+TEST_F(Controle2, APageOneConversionFailureInDebutLeadsToItsBoxOnPageOne) {
+  TFIB1* page1 = ecrans.FIB1;
+  page1->show();
+  page->Attache(page1);
+  page->Montre();
+  auto* annee = Trouve<QLineEdit>(page1, "MaskEdit1");
+  annee->setText("19a0");
   const std::vector<VueBoite> echec{Err("'19a0' n'est pas une valeur entière correcte")};
 
+  for (bool caseFermeture : {false, true}) {
+    SCOPED_TRACE(caseFermeture ? "close box" : "DEBUT");
+    repondeur.Efface();
+    page->Montre();
+    C<QLineEdit>("Edit3")->setFocus();
+    if (caseFermeture) page->close();
+    else Trouve<QToolButton>(page, "BitBtn1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Vues(), echec);
+    EXPECT_TRUE(etat.AfficheMsg);
+    EXPECT_FALSE(page->isVisible()) << "page 2 still over page 1";
+    EXPECT_EQ(QApplication::activeWindow(), page1);
+    EXPECT_EQ(QApplication::focusWidget(), annee);
+    EXPECT_EQ(annee->selectedText(), "19a0");
+  }
+
+  // Once the box is corrected "DEBUT" goes back without a word.
+  annee->setText("1990");
+  page->Montre();
+  repondeur.Efface();
   Trouve<QToolButton>(page, "BitBtn1")->click();
-  EXPECT_EQ(Vues(), echec);
-  EXPECT_TRUE(page->isVisible());  // the command stopped before closing the page
-  EXPECT_TRUE(etat.AfficheMsg);
-
-  repondeur.Efface();
-  EXPECT_FALSE(page->close());
-  EXPECT_EQ(Vues(), echec);
-  EXPECT_TRUE(page->isVisible());
-  EXPECT_TRUE(etat.AfficheMsg);
-
-  // Once the box is corrected the close box leaves the page.
-  Trouve<QLineEdit>(ecrans.FIB1, "MaskEdit1")->setText("1990");
-  repondeur.Efface();
-  EXPECT_TRUE(page->close());
   EXPECT_TRUE(Vues().empty());
   EXPECT_FALSE(page->isVisible());
+}
+
+// Page 1's save reads page 2 hidden: a page-2 box that fails brings page 2 back.
+TEST_F(Controle2, APageTwoBoxThatFailsInPageOnesSaveBringsPageTwoBackWithItsBox) {
+  TFIB1* page1 = ecrans.FIB1;
+  page->hide();
+  page1->show();
+  auto* jours = C<QLineEdit>("Edit5");
+  jours->setText("3x");
+  Trouve(page1, "BitBtn11")->click();  // "Menu"
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("'3x' n'est pas une valeur entière correcte")});
+  EXPECT_TRUE(page1->isVisible()) << "nothing was saved, the page stays";
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), page);
+  EXPECT_EQ(QApplication::focusWidget(), jours);
+  EXPECT_EQ(jours->selectedText(), "3x");
+}
+
+// After any box raised from page 2 (a band's message, a conversion failure, a help
+// screen) the keys go on into page 2, never into page 1 behind it, and the band
+// keeps its colour.
+TEST_F(Controle2, AfterAPageTwoBoxTheTypingGoesOnInPageTwo) {
+  TFIB1* page1 = ecrans.FIB1;
+  auto* naissance = Trouve<QLineEdit>(page1, "Edit5");
+  const struct {
+    const char* cas;
+    const char* boite;    // where the focus is when the box opens
+    const char* texte;    // typed before
+    const char* revient;  // where the focus is after it
+    const char* clic;
+    std::optional<QColor> bande;  // Panel16 afterwards
+  } cas[] = {
+      {"band message", "Edit3", "31", "Edit3", "Panel16", Couleur::Rouge},
+      {"conversion failure", "Edit3", "3x", "Edit3", "Panel16", std::nullopt},
+      {"conversion failure of another box", "Edit6", "", "Edit4", "Panel16", std::nullopt},
+      {"help screen", "Edit3", "5", "Edit3", "BitBtn2", std::nullopt},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    naissance->setText("1950");
+    page1->show();
+    page->Attache(page1);
+    page->Montre();
+    for (const char* n : {"Edit3", "Edit4", "Edit5", "Edit6"}) C<QLineEdit>(n)->clear();
+    if (std::string_view(c.cas) == "conversion failure of another box")
+      C<QLineEdit>("Edit4")->setText("2y");
+    auto* boite = C<QLineEdit>(c.boite);
+    boite->setText(c.texte);
+    boite->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), boite);
+
+    int boites = 0;
+    {
+      SansRepondeur reelles;
+      QTimer fermeture;
+      QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          ++boites;
+          QTest::keyClick(b, Qt::Key_Escape);
+        }
+      });
+      fermeture.start(5);
+      QWidget* w = page->findChild<QWidget*>(c.clic);
+      ASSERT_NE(w, nullptr);
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+      else Clique(static_cast<Panneau*>(w));
+    }
+    QCoreApplication::processEvents();
+    if (std::string_view(c.clic) != "BitBtn2") EXPECT_EQ(boites, 1);
+    EXPECT_EQ(QApplication::activeWindow(), page);
+    ASSERT_EQ(QApplication::focusWidget(), C<QLineEdit>(c.revient));
+    QTest::keyClicks(QApplication::focusWidget(), "777");
+    EXPECT_EQ(naissance->text(), "1950") << "the keys reached page 1";
+    EXPECT_TRUE(C<QLineEdit>(c.revient)->text().contains(u'7'));  // within its length
+    if (c.bande) EXPECT_EQ(Fond(C<Panneau>("Panel16")), *c.bande);
+  }
 }
 
 TEST_F(Controle2, ClosingAHiddenPageRunsNothing) {

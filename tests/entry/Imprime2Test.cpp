@@ -3,12 +3,15 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "BancPage2.h"
+#include "app/Menu2.h"
+#include "app/Menu3.h"
 #include "entry/Saisie1.h"
 #include "kit/Imprimante.h"
 #include "kit/Panneau.h"
@@ -62,6 +65,7 @@ TEST_F(Imprime2, PrintsOneSheetOfTheRecordWithTheNumbersTypedOnPage2) {
   EXPECT_EQ(A(f, 2600, 830), QStringList{"1996"});
   EXPECT_EQ(A(f, 100, 800), QStringList{"Centre : 42   Fiche : 3   Nom : "});
   EXPECT_EQ(A(f, 100, 1900), QStringList{"05/03/2026"});  // page 1's date box
+  EXPECT_EQ(enregistreur->Titres(), std::vector<QString>{"VIGIGLUCO Fiche 42-3"});
   EXPECT_EQ(f.traits.size(), 9u);
   EXPECT_EQ(etat.CurFib.NbHypo, 4);
   EXPECT_EQ(etat.CurFib.ODAcuite, 7);
@@ -147,4 +151,36 @@ TEST_F(Imprime2SansImprimante, WritesThePdfInTheDataFolderAndNamesIt) {
   EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Information);
   EXPECT_TRUE(repondeur.Vues()[0].texte.endsWith(pdf)) << repondeur.Vues()[0].texte.toStdString();
   EXPECT_EQ(Octets(Fib()), avant);
+}
+
+TEST_F(Imprime2SansImprimante, ANewRecordPrintsAsTheNumberItWillGetAndTakesNoOtherSheet) {
+  enregistreur.reset();
+  Prepare(EnteteCentre(Centre42, 15), FichesNumeros(15, 0));
+  const QString quinze = QString::fromStdString((Dir() / "FIB42-15.pdf").string());
+  const QString seize = QString::fromStdString((Dir() / "FIB42-16.pdf").string());
+  {
+    QFile f(quinze);  // record 15's sheet, printed earlier
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF fiche 15");
+  }
+  modal.Puis([&](QDialog*) {
+    Trouve<QPushButton>(ecrans.FIB1, "BitBtn1")->click();  // page 2
+    Trouve<QPushButton>(ecrans.FIB2, "BImp")->click();
+  });
+  Trouve<QPushButton>(ecrans.TMenu3, "BCrea")->click();  // a new record
+  ASSERT_EQ(modal.Ouverts(), QStringList({"TFIB1"}));
+  EXPECT_FALSE(etat.FibExistante);
+  ASSERT_EQ(repondeur.Vues().size(), 1u);
+  EXPECT_EQ(repondeur.Vues()[0].genre, Genre::Information);
+  EXPECT_TRUE(repondeur.Vues()[0].texte.endsWith(seize)) << repondeur.Vues()[0].texte.toStdString();
+  QFile ancien(quinze);
+  ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ancien.readAll(), "%PDF fiche 15");
+  QProcess p;
+  p.start("pdftotext", {seize, "-"});
+  p.waitForFinished();
+  const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+  if (p.exitCode() != 0 && texte.isEmpty()) GTEST_SKIP() << "pdftotext is missing";
+  EXPECT_TRUE(texte.contains("Fiche : 16")) << texte.toStdString();
+  EXPECT_EQ(Octets(Fib()).size(), 16u * 192);  // printing saved nothing
 }

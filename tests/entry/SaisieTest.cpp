@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -189,6 +190,73 @@ TEST_F(Saisie, BadInputInEveryBoxOfBothPagesLeavesTheFileWholeAndTheTextOnThePag
   EXPECT_EQ(essais_, boites * int(std::size(Entrees)));
   std::printf("[ %d boxes x %zu inputs = %d bad inputs tried ]\n", boites, std::size(Entrees),
               essais_);
+}
+
+// The decimal boxes of each page: body measurements, laboratory values, acuities.
+const char* const Decimales1[] = {"MaskEdit7",  "MaskEdit6",  "MaskEdit5",  "MaskEdit4",
+                                  "MaskEdit13", "MaskEdit14", "MaskEdit15", "MaskEdit16",
+                                  "MaskEdit17", "MaskEdit18", "MaskEdit11", "MaskEdit12",
+                                  "MaskEdit10"};
+const char* const Decimales2[] = {"Edit1", "Edit2"};
+
+// French staff type "9,5": in every decimal box of both pages a comma typed or
+// pasted is the decimal point; the other boxes keep what was typed.
+TEST_F(Saisie, ACommaInADecimalBoxIsThePointAndOnlyThere) {
+  Centre();
+  int decimales = 0, autres = 0;
+  for (bool page2 : {false, true}) {
+    QWidget* page = page2 ? static_cast<QWidget*>(ecrans.FIB2) : ecrans.FIB1;
+    const std::span<const char* const> noms =
+        page2 ? std::span<const char* const>(Decimales2) : std::span<const char* const>(Decimales1);
+    for (QLineEdit* b : page->findChildren<QLineEdit*>()) {
+      if (b->window() != page || b->isReadOnly() || !b->inputMask().isEmpty() ||
+          b->objectName() == "Edit3" && !page2)
+        continue;  // the date's mask and the initial take no comma at all
+      SCOPED_TRACE(b->objectName().toStdString());
+      const bool decimale = std::find(noms.begin(), noms.end(), b->objectName()) != noms.end();
+      (decimale ? decimales : autres)++;
+      // A comma alone fits every box's length; a decimal box takes "1,5" whole.
+      for (const char* t : {",", "1,5"}) {
+        if (!decimale && std::string_view(t) != ",") continue;
+        const QString attendu = decimale ? QString(t).replace(',', '.') : QString(t);
+        b->clear();
+        Tape(b, t);
+        EXPECT_EQ(b->text(), attendu);
+        b->clear();
+        QApplication::clipboard()->setText(t);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b->text(), attendu) << "pasted";
+      }
+      b->clear();
+    }
+  }
+  EXPECT_EQ(decimales, 15);
+  EXPECT_GE(autres, 25);
+}
+
+// What such a box stores once checked: the value typed, not 0.0; a whole-number
+// box still gives its conversion message.
+TEST_F(Saisie, ADecimalTypedWithACommaIsStoredAsTyped) {
+  Centre();
+  etat.UniteCode.fill(3);
+  etat.CurFib = Initial();
+  TFIB1* p1 = ecrans.FIB1;
+  TFIB2* p2 = ecrans.FIB2;
+  p1->show();
+  Tape(Trouve<QLineEdit>(p1, "MaskEdit14"), "9,5");
+  Tape(Trouve<QLineEdit>(p1, "MaskEdit6"), "1,8");
+  QTest::mouseClick(Trouve<Panneau>(p1, "Panel28"), Qt::LeftButton);
+  EXPECT_EQ(etat.CurFib.HbA1c, 9.5f);
+  EXPECT_EQ(etat.CurFib.Taille, 180);
+  p2->show();
+  Tape(Trouve<QLineEdit>(p2, "Edit1"), "0,7");
+  QTest::mouseClick(Trouve<Panneau>(p2, "Panel15"), Qt::LeftButton);
+  EXPECT_EQ(etat.CurFib.ODAcuite, 1);
+  repondeur.Efface();
+  Tape(Trouve<QLineEdit>(p1, "Edit10"), "1,");
+  QTest::mouseClick(Trouve<Panneau>(p1, "Panel25"), Qt::LeftButton);
+  EXPECT_EQ(VuesDe(repondeur),
+            std::vector<VueBoite>{Err("'1,' n'est pas une valeur entière correcte")});
 }
 
 // ------------------------------------------------ what the user did not touch

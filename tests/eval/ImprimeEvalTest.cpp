@@ -49,6 +49,9 @@ TEST_F(ImprimeEval, AFullSynthesisPrintsInThreeJobsEachWithItsTitle) {
   SyntheseImprimee();
   ASSERT_EQ(etat.DerLigne, 263);
   EXPECT_EQ(Lignes(), (std::vector<int>{102, 102, 58}));
+  EXPECT_EQ(enregistreur->Titres(), (std::vector<QString>{"VIGIGLUCO Synthèse centre 42 (1/3)",
+                                                          "VIGIGLUCO Synthèse centre 42 (2/3)",
+                                                          "VIGIGLUCO Synthèse centre 42 (3/3)"}));
   for (const Feuille& f : enregistreur->Travaux()) {
     ASSERT_FALSE(f.textes.empty());
     EXPECT_EQ(f.textes[0].texte, lignes[0]);

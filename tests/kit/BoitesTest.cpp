@@ -143,3 +143,32 @@ TEST(Boites, FrenchTitlesAndButtons) {
   EXPECT_EQ(TexteDe(Bouton::Interrompre), "Interrompre");
   EXPECT_EQ(TexteDe(Bouton::Annuler), "Annuler");
 }
+
+TEST(Boites, ALongFileNameWrapsInsideTheScreenAndCanBeReadWhole) {
+  FixeTailleEcran(QSize(640, 480));
+  const QString nom =
+      "/home/secretariat/Documents/centre-de-diabetologie/vigigluco/donnees-2026/FIB42-16.pdf";
+  const QString texte = "Pas d'imprimante : le document est enregistré dans le fichier " + nom;
+  QString montre;
+  int largeurLabel = 0, hauteurLigne = 0, hauteurLabel = 0;
+  SurLaBoite s([&](QMessageBox* b) {
+    auto* l = b->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(l, nullptr);
+    montre = l->text();
+    largeurLabel = l->width();
+    hauteurLabel = l->height();
+    hauteurLigne = l->fontMetrics().lineSpacing();
+    Echap(b);
+  });
+  Boite(Genre::Information, texte, {B::OK, B::Ouvrir});
+  EXPECT_LE(s.vue.width(), 640);
+  EXPECT_LE(largeurLabel, 640);
+  EXPECT_GE(hauteurLabel, 2 * hauteurLigne);  // wrapped, not cut
+  EXPECT_EQ(montre.remove(QChar(0x200B)), texte);
+  FixeTailleEcran(QSize());
+}
+
+TEST(Boites, ThePrintingButtonsSpeakFrench) {
+  EXPECT_EQ(TexteDe(Bouton::EnregistrerPdf), "Enregistrer en PDF");
+  EXPECT_EQ(TexteDe(Bouton::Ouvrir), "Ouvrir");
+}

@@ -2,8 +2,19 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "ecrans/Ecrans.h"
+#include "app/Menu3.h"
+#include "app/Unite.h"
 
 #include "kit/Boites.h"
 #include "regles/Conversions.h"
@@ -16,6 +27,7 @@
 #include "kit/Style.h"
 #include "kit/Systeme.h"
 #include "store/ErreurES.h"
+#include "store/Etat.h"
 
 TEST(Forme, LinesForTheDisplayHeight) {
   EXPECT_EQ(CalculeDegrade(480).compte, 415);
@@ -111,4 +123,105 @@ TEST(Forme, AppliesTheLookCarriedByTheForm) {
   EXPECT_EQ(l->font().pixelSize(), 21);
   EXPECT_EQ(Fond(l), Couleur::Aqua);
   EXPECT_EQ(l->palette().color(QPalette::WindowText), Couleur::Navy);
+}
+
+namespace {
+// The texts of a screen that do not show whole, each as "control 'text' needs WxH in
+// WxH", measured with the font each is drawn in against the room it has.
+std::vector<std::string> TextesCoupes(QWidget* ecran) {
+  std::vector<std::string> coupes;
+  auto note = [&](const QWidget* w, const QString& t, QSize besoin, QSize place) {
+    if (besoin.width() > place.width() || besoin.height() > place.height())
+      coupes.push_back(QStringLiteral("%1 '%2' needs %3x%4 in %5x%6")
+                           .arg(w->objectName(), t)
+                           .arg(besoin.width())
+                           .arg(besoin.height())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .toStdString());
+  };
+  for (QWidget* w : ecran->findChildren<QWidget*>()) {
+    if (w->window() != ecran || !w->isVisibleTo(ecran)) continue;
+    const QFontMetrics fm(w->font());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const QString t = l->text();
+      if (t.isEmpty() || Qt::mightBeRichText(t)) continue;
+      const int m = l->margin();
+      const QRect place = l->contentsRect().adjusted(m, m, -m, -m);
+      if (l->wordWrap() || t.contains('\n'))
+        note(l, t,
+             fm.boundingRect(QRect(0, 0, place.width(), 100000),
+                             l->wordWrap() ? Qt::TextWordWrap : 0, t)
+                 .size(),
+             place.size());
+      else {
+        const QRect encre = fm.tightBoundingRect(t);  // from the text's start
+        note(l, t, QSize(encre.right() + 1, encre.height()), place.size());
+      }
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+      QStyleOptionButton o;
+      o.initFrom(b);
+      o.text = b->text();
+      QSize place;
+      if (qobject_cast<QCheckBox*>(b))
+        place = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b).size();
+      else if (qobject_cast<QRadioButton*>(b))
+        place = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b).size();
+      else if (!qobject_cast<QPushButton*>(b)) continue;
+      else if (b->property("empile").toBool())  // glyph above or below the caption
+        place = b->rect().adjusted(2, 2, -2, -2).size() - QSize(0, b->iconSize().height());
+      else {
+        place = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).size();
+        if (!b->icon().isNull()) place.rwidth() -= b->iconSize().width() + 4;
+      }
+      const QRect encre = fm.tightBoundingRect(b->text());
+      note(b, b->text(), QSize(encre.right() + 1, encre.height()), place);
+    } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+      const QRect vue = g->viewport()->rect();
+      for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c) {
+          const QTableWidgetItem* i = g->item(r, c);
+          if (!i || i->text().isEmpty()) continue;
+          const QRect cellule = g->visualRect(g->model()->index(r, c));
+          const QRect visible = cellule.intersected(vue);
+          // the cell itself on the grid, then its text in the cell within its margins
+          note(g, i->text(), cellule.size(), visible.size());
+          // drawn in the grid's font unless the cell has its own, 3 pixels in from each side
+          const QFontMetrics fi(i->data(Qt::FontRole).isValid() ? i->font() : g->font());
+          const QRect encre = fi.tightBoundingRect(i->text());
+          note(g, i->text(), QSize(encre.right() + 1 + 6, encre.height()), visible.size());
+        }
+    }
+  }
+  return coupes;
+}
+}  // namespace
+
+TEST(Forme, EveryCaptionLabelAndGridCellShowsItsWholeTextAtEveryFactor) {
+  FixeAujourdhui(QDate(2026, 12, 20));
+  for (double f : {1.0, 1.25, 1.6, 2.0, 2.25, 2.5, 3.0}) {
+    FixeTailleEcran(QSize(static_cast<int>(640 * f), static_cast<int>(480 * f)));
+    QTemporaryDir dossier;
+    Etat etat;
+    etat.Repertoire = dossier.path().toStdString();
+    Repondeur repondeur;
+    Ecrans ecrans;
+    ecrans.Cree(etat);
+    Ecran* liste[Ecrans::NombreEchelle];
+    ecrans.Echelonnes(liste);
+    for (Ecran* e : liste) Echelle(e, f);
+    etat.CtrCour = 12345;
+    etat.UniteCode = {4, 4, 4, 4, 4, 4, 4};
+    ecrans.TMenu3->AfficheIdentite();  // the units grids as their screens fill them
+    ecrans.FUnite->PrepGrille();
+    for (int i = 0; i < Ecrans::Nombre; ++i) {
+      Ecran* e = ecrans.Tous()[i];
+      e->show();  // what a screen fills in when shown, as its grids
+      for (const std::string& c : TextesCoupes(e))
+        ADD_FAILURE() << "at " << f << " on " << e->objectName().toStdString() << ": " << c;
+      e->hide();
+    }
+  }
+  FixeTailleEcran(QSize());
+  FixeAujourdhui(QDate());
 }

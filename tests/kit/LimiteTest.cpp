@@ -181,6 +181,35 @@ TEST(Limite, AnInitialIsOneLetterFromAToZInUpperCase) {
   }
 }
 
+TEST(Limite, ACommaTypedOrPastedInADecimalBoxIsTheDecimalPoint) {
+  const struct {
+    const char* entre;
+    const char* attendu;
+  } cas[] =
+      {
+          {"9,5", "9.5"},       {"1,8", "1.8"},     {",5", ".5"},   {"9.5", "9.5"},
+          {"1,2,3", "1.2.3"},   {"-0,25", "-0.25"}, {"1e3", "1e3"}, {"abc", "abc"},
+          {"1,23456", "1.234"},  // the limit still counts the characters
+      };
+  for (const auto& c : cas) {
+    Boite t(5, {}, CarDecimal);
+    Tape(&t.e, QString::fromUtf8(c.entre));
+    EXPECT_EQ(t.e.text(), QString::fromUtf8(c.attendu)) << "typed " << c.entre;
+    Boite p(5, {}, CarDecimal);
+    Colle(&p.e, QString::fromUtf8(c.entre));
+    EXPECT_EQ(p.e.text(), QString::fromUtf8(c.attendu)) << "pasted " << c.entre;
+  }
+  // A comma typed inside a number shown by the program; the other boxes keep it.
+  Boite milieu(6, "95", CarDecimal);
+  milieu.e.setCursorPosition(1);
+  Tape(&milieu.e, ",");
+  EXPECT_EQ(milieu.e.text(), "9.5");
+  EXPECT_EQ(milieu.e.cursorPosition(), 2);
+  Boite entier(6);
+  Tape(&entier.e, "1,5");
+  EXPECT_EQ(entier.e.text(), "1,5");
+}
+
 TEST(Limite, OnlyTheDigitsZeroToNineEnterADigitPlaceOfAMask) {
   auto date = [] {
     auto* e = new QLineEdit;

@@ -295,6 +295,9 @@ TEST_F(Paquet, WithNoDisplayTheHelpAndTheVersionAnswerInFrench) {
 
 // Both programs carry Debian's hardening at its strongest, as hardening-check sees it.
 TEST_F(Paquet, ItsProgramsAreBuiltWithTheDistributionsHardening) {
+#ifdef VIGI_SANITISE
+  GTEST_SKIP() << "a sanitizer build goes without the hardening flags";
+#endif
   for (const char* programme : {"/usr/bin/vigigluco", "/usr/bin/fibtool"}) {
     SCOPED_TRACE(programme);
     const Sortie h = Lance(QStringLiteral("hardening-check"), {Installe(programme)});

@@ -377,3 +377,24 @@ TEST(ImpressionFiche, ThePdfIsNamedAfterTheCentreAndTheRecord) {
   f.NumCentre = 42, f.NumFib = 107;
   EXPECT_EQ(NomPdfFiche(f), "FIB42-107.pdf");
 }
+
+TEST(ImpressionFiche, AByteWindows1252LeavesUndefinedPrintsAsAQuestionMark) {
+  const struct {
+    char octet;
+    const char* nom;
+  } cas[] = {{'\x81', "?"}, {'\x8D', "?"}, {'\x8F', "?"}, {'\x90', "?"},
+             {'\x9D', "?"}, {'\x80', "€"}, {'\x9C', "œ"}, {'W', "W"}};
+  for (const auto& c : cas) {
+    FibRec f = Initial();
+    f.NumCentre = 42, f.NumFib = 7, f.InitNom = c.octet;
+    EXPECT_EQ(
+        A(Imprime(f), 100, 800),
+        QStringList{QStringLiteral("Centre : 42   Fiche : 7   Nom : ") + QString::fromUtf8(c.nom)});
+  }
+}
+
+TEST(ImpressionFiche, TheJobIsTitledWithTheCentreAndTheRecord) {
+  FibRec f = Initial();
+  f.NumCentre = 42, f.NumFib = 16;
+  EXPECT_EQ(TitreFiche(f), "VIGIGLUCO Fiche 42-16");
+}

@@ -88,3 +88,13 @@ TEST(ImpressionSynthese, StopsAtTheEndOfTheListAndKeepsEmptyLines) {
   EXPECT_EQ(Lignes(SyntheseImprimee(l, 3)), std::vector<int>{2});
   EXPECT_EQ(NomPdfSynthese(42), "SYNTHESE42.pdf");
 }
+
+TEST(ImpressionSynthese, TheJobsAreTitledWithTheCentreAndControlCharactersPrintAsQuestionMarks) {
+  EXPECT_EQ(TitreSynthese(42), "VIGIGLUCO Synthèse centre 42");
+  const QStringList l{QStringLiteral("Titre") + QChar(0x81), "----",
+                      QStringLiteral("a") + QChar(0x9D) + "b"};
+  const Document d = SyntheseImprimee(l, 2);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].textes.at(0).texte, "Titre?");
+  EXPECT_EQ(d[0].textes.at(1).texte, "a?b");
+}

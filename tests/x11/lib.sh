@@ -11,9 +11,10 @@ attend_fenetre() {
   echo "$id"
 }
 
-# Waits until the window that has the focus is titled $1 (keys typed go there).
+# Waits until the window that has the focus is titled $1 (keys typed go there), for
+# $2 seconds at most (10 by default).
 attend_focus() {
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < ${2:-10} * 20; i++)); do
     [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" =~ $1 ]] && return 0
     sleep 0.05
   done
@@ -33,4 +34,52 @@ capture() { import -window root "$1"; }
 echoue() {
   echo "ECHEC: $*" >&2
   exit 1
+}
+
+# Writes a data file $1 of centre $2 holding $3 records (copies of the fixture's record).
+fichier_fib() {
+  python3 - "$1" "$2" "$3" "$(dirname "${BASH_SOURCE[0]}")/../fixtures/Route.dat" <<'PY'
+import sys
+dest, centre, n, modele = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+src = open(modele, 'rb').read()
+entete, fiche = bytearray(src[:192]), bytearray(src[192:384])
+entete[2:4] = centre.to_bytes(2, 'little')
+entete[4:6] = n.to_bytes(2, 'little')
+fiche[2:4] = centre.to_bytes(2, 'little')
+open(dest, 'wb').write(bytes(entete) + bytes(fiche) * n)
+PY
+}
+
+# The words that run a command as an ordinary user (root passes every file mode):
+#   "${UTILISATEUR[@]}" COMMANDE [ARG...]
+# keeps the command's process id, so that $! after & is the program itself.
+UTILISATEUR=()
+if [[ "$(id -u)" == 0 ]]; then
+  UTILISATEUR=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent)
+fi
+
+# Waits for a window of process $1 whose title matches $2 to be mapped; prints its id.
+attend_fenetre_de() {
+  local id
+  id="$(timeout "${3:-20}" xdotool search --all --sync --onlyvisible --pid "$1" --name "$2" | head -n 1)" || {
+    echo "no window \"$2\" of process $1 was mapped" >&2
+    return 1
+  }
+  echo "$id"
+}
+
+# Waits up to $2 seconds (default 10) for process $1, a child of this shell, to end;
+# its exit status is left in $statut. Call it in this shell, not in $(...).
+attend_fin() {
+  local i
+  for ((i = 0; i < ${2:-10} * 10; i++)); do
+    if ! kill -0 "$1" 2>/dev/null || [[ "$(ps -o stat= -p "$1" 2>/dev/null)" == Z* ]]; then
+      statut=0
+      wait "$1" || statut=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "process $1 still runs" >&2
+  return 1
 }
