@@ -148,7 +148,7 @@ inline void LanceEtCompare(int& argc, char** argv, const std::vector<Ratio>& rat
   std::vector<const Ratio*> faits;
   for (const Ratio& r : ratios)
     if (rapport.temps.count(r.mesure) && rapport.temps.count(r.reference)) faits.push_back(&r);
-  std::fflush(stdout);
+  std::printf("\n");  // after the report's last colour code
   for (const Ratio* r : faits)
     std::printf("%s: numerator %s; denominator %s\n", r->libelle,
                 *r->numerateur ? r->numerateur : r->mesure.c_str(),
