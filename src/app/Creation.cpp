@@ -22,6 +22,8 @@
 #include "quality/Objectif.h"
 #include "quality/Qual.h"
 #include "quality/Risque.h"
+#include "kit/Boites.h"
+#include "store/Etat.h"
 
 void Ecrans::Cree(Etat& e) {
   CreeAccueil(e);
@@ -38,6 +40,11 @@ void CreeEcran(T*& ecran, Etat& e, Ecrans& ecrans, Ecran** tous, int& n) {
 
 void Ecrans::CreeAccueil(Etat& e) {
   etat_ = &e;
+  // A day's copy that fails is said, and the write goes on.
+  e.SignaleCopie = [](const std::string& m) {
+    BoiteAvertissement(QString::fromStdString(m) +
+                       QStringLiteral("\nLe travail continue sans la copie du jour."));
+  };
   CreeEcran(TMenu1, e, *this, tous_, crees_);
 }
 

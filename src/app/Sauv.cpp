@@ -11,6 +11,7 @@
 #include "store/Copie.h"
 #include "store/ErreurES.h"
 #include "store/Etat.h"
+#include "store/Journal.h"
 #include "ui_TFSauv.h"
 
 namespace {
@@ -99,10 +100,14 @@ static QString Garde(const Etat& e, const std::optional<BilanCopie>& b) {
 void TFSauv::BLdyClick() {
   RefuseSiLectureSeule(etat_);
   std::optional<BilanCopie> garde;
+  const std::filesystem::path journal = etat_.Chemin(NomJournal);
+  const std::string ancien = "centre " + std::to_string(etat_.CtrCour);
   if (Confirme(QStringLiteral("Préparation de la saisie d'un nouveau centre ?"))) {
     if (!GardeLeCentreCourant()) return;
     garde = MetDeCote(etat_);
     NouveauFib(etat_);
+    AjouteAuJournal(journal, Evenement("changement de centre : " + ancien +
+                                       " mis de côté, FIB.DAT vide pour un nouveau centre"));
     BoiteInformation(QStringLiteral("Nouveau centre : FIB.DAT ne contient aucune fiche, le centre "
                                     "sera identifié à la prochaine saisie") +
                      Garde(etat_, garde));
@@ -123,6 +128,10 @@ void TFSauv::BLdyClick() {
     return;
   }
   ReprendCentre(etat_, dialogue->Numero().toStdString());
+  AjouteAuJournal(
+      journal,
+      Evenement("changement de centre : centre " + std::to_string(etat_.CtrCour) + " repris (" +
+                std::to_string(etat_.FibCour) + " fiches) à la place du " + ancien));
   BoiteInformation(QStringLiteral("Centre %1 repris : FIB.DAT contient %2")
                        .arg(etat_.CtrCour)
                        .arg(Fiches(etat_.FibCour)) +

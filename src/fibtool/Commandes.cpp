@@ -6,16 +6,19 @@
 
 int LanceControle(int argc, char** argv);
 int LanceExport(int argc, char** argv);
+int LanceJournal(int argc, char** argv);
+int LanceRestaure(int argc, char** argv);
 int LanceRapport(int argc, char** argv);
 int LanceRisques(int argc, char** argv);
+int LanceSauvegardes(int argc, char** argv);
 int LanceSynthese(int argc, char** argv);
 
 namespace {
 
 // One row per command, in the order --help lists them.
-const std::array<Commande, 5> liste{{
+const std::array<Commande, 8> liste{{
     {"controle", "les constats des contrôles des deux pages et l'état de chaque fiche",
-     "controle FICHIER [--ecrire] [--annee AAAA]",
+     "controle FICHIER [--ecrire [--sauvegardes N]] [--annee AAAA]",
      "Passe les treize contrôles des deux pages de saisie sur chaque fiche enregistrée,\n"
      "comme l'ouverture puis la sauvegarde de la fiche les passeraient, et écrit pour\n"
      "chacune, dans l'ordre du fichier, « Fiche N : » et l'état qu'elle aurait\n"
@@ -27,7 +30,10 @@ const std::array<Commande, 5> liste{{
      "  --ecrire       enregistre dans le fichier l'état recalculé de chaque fiche, et\n"
      "                 lui seul ; les fiches annulées restent annulées ; seules les\n"
      "                 fiches dont l'état change sont réécrites, puis le fichier est\n"
-     "                 mis sur le disque\n",
+     "                 mis sur le disque ; sur FIB.DAT, le journal FIB.JNL en garde\n"
+     "                 une ligne, et la copie du jour est faite d'abord\n"
+     "  --sauvegardes N  avec --ecrire : le nombre de copies du jour gardées\n"
+     "                 (30 par défaut ; 0 : aucune copie)\n",
      LanceControle},
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
      "export FICHIER [--excel | --xlsx SORTIE.xlsx] [--unites-reference] [--libelles] "
@@ -54,6 +60,17 @@ const std::array<Commande, 5> liste{{
      "  --dictionnaire       le dictionnaire des colonnes en CSV au lieu des fiches : nom,\n"
      "                       signification, type, unité, codes et libellés, conversion\n",
      LanceExport},
+    {"journal", "qui a changé quoi : le journal des enregistrements (FIB.JNL)",
+     "journal [DOSSIER | FIB.JNL] [--fiche N]",
+     "Écrit le journal d'un dossier de données (le dossier courant par défaut), ou le\n"
+     "fichier journal nommé : pour chaque enregistrement d'une fiche, la date et\n"
+     "l'heure, l'utilisateur, le numéro de la fiche, puis chaque champ changé avec\n"
+     "son ancienne et sa nouvelle valeur (« Champ : ancienne → nouvelle ») ; une\n"
+     "fiche créée donne ses champs remplis ; un changement de centre, une\n"
+     "restauration ou « controle --ecrire » une ligne chacun. Une entrée marquée\n"
+     "« non enregistrée » est celle d'un enregistrement que la fiche ne contient pas.\n"
+     "  --fiche N   les seules entrées de la fiche N\n",
+     LanceJournal},
     {"rapport", "le rapport d'un centre face à l'ensemble des centres : PDF ou tableau",
      "rapport --pool FICHIER... (--centre NUM [-o SORTIE.pdf | --csv] | --tous DOSSIER) "
      "[--type 0|1|2] [--annee AAAA]",
@@ -75,12 +92,34 @@ const std::array<Commande, 5> liste{{
      "  --type 0|1|2       les types de diabète : 0 tous (par défaut), 1 ou 2\n"
      "  --annee AAAA       l'année des âges (par défaut l'année d'aujourd'hui)\n",
      LanceRapport},
+    {"restaure", "remet une copie (sauvegardes/FIB-AAAA-MM-JJ.DAT) à la place de FIB.DAT",
+     "restaure COPIE [--donnees DOSSIER] [--autre-centre]",
+     "Remplace FIB.DAT du dossier de données (le dossier courant par défaut) par la\n"
+     "COPIE, un fichier ou le nom d'une copie du dossier « sauvegardes » tel que\n"
+     "« fibtool sauvegardes » le donne. Refuse tant que VIGIGLUCO est ouvert sur ce\n"
+     "dossier. Le FIB.DAT remplacé est d'abord gardé sous\n"
+     "sauvegardes/FIB-AAAA-MM-JJ-HHMMSS.DAT ; la copie doit être un fichier de fiches\n"
+     "lisible en entier et du même centre ; FIB.DAT est remplacé d'un bloc (écrit à\n"
+     "côté, mis sur le disque, puis renommé) et le journal en garde une ligne.\n"
+     "  --donnees DOSSIER   le dossier de données\n"
+     "  --autre-centre      restaure aussi la copie d'un autre centre\n",
+     LanceRestaure},
     {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »",
      "risques FICHIER",
      "Écrit une ligne par fiche enregistrée, dans l'ordre du fichier : le numéro de la\n"
      "fiche, le nombre de facteurs de risques, puis le libellé de chacun, séparés par\n"
      "des tabulations, comme les montre le parcours « RISQUES INDIVIDUELS ».\n",
      LanceRisques},
+    {"sauvegardes", "les copies gardées du dossier de données : date, centre, fiches",
+     "sauvegardes [--donnees DOSSIER]",
+     "Écrit une ligne par fichier du dossier « sauvegardes » du dossier de données\n"
+     "(le dossier courant par défaut) : son nom, sa date, son centre et son nombre\n"
+     "de fiches, séparés par des tabulations. Ce sont les copies du jour\n"
+     "(FIB-AAAA-MM-JJ.DAT, faites avant la première écriture de FIB.DAT de chaque\n"
+     "jour, les 30 dernières gardées), les FIB.DAT remplacés par une restauration\n"
+     "(FIB-AAAA-MM-JJ-HHMMSS.DAT) et les centres mis de côté.\n"
+     "  --donnees DOSSIER   le dossier de données\n",
+     LanceSauvegardes},
     {"synthese", "les 264 lignes de la synthèse, d'un centre ou de plusieurs ensemble",
      "synthese [--pool [--csv [--excel]]] [--type 0|1|2] [--annee AAAA] FICHIER...",
      "Écrit les 264 lignes de la synthèse des fiches, celles de l'écran d'évaluation\n"

@@ -13,6 +13,8 @@
 #include "regles/Controles.h"
 #include "regles/Entete.h"
 #include "regles/RapportControle.h"
+#include "store/Journal.h"
+#include "store/Sauvegardes.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ int LanceControle(int argc, char** argv) {
   Contexte contexte;
   contexte.anCour = static_cast<int16_t>(QDate::currentDate().year());
   bool ecrire = false;
+  long garder = SauvegardesParDefaut;
   const char* chemin = nullptr;
   for (int i = 0; i < argc; ++i) {
     long v = 0;
@@ -37,6 +40,9 @@ int LanceControle(int argc, char** argv) {
       if (i + 1 >= argc || !Nombre(argv[++i], 1, 9999, v))
         return MauvaisArguments("controle", "l'année s'écrit AAAA");
       contexte.anCour = static_cast<int16_t>(v);
+    } else if (std::strcmp(argv[i], "--sauvegardes") == 0) {
+      if (i + 1 >= argc || !Nombre(argv[++i], 0, 100000, garder))
+        return MauvaisArguments("controle", "--sauvegardes attend un nombre de copies");
     } else if (argv[i][0] == '-' || chemin) {
       return MauvaisArguments("controle", std::string("argument inattendu « ") + argv[i] + " »");
     } else {
@@ -69,6 +75,23 @@ int LanceControle(int argc, char** argv) {
       }
     }
     if (ecrire) {
+      const std::filesystem::path fichierFib(chemin);
+      if (fichierFib.filename() == "FIB.DAT") {
+        const std::filesystem::path dossier =
+            fichierFib.has_parent_path() ? fichierFib.parent_path() : ".";
+        // The day's copy first; one that fails is said and the states are still written.
+        if (!changees.empty()) {
+          try {
+            FaitCopieDuJour(dossier, AujourdHui(), static_cast<int>(garder));
+          } catch (const ErreurES& e) {
+            std::fprintf(stderr, "fibtool : %s\n", e.what());
+          }
+        }
+        AjouteAuJournal(dossier / NomJournal,
+                        Evenement("controle --ecrire : " + std::to_string(changees.size()) +
+                                  (changees.size() > 1 ? " états recalculés réécrits"
+                                                       : " état recalculé réécrit")));
+      }
       for (const auto& [n, r] : changees) {
         fichier.Ecrit(n, r);
         ++ecrites;

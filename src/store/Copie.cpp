@@ -12,6 +12,7 @@
 #include "store/ErreurES.h"
 #include "store/Etat.h"
 #include "store/FibFile.h"
+#include "store/Sauvegardes.h"
 #include "store/Neuf.h"
 
 namespace fs = std::filesystem;
@@ -122,8 +123,9 @@ class Copieur::Neuf {
     std::strftime(date, sizeof date, "-%Y%m%d-%H%M%S", &tm);
     const std::string base = nom_.stem().string() + date;
     for (int n = 1;; ++n) {
-      const fs::path cible =
-          dossier / (base + (n > 1 ? "-" + std::to_string(n) : "") + nom_.extension().string());
+      std::string nom = base;
+      if (n > 1) nom.append("-").append(std::to_string(n));
+      const fs::path cible = dossier / nom.append(nom_.extension().string());
       const int fd =
           ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd < 0 && errno == EEXIST && n < 1000) continue;
@@ -236,12 +238,14 @@ BilanCopie MetDeCote(Etat& e) {
 
 void NouveauFib(Etat& e) {
   e.CurFib = Initial();
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.Copies.CreeFib(e.Chemin("FIB.DAT"), e.CurFib);
 }
 
 void ReprendCentre(Etat& e, const std::string& numero) {
   if (!NumeroCentreValide(numero)) throw ErreurES(103);
   Source garde(e, "FIB" + numero + ".DAT");
+  AvantEcriture(e, e.Chemin("FIB.DAT"));
   e.FibCour = e.Copies.CopieFib(e.Fichier, e.CurFib, e.Chemin("FIB.DAT"), "FIB" + numero + ".DAT");
   garde.Ferme();
 }

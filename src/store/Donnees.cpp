@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "store/Etat.h"
+#include "store/Journal.h"
+#include "store/Sauvegardes.h"
 #include "store/Neuf.h"
 
 namespace fs = std::filesystem;
@@ -88,8 +90,13 @@ Donnees::Donnees(Etat& e) : Donnees(e, e.NomFichier) {}
 Donnees::Donnees(Etat& e, const std::string& nom, bool lectureSeule)
     : f_(e.Fichier),
       cur_(e.CurFib),
+      etat_(&e),
       chemin_(e.Chemin(nom)),
       code_(f_.OuvreFib(chemin_, lectureSeule)) {}
+
+void Donnees::AvantEcriture() {
+  if (etat_ && Ouvert()) ::AvantEcriture(*etat_, chemin_);
+}
 
 Donnees::Donnees(FibFile& f, FibRec& cur, const fs::path& chemin, bool ecriture)
     : f_(f), cur_(cur), chemin_(chemin), code_(f_.OuvreFib(chemin, !ecriture)) {}
@@ -111,7 +118,10 @@ long Donnees::LitEntete() {
   return compte_;
 }
 
-void Donnees::EcritEntete() { f_.EcritFib(0); }
+void Donnees::EcritEntete() {
+  AvantEcriture();
+  f_.EcritFib(0);
+}
 
 void Donnees::LitFiche(long n) {
   if (Ouvert() && n >= 1 && n > slots_) {
@@ -125,12 +135,14 @@ void Donnees::LitFiche(long n) {
 
 void Donnees::RecritFiche(long n) {
   if (Ouvert() && n >= 1 && n > EtendueLue().Slots()) throw ErreurES(100);  // never a hole
+  AvantEcriture();
   f_.EcritFib(n);
 }
 
 std::optional<fs::path> Donnees::GardeReste(long compte) {
   const Etendue f{f_.Taille(), compte};
   if (f.Reste() == 0) return std::nullopt;
+  AvantEcriture();
   fs::path gardee = GardeOctets(chemin_, static_cast<std::uintmax_t>(compte + 1) * 192);
   f_.Tronque(compte + 1);
   return gardee;
@@ -167,21 +179,43 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
   Enregistrement r;
   const FibRec avant = e.CurFib;
   const long fibCour = e.FibCour;
+  bool journalisee = false;
   try {
     if (e.Fichier.EcritureInterdite()) throw ErreurES(ErreurES::LectureSeule);
     Donnees d(e);
     if (d.Ouvert()) {
+      const bool journal = d.Nom() == "FIB.DAT";
+      // The record as stored, for the journal's old values.
+      std::optional<FibRec> stockee;
+      if (journal && e.FibExistante) {
+        d.LitFiche(e.FibCour);
+        stockee = e.CurFib;
+        e.CurFib = avant;
+      }
+      // A new record goes right after the records counted: never past a slot the
+      // file lacks, never over bytes it holds.
+      const Etendue f{e.Fichier.Taille(), e.FibCour};
+      if (!e.FibExistante && !f.Lisible()) throw FichierIllisible(d.Nom(), f);
+      AvantEcriture(e, d.Chemin());
       if (!e.FibExistante) {
-        // A new record goes right after the records counted: never past a slot the
-        // file lacks, never over bytes it holds.
-        const Etendue f{e.Fichier.Taille(), e.FibCour};
-        if (!f.Lisible()) throw FichierIllisible(d.Nom(), f);
         if (f.Reste() > 0) {
           r.octets = f.Reste();
           r.reste = d.GardeReste(e.FibCour);
         }
       }
       if (date) std::memcpy(e.CurFib.DateFib, date->data(), sizeof e.CurFib.DateFib);
+      if (journal) {
+        const long n = e.FibExistante ? e.FibCour : e.FibCour + 1;
+        FibRec apres = e.CurFib;
+        if (!e.FibExistante) apres.NumFib = static_cast<uint16_t>(n);
+        try {
+          AjouteAuJournal(e.Chemin(NomJournal),
+                          EntreeFiche(n, stockee ? &*stockee : nullptr, apres));
+        } catch (const ErreurES& x) {
+          throw ErreurES(x.Code(), std::string(x.what()) + " ; la fiche n'est pas enregistrée");
+        }
+        journalisee = true;
+      }
       if (e.FibExistante) {
         d.RecritFiche(e.FibCour);
       } else {
@@ -194,6 +228,16 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
     if (!e.FibExistante) r.stockee = e.FibCour != fibCour;
     if (!r.stockee) e.CurFib = avant;
     r.erreur = std::current_exception();
+    if (journalisee && !r.stockee) {
+      // The entry says what was not stored; the mark says so at once.
+      try {
+        EntreeJournal marque = Evenement(NonEnregistree);
+        marque.fiche = e.FibExistante ? e.FibCour : e.FibCour + 1;
+        AjouteAuJournal(e.Chemin(NomJournal), marque);
+      } catch (const ErreurES&) {
+        // The start's check marks it then.
+      }
+    }
   }
   return r;
 }

@@ -156,8 +156,11 @@ class Donnees {
   std::string Nom() const { return chemin_.filename().string(); }
 
  private:
+  // Before the first write of FIB.DAT in a day: the day's copy (the program's files).
+  void AvantEcriture();
   FibFile& f_;
   FibRec& cur_;
+  Etat* etat_ = nullptr;
   std::filesystem::path chemin_;
   int code_;
   long compte_ = 0;
@@ -183,8 +186,10 @@ struct Enregistrement {
 };
 
 // Saves CurFib in the file in use: its own slot FibCour when FibExistante, else a
-// new record (AjouteFib). `date`, when given (10 bytes), replaces CurFib's date once
-// the file is open. A failure before the record is stored puts CurFib (and the
+// new record (AjouteFib). Saving FIB.DAT makes the day's copy first when not made yet,
+// then appends the save to the journal FIB.JNL and flushes it: a journal that cannot
+// be written stops the save before the record is touched. `date`, when given (10 bytes), replaces
+// CurFib's date once the file is open. A failure before the record is stored puts CurFib (and the
 // counts) back; one after leaves it stored; either is handed back in `erreur`. A new
 // record is refused, the file left as it is: at FibMax records at once (thrown),
 // and when the file cannot be read whole (in `erreur`), so that no hole is ever

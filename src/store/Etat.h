@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Etat {
   // medium mounted under one of the folders of Amovibles.
   std::filesystem::path LecteurA;
   std::vector<std::filesystem::path> Amovibles;
+  int Sauvegardes = 30;   // daily copies of FIB.DAT kept (0: none made)
+  std::string JourCopie;  // the day today's copy was made or tried
+  std::function<void(const std::string&)> SignaleCopie;  // says a failed copy
 
   std::string NomFichier;
   uint16_t CtrCour = 0;

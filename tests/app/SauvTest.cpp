@@ -15,6 +15,8 @@
 #include "kit/Reaction.h"
 #include "store/Copie.h"
 #include "store/ErreurES.h"
+#include "store/Journal.h"
+#include "store/Sauvegardes.h"
 
 namespace fs = std::filesystem;
 
@@ -44,10 +46,13 @@ std::string SansDate(const std::string& nom) {
 
 // Every file under a folder with its bytes: what a command changed, and nothing more.
 using Arbre = std::map<std::string, std::vector<unsigned char>>;
+// The files of the copies and the centre change; the daily copies and the journal
+// have tests of their own.
 Arbre Lit(const fs::path& racine) {
   Arbre a;
   for (const auto& f : fs::recursive_directory_iterator(racine))
-    if (f.is_regular_file())
+    if (f.is_regular_file() && f.path().filename() != "FIB.JNL" &&
+        !EstCopieDuJour(f.path().filename().string()))
       a[SansDate(fs::relative(f.path(), racine).string())] = Octets(f.path());
   return a;
 }
@@ -456,10 +461,12 @@ namespace {
 unsigned Mode(const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()); }
 
 // The files set aside under "sauvegardes".
+// The centres kept aside (not the daily copies, which share their folder).
 std::vector<fs::path> Ranges(const fs::path& d) {
   std::vector<fs::path> v;
   if (fs::exists(d / "sauvegardes"))
-    for (const auto& f : fs::directory_iterator(d / "sauvegardes")) v.push_back(f.path());
+    for (const auto& f : fs::directory_iterator(d / "sauvegardes"))
+      if (!EstCopieDuJour(f.path().filename().string())) v.push_back(f.path());
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -645,4 +652,30 @@ TEST_F(Sauv, AReadOnlyDataFolderRefusesTheCopyAndTheCentreChangeBeforeAnyQuestio
   Change();
   EXPECT_EQ(VuesDe(repondeur), (std::vector<VueBoite>{refus, refus}));
   EXPECT_EQ(Lit(Dir()), avant);
+}
+
+TEST_F(Sauv, ACentreChangeMakesTheDaysCopyFirstAndAddsOneJournalLine) {
+  Donnees(3, 3);
+  const auto fib = Octets(Fib());
+  Garde("FIB12.DAT", 12, 2);
+  Reponses({Non, Oui, Oui});
+  Tape("12");
+  Change();
+  EXPECT_EQ(etat.CtrCour, 12);
+  EXPECT_EQ(Octets(Dir() / "sauvegardes" / NomCopieDuJour(AujourdHui())), fib);
+  auto journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].fiche, 0);
+  EXPECT_EQ(journal[0].quoi,
+            "changement de centre : centre 12 repris (2 fiches) à la place du centre 42");
+
+  // A new centre: one more line; the day's copy stays the morning's.
+  repondeur.Efface();
+  Reponses({Oui, Oui});
+  Change();
+  journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].quoi,
+            "changement de centre : centre 12 mis de côté, FIB.DAT vide pour un nouveau centre");
+  EXPECT_EQ(Octets(Dir() / "sauvegardes" / NomCopieDuJour(AujourdHui())), fib);
 }

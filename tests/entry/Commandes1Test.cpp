@@ -17,6 +17,8 @@
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
 #include "store/ErreurES.h"
+#include "store/Journal.h"
+#include "store/Sauvegardes.h"
 
 namespace {
 // The header as this centre's identification left it: structure of care 3,
@@ -684,4 +686,53 @@ TEST_F(Commandes1, AFullFileRefusesANewRecordAndStillRewritesAStoredOne) {
   EXPECT_EQ(Emplacement(apres, 1).ModeSoin, 2);
   EXPECT_EQ(Emplacement(apres, 0), entete);
   EXPECT_EQ(Emplacement(apres, 65535), derniere);
+}
+
+TEST_F(Commandes1, AJournalThatCannotBeWrittenStopsTheSaveInOneBox) {
+  Prepare(FichesNumeros(2, 2));
+  const auto avant = Octets(Fib());
+  std::filesystem::create_directory(Dir() / "FIB.JNL");
+  QStringList boites;
+  bool ouverte = false;
+  Ouvre(2, [&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    Menu(Bouton::Oui);
+    ouverte = page1()->isVisible();
+    boites = repondeur.Textes();
+    Menu(Bouton::Non);
+  });
+  EXPECT_TRUE(ouverte);  // the page is kept, to be saved again
+  ASSERT_EQ(boites.size(), 2);
+  EXPECT_EQ(boites[0], QSauve);
+  EXPECT_TRUE(boites[1].startsWith("Le journal FIB.JNL ne peut être écrit : "));
+  EXPECT_TRUE(boites[1].endsWith("la fiche n'est pas enregistrée")) << boites[1].toStdString();
+  EXPECT_EQ(Octets(Fib()), avant);
+}
+
+TEST_F(Commandes1, ADailyCopyThatFailsIsSaidInOneBoxAndTheRecordIsSaved) {
+  Prepare(FichesNumeros(2, 2));
+  EcritOctets(Dir() / "sauvegardes", 10);  // a file where the folder should be
+  QStringList boites;
+  Ouvre(2, [&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1950");
+    Menu(Bouton::Oui);
+    boites = repondeur.Textes();
+  });
+  ASSERT_EQ(boites.size(), 2);
+  EXPECT_EQ(boites[1],
+            QString::fromStdString("La copie du jour sauvegardes/" + NomCopieDuJour(AujourdHui()) +
+                                   " n'a pu être faite : Erreur E/S 3\nLe travail continue "
+                                   "sans la copie du jour."));
+  EXPECT_EQ(Emplacement(Octets(Fib()), 2).AnNais, 1950);
+  // Said once: the next save says nothing.
+  repondeur.Efface();
+  Ouvre(1, [&](QDialog*) {
+    Tape(Trouve<QLineEdit>(page1(), "Edit5"), "1951");
+    Menu(Bouton::Oui);
+  });
+  EXPECT_EQ(repondeur.Textes(), QStringList({QSauve}));
+  EXPECT_EQ(Emplacement(Octets(Fib()), 1).AnNais, 1951);
+  const auto journal = LitJournal(LitFichierJournal(Dir() / "FIB.JNL"));
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[1].changements.front(), (Changement{"AnNais", "1901", "1951"}));
 }

@@ -743,13 +743,17 @@ TEST_F(Controle2, AfterAPageTwoBoxTheTypingGoesOnInPageTwo) {
       else Clique(static_cast<Panneau*>(w));
     }
     QCoreApplication::processEvents();
-    if (std::string_view(c.clic) != "BitBtn2") EXPECT_EQ(boites, 1);
+    if (std::string_view(c.clic) != "BitBtn2") {
+      EXPECT_EQ(boites, 1);
+    }
     EXPECT_EQ(QApplication::activeWindow(), page);
     ASSERT_EQ(QApplication::focusWidget(), C<QLineEdit>(c.revient));
     QTest::keyClicks(QApplication::focusWidget(), "777");
     EXPECT_EQ(naissance->text(), "1950") << "the keys reached page 1";
     EXPECT_TRUE(C<QLineEdit>(c.revient)->text().contains(u'7'));  // within its length
-    if (c.bande) EXPECT_EQ(Fond(C<Panneau>("Panel16")), *c.bande);
+    if (c.bande) {
+      EXPECT_EQ(Fond(C<Panneau>("Panel16")), *c.bande);
+    }
   }
 }
 

@@ -210,7 +210,7 @@ TEST_F(Saisie, ACommaInADecimalBoxIsThePointAndOnlyThere) {
         page2 ? std::span<const char* const>(Decimales2) : std::span<const char* const>(Decimales1);
     for (QLineEdit* b : page->findChildren<QLineEdit*>()) {
       if (b->window() != page || b->isReadOnly() || !b->inputMask().isEmpty() ||
-          b->objectName() == "Edit3" && !page2)
+          (b->objectName() == "Edit3" && !page2))
         continue;  // the date's mask and the initial take no comma at all
       SCOPED_TRACE(b->objectName().toStdString());
       const bool decimale = std::find(noms.begin(), noms.end(), b->objectName()) != noms.end();

@@ -27,7 +27,8 @@ TEST(Fibtool, HelpListsTheCommandsInFrench) {
   EXPECT_EQ(s.code, 0);
   EXPECT_TRUE(s.out.contains("Commandes :"));
   EXPECT_TRUE(s.err.isEmpty());
-  EXPECT_EQ(Commandes(), (QStringList{"controle", "export", "rapport", "risques", "synthese"}));
+  EXPECT_EQ(Commandes(), (QStringList{"controle", "export", "journal", "rapport", "restaure",
+                                      "risques", "sauvegardes", "synthese"}));
   const Sortie version = Lance({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, "fibtool 1.0\n");
@@ -85,6 +86,8 @@ TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo
       {{"export", f, "--inconnue"}, "argument inattendu « --inconnue »"},
       {{"export", f, "--xlsx"}, "après --xlsx"},
       {{"export", f, "--excel", "--xlsx", dir.filePath("x.xlsx")}, "ne vont pas ensemble"},
+      {{"journal", "--fiche", "x"}, "--fiche attend un numéro de fiche"},
+      {{"journal", "a", "b"}, "argument inattendu « b »"},
       {{"rapport", "--pool"}, "au moins un FICHIER"},
       {{"rapport", f, "--centre", "42"}, "argument inattendu"},
       {{"rapport", "--pool", f}, "il manque --centre"},
@@ -92,9 +95,13 @@ TEST(Fibtool, BadArgumentsOfEveryCommandAreOneFrenchLineWithTheUsageAndStatusTwo
       {{"rapport", "--pool", f, "--centre", "42", "--tous", dir.path()}, "--tous ne va"},
       {{"rapport", "--pool", f, "--centre", "42", "--csv", "-o", "x.pdf"}, "ne vont pas"},
       {{"rapport", "--pool", f, "--centre", "42", "--type", "5"}, "le type est"},
+      {{"restaure"}, "il manque la COPIE"},
+      {{"restaure", f, "--donnees"}, "--donnees attend un DOSSIER"},
+      {{"restaure", f, f}, "argument inattendu"},
       {{"risques"}, "il manque le FICHIER"},
       {{"risques", f, f}, "un seul FICHIER"},
       {{"risques", "--excel"}, "un seul FICHIER"},
+      {{"sauvegardes", "x"}, "argument inattendu « x »"},
       {{"synthese"}, "fichier manquant"},
       {{"synthese", f, f}, "argument inattendu"},
       {{"synthese", "--type", "3", f}, "le type est 0 (tous), 1 ou 2"},

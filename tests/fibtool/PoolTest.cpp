@@ -179,8 +179,9 @@ TEST_F(Pool, TheTableCountsTheRecordsIncludedAndThoseEachBlockCouldNotClass) {
     EXPECT_EQ(ligne[4].toInt(), n(listeA) - sommes[bloc][0]) << bloc.toStdString();
     EXPECT_EQ(ligne[6].toInt(), n(listeC) - sommes[bloc][1]) << bloc.toStdString();
     EXPECT_EQ(ligne[2].toInt(), ligne[4].toInt() + ligne[6].toInt());
-    if (bloc == "HbA1C" || bloc == "Tension Artérielle" || bloc == "Age du patient")
+    if (bloc == "HbA1C" || bloc == "Tension Artérielle" || bloc == "Age du patient") {
       EXPECT_GE(ligne[6].toInt(), 6) << bloc.toStdString();
+    }
   }
   EXPECT_EQ(nonClasses, 16);  // the blocks of exclusive classes
   EXPECT_EQ(k, ra.size());

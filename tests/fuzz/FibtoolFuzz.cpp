@@ -3,6 +3,8 @@
 // on any other, never a crash. (Run with -close_fd_mask=3: what the commands
 // print is not looked at.)
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   const bool groupe = donnees && centre != 0;
   // Every command on the file alone (the report needs a pool), then with its options.
   std::vector<std::pair<std::vector<std::string>, bool>> commandes;
+  // The commands on a data folder are given one below.
+  const std::set<std::string> dossiers = {"rapport", "journal", "restaure", "sauvegardes"};
   for (const Commande& c : Commandes())
-    if (std::string(c.nom) != "rapport") commandes.push_back({{c.nom, fichier}, donnees});
+    if (!dossiers.count(c.nom)) commandes.push_back({{c.nom, fichier}, donnees});
+  // The file brought back into a folder of its own, emptied first: any data file
+  // is restored (of whatever centre), anything else refused.
+  const std::filesystem::path cible = fuzz::Dossier() / "restaure";
+  std::error_code ec;
+  std::filesystem::remove_all(cible, ec);
+  // controle --ecrire on FIB.DAT appends to its journal: one run's line at a time.
+  std::filesystem::remove(fuzz::Dossier() / "FIB.JNL", ec);
+  std::filesystem::create_directory(cible, ec);
+  const std::string dossier = cible.string();
   const std::string numero = std::to_string(centre ? centre : 1);
   commandes.insert(
       commandes.end(),
@@ -47,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
           {{"synthese", "--pool", "--csv", "--excel", "--type", "2", fichier}, groupe},
           {{"synthese", "--pool", "--csv", fichier, fichier}, false},  // one centre twice
           {{"rapport", "--csv", "--centre", numero, "--pool", fichier}, groupe},
+          {{"restaure", fichier, "--donnees", dossier}, donnees},
+          {{"sauvegardes", "--donnees", dossier}, true},
+          {{"journal", dossier}, donnees},  // the restore's line, or no journal
+          {{"journal", fichier}, true},     // any text is read as a journal
           {{"controle", "--ecrire", "--annee", "2026", fichier}, donnees},  // last: it stores
       });
   for (const auto& [c, reussit] : commandes) {

@@ -35,18 +35,6 @@ cp "$donnees/FIB.DAT" "$donnees/avant.dat"
 chmod 600 "$donnees/FIB.DAT"
 
 ecran() { [[ -z "$captures" ]] || capture "$captures/$1.png"; }
-# A click at a point of the 640 x 480 design, scaled by 1.6 on this display, in the
-# window titled $1 once it is mapped (looked for again if it was mapped anew meanwhile).
-clique() {
-  local id
-  for ((i = 0; i < 100; i++)); do
-    id="$(attend_fenetre "$1")" &&
-      xdotool mousemove --window "$id" "$(($2 * 16 / 10))" "$(($3 * 16 / 10))" click 1 \
-        2>/dev/null && return 0
-    sleep 0.1
-  done
-  echoue "no click in \"$1\""
-}
 
 "$VIGIGLUCO" --donnees "$donnees" &
 prog=$!

@@ -22,6 +22,20 @@ attend_focus() {
   return 1
 }
 
+# A click at a point of the 640 x 480 design in the window titled $1 once it is mapped
+# (looked for again if it was mapped anew meanwhile), scaled by ECHELLE tenths (16: the
+# factor 1.6 of a 1366 x 768 display).
+clique() {
+  local id e="${ECHELLE:-16}"
+  for ((i = 0; i < 100; i++)); do
+    id="$(attend_fenetre "$1")" &&
+      xdotool mousemove --window "$id" "$(($2 * e / 10))" "$(($3 * e / 10))" click 1 \
+        2>/dev/null && return 0
+    sleep 0.1
+  done
+  echoue "no click in \"$1\""
+}
+
 # Sends keys to the window that has the focus, one at a time, as a user types them.
 touches() { xdotool key --delay 60 "$@"; }
 # Types a text into the window that has the focus.
