@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BancBench.h"  // Minimum, Mediane
+
 extern char** environ;
 
 // A command line and the file its standard output goes to (truncated at each run).
@@ -78,13 +80,6 @@ inline void Alterne(benchmark::State& s, const Commande& mesure, const Commande&
     tours.reference.push_back(b);
     s.SetIterationTime((a + b) / 1000);
   }
-}
-
-inline double Minimum(std::vector<double> v) { return *std::min_element(v.begin(), v.end()); }
-inline double Mediane(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Prints both commands' min and median, what the ratio compares, then the ratio

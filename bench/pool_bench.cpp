@@ -1,5 +1,6 @@
 // The pooled synthesis of 100 centres' files of 1,000 records each, against one
-// plain sequential read of the same files.
+// plain sequential read of the same files: in the process, and as whole processes
+// (fibtool synthese --pool against a process reading the files).
 
 #include <cstdio>
 #include <filesystem>
@@ -51,11 +52,29 @@ void LecturePlate(benchmark::State& s) {
   }
 }
 
+std::vector<std::string> Fichiers(std::vector<std::string> args) {
+  Prepare();
+  for (int c = 1; c <= NbCentres; ++c) args.push_back(Fichier(c).string());
+  return args;
+}
+void OutilPool(benchmark::State& s) {
+  Processus(s, Fichiers({FIBTOOL, "synthese", "--annee", "2026", "--pool"}));
+}
+void LectureProcessus(benchmark::State& s) { Processus(s, Fichiers({LECTURE_PLATE})); }
+
 BENCHMARK(SynthesePool)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
+BENCHMARK(OutilPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureProcessus)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  LanceEtCompare(argc, argv, "SynthesePool", "LecturePlate",
-                 "pooled synthesis of 100 files / plain read");
+  LanceEtCompare(argc, argv,
+                 {{"SynthesePool", "LecturePlate", "pooled synthesis of 100 files / plain read",
+                   "the counting of the 100 files of 1,000 records, each in its units, summed",
+                   "one read of each file into one buffer"},
+                  {"OutilPool", "LectureProcessus",
+                   "fibtool synthese --pool of 100 files / plain-read process",
+                   "the process fibtool synthese --pool of the 100 files, output thrown away",
+                   "a process reading the 100 files through one reused 128 KiB buffer"}});
 }

@@ -52,5 +52,7 @@ BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  LanceEtCompare(argc, argv, "RemplitQualite", "LecturePlate", "quality filling / plain read");
+  LanceEtCompare(argc, argv, "RemplitQualite", "LecturePlate", "quality filling / plain read",
+                 "the quality lists filled from 65,535 records",
+                 "one read of the file into one buffer");
 }

@@ -39,5 +39,7 @@ BENCHMARK(SynthesePool)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
   LanceEtCompare(argc, argv, "RapportTous/iterations:3", "SynthesePool/iterations:10",
-                 "rapport --tous of 100 centres / synthese --pool");
+                 "rapport --tous of 100 centres / synthese --pool",
+                 "the process fibtool rapport --tous (one PDF per centre) of the 100 files",
+                 "the process fibtool synthese --pool --csv of the same files");
 }

@@ -91,7 +91,10 @@ BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  LanceEtCompare(argc, argv,
-                 {{"OuvreChoix", "LecturePlate", "chooser opening / plain read"},
-                  {"FrappeRecherche", "LecturePlate", "one key typed / plain read"}});
+  LanceEtCompare(
+      argc, argv,
+      {{"OuvreChoix", "LecturePlate", "chooser opening / plain read",
+        "the record chooser opened on 65,535 records", "one read of the file into one buffer"},
+       {"FrappeRecherche", "LecturePlate", "one key typed / plain read",
+        "one key typed in the chooser's search", "one read of the file into one buffer"}});
 }

@@ -38,5 +38,7 @@ BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  LanceEtCompare(argc, argv, "Scan", "LecturePlate", "scan / plain read");
+  LanceEtCompare(argc, argv, "Scan", "LecturePlate", "scan / plain read",
+                 "a walk of the 65,535 records through the store, counting the complete ones",
+                 "one read of the file into one buffer");
 }

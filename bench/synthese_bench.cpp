@@ -1,14 +1,10 @@
 // The synthesis of a full data file (65,535 filled records) and one fill of the
 // class lists, each against one plain read of the file; fibtool synthese on the
-// same file against cat, both as whole processes.
+// same file against a plain read of it, both as whole processes.
 
 #include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,8 +16,6 @@
 #include "eval/Peval.h"
 #include "kit/Modal.h"
 #include "store/Etat.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -112,36 +106,16 @@ void ListesClasses(benchmark::State& s) {
 
 void LecturePlate(benchmark::State& s) { LitEnEntier(s, Fichier()); }
 
-// A whole process, its standard output thrown away.
-void Processus(benchmark::State& s, std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  for (auto _ : s) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      s.SkipWithError("cannot start the process");
-      break;
-    }
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-}
-
 void OutilSynthese(benchmark::State& s) {
   Processus(s, {FIBTOOL, "synthese", "--annee", "2026", Fichier().string()});
 }
-void Cat(benchmark::State& s) { Processus(s, {"/bin/cat", Fichier().string()}); }
+void LectureProcessus(benchmark::State& s) { Processus(s, {LECTURE_PLATE, Fichier().string()}); }
 
 BENCHMARK(Synthese)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListesClasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturePlate)->Unit(benchmark::kMillisecond);
 BENCHMARK(OutilSynthese)->Unit(benchmark::kMillisecond);
-BENCHMARK(Cat)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureProcessus)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -149,7 +123,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   LanceEtCompare(argc, argv,
-                 {{"Synthese", "LecturePlate", "synthesis / plain read"},
-                  {"ListesClasses", "LecturePlate", "class lists / plain read"},
-                  {"OutilSynthese", "Cat", "fibtool synthese / cat"}});
+                 {{"Synthese", "LecturePlate", "synthesis / plain read",
+                   "the evaluation screen's synthesis of 65,535 records, its list filled",
+                   "one read of the file into one buffer"},
+                  {"ListesClasses", "LecturePlate", "class lists / plain read",
+                   "one fill of the class lists (a click on a result line) after the synthesis",
+                   "one read of the file into one buffer"},
+                  {"OutilSynthese", "LectureProcessus", "fibtool synthese / plain-read process",
+                   "the process fibtool synthese of the 65,535 records, output thrown away",
+                   "a process reading the file through one reused 128 KiB buffer"}});
 }

@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
     }
   }
   Ecrans ecrans;
-  ecrans.Cree(etat);
+  ecrans.CreeAccueil(etat);
   QObject::connect(ecrans.TMenu1, &QDialog::finished, &app, &QApplication::quit);
-  ecrans.TMenu1->show();
+  ecrans.MontreAccueil();
   return app.exec();
 }

@@ -45,17 +45,7 @@ void TTMenu1::Taille() {
   const QSize affichage = TailleEcran(this);
   const double f = FacteurAffichage(affichage);
   if (f == 1.0) return;
-  Ecran* liste[Ecrans::NombreEchelle];
-  ecrans_.Echelonnes(liste);
-  const QPoint origine = OrigineAffichage(affichage, f);
-  for (Ecran* ecran : liste) Echelle(ecran, f, origine);
-  // The help boxes and the units screen keep their size, and their place in the design.
-  for (int i = 0; i < Ecrans::Nombre; ++i) {
-    Ecran* ecran = ecrans_.Tous()[i];
-    if (ecran->testAttribute(Qt::WA_Moved) &&
-        std::find(std::begin(liste), std::end(liste), ecran) == std::end(liste))
-      ecran->move(ecran->pos() + origine);
-  }
+  ecrans_.Echelonne(f, OrigineAffichage(affichage, f));
 }
 
 void TTMenu1::Button2Click() {

@@ -3,6 +3,8 @@
 // whole run. Screens reach each other through this struct, which stands below them
 // all; only their creation (app/Creation.cpp) knows every screen.
 
+#include <QPoint>
+
 struct Etat;
 class TTMenu1;
 class TTMenu2;
@@ -82,6 +84,18 @@ struct Ecrans {
 
   // Creates the 36 screens in their order, all hidden.
   void Cree(Etat& etat);
+  // The same in two steps: the start screen, then the 35 others (at most once; each
+  // scaled as the start screen's first show scaled the screens).
+  void CreeAccueil(Etat& etat);
+  void CreeSuite();
+  bool Complets() const { return crees_ == Nombre; }
+  // Shows the start screen (created by CreeAccueil) and creates the others once it
+  // is painted, or before the first key, click or wheel reaches the program,
+  // whichever comes first: no screen ever meets a user action without the others.
+  void MontreAccueil();
+  // Scales the scaled screens by f about origine, places the others in the scaled
+  // design; the screens created later too.
+  void Echelonne(double f, QPoint origine);
   // Every screen, in the order of creation.
   Ecran* const* Tous() const;
   static constexpr int Nombre = 36;
@@ -95,5 +109,11 @@ struct Ecrans {
   ~Ecrans();
 
  private:
+  void AppliqueEchelle();  // to the screens created since the last time
+
   Ecran* tous_[Nombre] = {};
+  Etat* etat_ = nullptr;
+  int crees_ = 0, echelonnes_ = 0;
+  double facteur_ = 0;  // 0: not scaled (yet)
+  QPoint origine_;
 };

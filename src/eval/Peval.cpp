@@ -48,7 +48,7 @@ void TFPeval::Synthese() {
       etat_.FibCour = fichier.LitEntete();
       etat_.CtrCour = etat_.CurFib.NumCentre;
       d = Decompte(ParamsDe(etat_.TypeEval, etat_.AnCour, etat_.CurFib));
-      fichier.Parcours([&](long) { d.Ajoute(etat_.CurFib); });
+      d.AjouteFichier(fichier);
     }
     fichier.Ferme();
   }

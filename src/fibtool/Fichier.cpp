@@ -5,11 +5,20 @@
 
 #include "regles/Entete.h"
 
-bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
+namespace {
+// "fibtool : <nom> : <texte>" on standard error, or into *erreur.
+void Dit(std::string* erreur, const std::string& nom, const std::string& texte) {
+  const std::string ligne = "fibtool : " + nom + " : " + texte + "\n";
+  if (erreur) *erreur = ligne;
+  else std::fputs(ligne.c_str(), stderr);
+}
+}  // namespace
+
+bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, std::string* erreur) {
   const std::string nom = chemin.string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    std::fprintf(stderr, "fibtool : %s : fichier introuvable ou illisible\n", nom.c_str());
+    Dit(erreur, nom, "fichier introuvable ou illisible");
     return false;
   }
   try {
@@ -21,11 +30,11 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture) {
       f = donnees_->EtendueLue();
     }
     if (!f.Lisible()) {
-      std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), f.Defaut().c_str());
+      Dit(erreur, nom, f.Defaut());
       return false;
     }
   } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", nom.c_str(), e.what());
+    Dit(erreur, nom, e.what());
     return false;
   }
   entete_ = cur_;
@@ -48,14 +57,14 @@ void FichierFiches::Termine() {
 }
 
 bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
-                     FibRec& entete) {
+                     FibRec& entete, std::string* erreur) {
   FichierFiches f;
-  if (!f.Ouvre(chemin)) return false;
+  if (!f.Ouvre(chemin, false, erreur)) return false;
   d = Decompte(ParamsDe(p.typeEval, p.anCour, f.Entete()));
   try {
-    for (long n = 1; n <= f.Nombre(); ++n) d.Ajoute(f.Lit(n));
+    d.AjouteFichier(f.Porte());
   } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", chemin.string().c_str(), e.what());
+    Dit(erreur, chemin.string(), e.what());
     return false;
   }
   entete = f.Entete();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "regles/Synthese.h"
 #include "store/Donnees.h"
@@ -17,12 +18,15 @@ class FichierFiches {
   // Opens the file and reads its header. A missing file, or one the front door
   // cannot read as a whole (shorter than one slot, or than its header count says):
   // one French line on standard error, and false. Opened for reading only unless
-  // the command will write.
-  bool Ouvre(const std::filesystem::path& chemin, bool ecriture = false);
+  // the command will write. With `erreur`, the line goes there instead.
+  bool Ouvre(const std::filesystem::path& chemin, bool ecriture = false,
+             std::string* erreur = nullptr);
   const FibRec& Entete() const { return entete_; }
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.
   const FibRec& Lit(long n);
+  // The front door of the open file.
+  Donnees& Porte() { return *donnees_; }
   // Writes r into slot n. A write drops the read-ahead: read first, then write.
   void Ecrit(long n, const FibRec& r);
   // Puts what was written on the disk, then closes the file.
@@ -37,6 +41,6 @@ class FichierFiches {
 
 // The synthesis counters of a whole file, classed in the units of its header (the
 // rest of p as given), and the header. False when it cannot be read (one French line
-// on standard error).
+// on standard error, or into `erreur` when given).
 bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
-                     FibRec& entete);
+                     FibRec& entete, std::string* erreur = nullptr);

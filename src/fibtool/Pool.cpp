@@ -3,9 +3,12 @@
 // result line, pooled and centre by centre.
 
 #include <QDate>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,21 +35,52 @@ struct Centre {
   std::vector<uint32_t> nonClasses;  // per block
 };
 
-// Reads one file into the pooled counters; with `centres`, keeps its own counts too.
-bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total,
-         std::vector<Centre>* centres) {
+// Reads one file into the pooled counters; with `centre`, keeps its own counts there.
+bool Lit(const char* chemin, const ParamSynthese& p, Decompte& total, Centre* centre,
+         std::string& erreur) {
   Decompte d(p);
   FibRec entete;
-  if (!DecompteFichier(chemin, p, d, entete)) return false;
+  if (!DecompteFichier(chemin, p, d, entete, &erreur)) return false;
   total += d;
-  if (centres) {
+  if (centre) {
     const auto unites = UnitesDe(entete);
-    Centre c{entete.NumCentre, unites[4], unites[6], d.Nombre(), {}, {}};
-    c.comptes.reserve(Resultats().size());
-    for (const Resultat& r : Resultats()) c.comptes.push_back(d.Compte(r.bloc, r.classe));
-    for (int b = 0; b < NbBlocs; ++b) c.nonClasses.push_back(d.NonClasses(b));
-    centres->push_back(std::move(c));
+    *centre = {entete.NumCentre, unites[4], unites[6], d.Nombre(), {}, {}};
+    centre->comptes.reserve(Resultats().size());
+    for (const Resultat& r : Resultats()) centre->comptes.push_back(d.Compte(r.bloc, r.classe));
+    for (int b = 0; b < NbBlocs; ++b) centre->nonClasses.push_back(d.NonClasses(b));
   }
+  return true;
+}
+
+// Every file read into `total` (and, with csv, into its centre), by several threads
+// taking the files in turn, each summing into counters of its own: memory grows with
+// the threads, not with the files. On a failure, the first failing file in the
+// list says so, as a reading one by one would have stopped there.
+bool LitTout(const std::vector<const char*>& chemins, const ParamSynthese& p, Decompte& total,
+             std::vector<Centre>* centres) {
+  const std::size_t n = chemins.size();
+  if (centres) centres->assign(n, Centre{});
+  const std::size_t nbFils = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::vector<Decompte> totaux(std::min(nbFils, n), Decompte(p));
+  std::vector<std::string> erreurs(n);
+  std::atomic<std::size_t> suivant{0}, echec{n};
+  {
+    std::vector<std::jthread> fils;
+    for (Decompte& t : totaux)
+      fils.emplace_back([&, &t = t] {
+        for (std::size_t i; (i = suivant++) < n && i < echec;)
+          if (!Lit(chemins[i], p, t, centres ? &(*centres)[i] : nullptr, erreurs[i])) {
+            // Files after the failure need not be read.
+            for (std::size_t e = echec; i < e && !echec.compare_exchange_weak(e, i);) {
+            }
+          }
+      });
+  }
+  if (echec < n) {
+    std::fputs(erreurs[echec].c_str(), stderr);
+    return false;
+  }
+  for (const Decompte& t : totaux) total += t;
   return true;
 }
 
@@ -156,8 +190,7 @@ int LanceSynthesePool(int argc, char** argv) {
 
   Decompte total(p);
   std::vector<Centre> centres;
-  for (const char* c : chemins)
-    if (!Lit(c, p, total, csv ? &centres : nullptr)) return 2;
+  if (!LitTout(chemins, p, total, csv ? &centres : nullptr)) return 2;
 
   std::string sortie;
   if (csv) {

@@ -1,12 +1,16 @@
 #include "regles/Synthese.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <span>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "regles/Conversions.h"
 #include "regles/Unites.h"
+#include "store/Donnees.h"
 
 namespace {
 
@@ -621,6 +625,17 @@ VIGI_CLONES void Decompte::Ajoute(const FibRec& r) {
     for (std::size_t pos = 0; pos < FibRec::Taille192; ++pos) t[pos] += (o[pos] == v) & masque;
   }
   if (++nTranche_ == 255) Verse();
+}
+
+void Decompte::AjouteFichier(Donnees& f) {
+  // A part is worth its thread from some 8,000 records on.
+  constexpr long parPart = 8192;
+  const long coeurs = std::clamp(static_cast<long>(std::thread::hardware_concurrency()), 1L, 8L);
+  const int parts = static_cast<int>(std::clamp(f.Nombre() / parPart, 1L, coeurs));
+  std::vector<Decompte> d(static_cast<std::size_t>(parts), Decompte(p_));
+  f.ParcoursEnParallele(parts,
+                        [&](int i, const FibRec& r) { d[static_cast<std::size_t>(i)].Ajoute(r); });
+  for (const Decompte& x : d) *this += x;
 }
 
 void Decompte::Verse() {

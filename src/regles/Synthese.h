@@ -12,6 +12,8 @@
 
 #include "store/FibRec.h"
 
+class Donnees;
+
 // What the rules read beside the record.
 struct ParamSynthese {
   int typeEval = 0;        // 0 every type, 1 type 1 only, 2 type 2 only
@@ -53,6 +55,9 @@ class Decompte {
   explicit Decompte(const ParamSynthese& p) : p_(p) {}
   // Counts r if it is included.
   void Ajoute(const FibRec& r);
+  // Counts records 1..N of the open file f, its header read: a large file in parts
+  // counted by several threads at once, whose counters sum to those of one walk.
+  void AjouteFichier(Donnees& f);
   Decompte& operator+=(const Decompte& autre);
 
   uint32_t Nombre() const { return n_; }  // included records, N

@@ -12,12 +12,15 @@
 // every record, and the storing of a new one, say so once and do nothing; a
 // stored record present in its slot can still be opened and rewritten.
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "store/ErreurES.h"
 #include "store/FibFile.h"
@@ -84,6 +87,8 @@ class Donnees {
   void RecritFiche(long n);
   // The file as it is now; the count is that of the header last read.
   Etendue EtendueLue() const;
+  // The count of the header last read.
+  long Nombre() const { return compte_; }
   // Fails, with its reason, unless every record counted by the header last read is there.
   void ExigeLisible() const;
 
@@ -101,6 +106,46 @@ class Donnees {
         traite(i);
       }
     }
+  }
+
+  // The same walk, records 1..N cut into `parts` consecutive ranges that as many
+  // threads read and hand to traite(part, record) at once, each range in increasing
+  // order; for work that sums, such as counting. traite must touch nothing another
+  // part touches. A failure stops the walk and is thrown once all threads are done;
+  // the buffer then holds record N, as after a whole walk. With a fault set for a
+  // test, the records are read one by one, as Parcours does.
+  template <class F>
+  void ParcoursEnParallele(int parts, F&& traite) {
+    if (parts <= 1 || f_.PanneEnAttente()) {
+      Parcours([&](long) { traite(0, static_cast<const FibRec&>(cur_)); });
+      return;
+    }
+    ExigeLisible();
+    std::vector<std::exception_ptr> erreurs(static_cast<std::size_t>(parts));
+    {
+      std::vector<std::jthread> fils;
+      for (int p = 0; p < parts; ++p)
+        fils.emplace_back([&, p] {
+          try {
+            constexpr long parLecture = 512;
+            std::vector<unsigned char> tampon(parLecture * FibRec::Taille192);
+            const long fin = compte_ * (p + 1) / parts + 1;
+            for (long n = compte_ * p / parts + 1; n < fin; n += parLecture) {
+              const long k = std::min(parLecture, fin - n);
+              f_.LitSlots(n, k, tampon.data());
+              for (long i = 0; i < k; ++i) {
+                const FibRec r = FibRec::DeOctets(tampon.data() + i * FibRec::Taille192);
+                traite(p, r);
+              }
+            }
+          } catch (...) {
+            erreurs[static_cast<std::size_t>(p)] = std::current_exception();
+          }
+        });
+    }
+    for (const std::exception_ptr& e : erreurs)
+      if (e) std::rethrow_exception(e);
+    if (compte_ > 0) f_.LitFib(compte_);
   }
 
   // Keeps what lies past records 1..compte in a file beside and cuts the file back

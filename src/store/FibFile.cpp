@@ -102,6 +102,22 @@ void FibFile::LitFib(long n) {
   cur_ = FibRec::DeOctets(tampon_.data() + dans);
 }
 
+void FibFile::LitSlots(long premier, long nombre, unsigned char* dest) const {
+  if (fd_ < 0) throw ErreurES(103);
+  if (premier < 0 || nombre < 0) throw ErreurES(100);
+  std::size_t reste = static_cast<std::size_t>(nombre) * 192;
+  auto position = static_cast<off_t>(premier) * 192;
+  while (reste > 0) {
+    const ssize_t lu = ::pread(fd_, dest, reste, position);
+    if (lu < 0 && errno == EINTR) continue;
+    if (lu < 0) throw ErreurES(CodeSysteme(errno));
+    if (lu == 0) throw ErreurES(100);
+    dest += lu;
+    position += lu;
+    reste -= static_cast<std::size_t>(lu);
+  }
+}
+
 void FibFile::EcritFib(long n) {
   if (fd_ < 0) throw ErreurES(103);
   if (lectureSeule_) throw ErreurES(ErreurES::LectureSeule);

@@ -25,6 +25,10 @@ class FibFile {
   void CreeFib(const std::filesystem::path& nom);
   void LitFib(long n);    // slot n into CurFib
   void EcritFib(long n);  // CurFib into slot n
+  // Slots premier .. premier + nombre - 1 into dest (nombre * 192 bytes), read at
+  // once past the read-ahead and CurFib: several threads may read so together. A
+  // slot the file lacks is error 100.
+  void LitSlots(long premier, long nombre, unsigned char* dest) const;
   // Puts what was written on the disk (fdatasync) before the program goes on.
   void Synchronise();
   // Flushes what is still unflushed, then closes; 103 when no file is open.

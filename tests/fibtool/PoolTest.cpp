@@ -242,3 +242,37 @@ TEST_F(Pool, ABadFileStopsTheWholePoolWithOneFrenchLine) {
   EXPECT_EQ(Lance({"synthese", "--pool"}).code, 2);
   EXPECT_EQ(Lance({"synthese", "--pool", "--type", "3", a}).code, 2);
 }
+
+// More files than the threads that read them: the columns keep the order of the
+// command line, and each row of the pool is the sum of the centres' rows.
+TEST_F(Pool, ManyFilesKeepTheirOrderAndThePoolIsTheirSum) {
+  QStringList commande = {"synthese", "--pool", "--csv", "--annee", "2026"};
+  std::vector<uint16_t> numeros;
+  for (int k = 0; k < 24; ++k) {
+    const auto c = static_cast<uint16_t>(k % 2 ? 300 - k : 100 + k);  // neither order sorted
+    numeros.push_back(c);
+    const std::string nom = "FIB" + std::to_string(c) + ".DAT";
+    EcritFichier(Dir() / nom, EnteteCentre(c, 25), Fiches(c, 25, 10 + k));
+    commande << Chemin(nom.c_str());
+  }
+  const Sortie s = Lance(commande);
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  const QList<QStringList> t = Table(s.out, u',');
+  ASSERT_EQ(t[0].size(), 4 + 2 * 24);
+  for (int k = 0; k < 24; ++k)
+    EXPECT_TRUE(t[0][4 + 2 * k].startsWith(QString::number(numeros[k]) + " (")) << k;
+  for (const QStringList& r : t.mid(1)) {
+    ASSERT_EQ(r.size(), 4 + 2 * 24);
+    int somme = 0;
+    for (int k = 0; k < 24; ++k) somme += r[4 + 2 * k].toInt();
+    EXPECT_EQ(r[2].toInt(), somme) << r.join(u',').toStdString();
+  }
+  // The lines of the pool are those of its files' sum, whatever thread read which file.
+  commande.removeAll("--csv");
+  const Sortie lignes = Lance(commande);
+  ASSERT_EQ(lignes.code, 0);
+  EXPECT_EQ(Lance(commande).out, lignes.out);
+  const QStringList l = LignesDe(lignes.out);
+  ASSERT_EQ(l.size(), 264);
+  EXPECT_EQ(l[0].section(u' ', 3, 3).toInt(), t[1][2].toInt());
+}

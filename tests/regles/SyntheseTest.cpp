@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <vector>
 
 #include "Fiches.h"
 #include "regles/Synthese.h"
+#include "store/Donnees.h"
+#include "store/FibFile.h"
+
+#include <unistd.h>
 
 #include "Bornes.h"
 
@@ -24,6 +29,38 @@ Decompte Compte(const std::vector<FibRec>& fiches, ParamSynthese p) {
 ParamSynthese Global(uint16_t uniteChol = 3) { return {0, An, uniteChol, 3}; }
 
 const QString Zero = QStringLiteral("          0          0.0%      ");
+
+// Records with answers drawn around every threshold, some cancelled.
+std::vector<FibRec> Variees(int nombre, unsigned graine) {
+  std::mt19937 g(graine);
+  const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 7, 254, 255};
+  const int16_t entiers[] = {-1,  0,   1,   2,   3,   9,   10,  30,   31,   35,   36,   90,   91,
+                             100, 101, 140, 141, 160, 161, 180, 1899, 1900, 1991, 2021, 2026, 2027};
+  const float reels[] = {-1.0f, 0.0f,  1.8f,  2.5f,  2.6f,   6.5f,  7.5f,
+                         8.0f,  12.0f, 12.1f, 30.0f, 300.0f, 301.0f};
+  auto tire = [&](const auto& valeurs) { return valeurs[g() % std::size(valeurs)]; };
+  std::vector<FibRec> fiches;
+  for (int i = 0; i < nombre; ++i) {
+    FibRec r = Initial();
+    auto* b = reinterpret_cast<unsigned char*>(&r);
+    for (int pos : {17, 20, 21, 28, 29, 34, 35, 36, 37}) b[pos] = tire(octets);
+    for (int pos = 46; pos <= 53; ++pos) b[pos] = tire(octets);
+    for (int pos = 104; pos <= 186; ++pos)
+      if (pos < 150 || pos > 157) b[pos] = tire(octets);
+    for (int pos : {18, 22, 24, 26, 54, 56, 58, 60, 62, 64, 150, 152, 154, 156}) {
+      const int16_t v = tire(entiers);
+      std::memcpy(b + pos, &v, 2);
+    }
+    for (int pos = 68; pos <= 100; pos += 4) {
+      const float v = tire(reels);
+      std::memcpy(b + pos, &v, 4);
+    }
+    // Some cancelled: the synthesis weighs every record by its inclusion.
+    r.EtatFib = static_cast<uint8_t>(g() % 10 == 0 ? 255 : g() % 3);
+    fiches.push_back(r);
+  }
+  return fiches;
+}
 
 }  // namespace
 
@@ -288,33 +325,7 @@ TEST(Synthese, ClassListHeadingsSayNonForTheExaminations) {
 // the class lists test the table one record at a time: on records with answers
 // drawn around every threshold, both agree class for class.
 TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
-  std::mt19937 g(5);
-  const uint8_t octets[] = {0, 1, 2, 3, 4, 5, 7, 254, 255};
-  const int16_t entiers[] = {-1,  0,   1,   2,   3,   9,   10,  30,   31,   35,   36,   90,   91,
-                             100, 101, 140, 141, 160, 161, 180, 1899, 1900, 1991, 2021, 2026, 2027};
-  const float reels[] = {-1.0f, 0.0f,  1.8f,  2.5f,  2.6f,   6.5f,  7.5f,
-                         8.0f,  12.0f, 12.1f, 30.0f, 300.0f, 301.0f};
-  auto tire = [&](const auto& valeurs) { return valeurs[g() % std::size(valeurs)]; };
-  std::vector<FibRec> fiches;
-  for (int i = 0; i < 3000; ++i) {
-    FibRec r = Initial();
-    auto* b = reinterpret_cast<unsigned char*>(&r);
-    for (int pos : {17, 20, 21, 28, 29, 34, 35, 36, 37}) b[pos] = tire(octets);
-    for (int pos = 46; pos <= 53; ++pos) b[pos] = tire(octets);
-    for (int pos = 104; pos <= 186; ++pos)
-      if (pos < 150 || pos > 157) b[pos] = tire(octets);
-    for (int pos : {18, 22, 24, 26, 54, 56, 58, 60, 62, 64, 150, 152, 154, 156}) {
-      const int16_t v = tire(entiers);
-      std::memcpy(b + pos, &v, 2);
-    }
-    for (int pos = 68; pos <= 100; pos += 4) {
-      const float v = tire(reels);
-      std::memcpy(b + pos, &v, 4);
-    }
-    // Some cancelled: the synthesis weighs every record by its inclusion.
-    r.EtatFib = static_cast<uint8_t>(g() % 10 == 0 ? 255 : g() % 3);
-    fiches.push_back(r);
-  }
+  const std::vector<FibRec> fiches = Variees(3000, 5);
   for (const ParamSynthese p : {ParamSynthese{0, An, 3, 3}, ParamSynthese{0, An, 4, 4},
                                 ParamSynthese{1, An, 3, 4}, ParamSynthese{2, An, 4, 3}}) {
     const Decompte d = Compte(fiches, p);
@@ -335,4 +346,36 @@ TEST(Synthese, CountsAgreeWithTheClassListsOnVariedRecords) {
       }
     }
   }
+}
+
+// A large file is counted in parts by several threads: every counter, every line of
+// the list and the objectives are those of one walk, record by record.
+TEST(Synthese, AFileCountedInPartsGivesTheCountsOfOneWalk) {
+  const std::vector<FibRec> fiches = Variees(40000, 9);
+  const auto chemin = std::filesystem::temp_directory_path() /
+                      ("vigigluco-synthese-" + std::to_string(::getpid()) + ".DAT");
+  EcritFichier(chemin, EnteteCentre(42, static_cast<uint16_t>(fiches.size())), fiches);
+  for (const ParamSynthese p :
+       {ParamSynthese{0, An, 3, 3}, ParamSynthese{1, An, 4, 4}, ParamSynthese{2, An, 3, 4}}) {
+    const Decompte un = Compte(fiches, p);
+    Decompte parts(p);
+    FibRec cur = Initial();
+    FibFile f(cur);
+    Donnees d(f, cur, chemin, false);
+    ASSERT_TRUE(d.Ouvert());
+    ASSERT_EQ(d.LitEntete(), 40000);
+    parts.AjouteFichier(d);
+    d.Ferme();
+    EXPECT_EQ(cur.EnOctets(), fiches.back().EnOctets());  // as a walk leaves it
+    ASSERT_EQ(parts.Nombre(), un.Nombre());
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(parts.Etats(e), un.Etats(e));
+    for (int b = 0; b < NbBlocs; ++b) {
+      for (int k = 0; k < NbClassesDe(b); ++k)
+        EXPECT_EQ(parts.Compte(b, k), un.Compte(b, k)) << "block " << b << " class " << k;
+      EXPECT_EQ(parts.NonClasses(b), un.NonClasses(b));
+    }
+    EXPECT_EQ(parts.Lignes(42), un.Lignes(42));
+    EXPECT_EQ(parts.CellulesObjectifs().realite, un.CellulesObjectifs().realite);
+  }
+  std::filesystem::remove(chemin);
 }

@@ -348,3 +348,41 @@ TEST_F(DonneesTest, AHeaderAloneIsNoDataFileWhenShorterThanASlot) {
     EXPECT_STREQ(e.what(), "FIB.DAT : ce n'est pas un fichier de fiches (taille 150 octets)");
   }
 }
+
+// The walk in parts: each record once, each part's records consecutive and in
+// increasing order, the buffer left on the last record; a file that lacks records
+// is refused before anything is read, as by the walk of one part.
+TEST_F(DonneesTest, AWalkInPartsHandsEachRecordOnceAndRefusesWhatTheWalkRefuses) {
+  for (const int parts : {1, 3, 7}) {
+    SCOPED_TRACE(parts);
+    Fichier(1000, 1000);
+    std::vector<std::vector<long>> lus(parts);
+    Donnees d(etat);
+    d.LitEntete();
+    d.ParcoursEnParallele(parts,
+                          [&](int p, const FibRec& r) { lus[p].push_back(r.AnNais - 1900); });
+    d.Ferme();
+    std::vector<long> tous;
+    for (const auto& l : lus) {
+      ASSERT_FALSE(l.empty());
+      for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(l[i], l[i - 1] + 1);
+      tous.insert(tous.end(), l.begin(), l.end());
+    }
+    ASSERT_EQ(tous.size(), 1000u);
+    for (long i = 0; i < 1000; ++i) EXPECT_EQ(tous[i], i + 1);
+    EXPECT_EQ(etat.CurFib.AnNais, 2900);
+  }
+  Fichier(5, 3);
+  long lus = 0;
+  std::string erreur;
+  try {
+    Donnees d(etat);
+    d.LitEntete();
+    d.ParcoursEnParallele(3, [&](int, const FibRec&) { ++lus; });
+  } catch (const ErreurES& e) {
+    erreur = e.what();
+  }
+  EXPECT_EQ(lus, 0);
+  EXPECT_EQ(erreur, "FIB.DAT : le fichier ne contient que 3 fiches, son en-tête en annonce 5");
+  EXPECT_FALSE(etat.Fichier.Ouvert());
+}
