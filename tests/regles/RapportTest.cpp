@@ -58,8 +58,12 @@ TEST(Rapport, TheExactIntervalHasItsKnownBounds) {
     EXPECT_NEAR(i.bas, k.bas, 1e-6) << k.c << '/' << k.n;
     EXPECT_NEAR(i.haut, k.haut, 1e-6) << k.c << '/' << k.n;
     // At the bounds the tails are 2.5 %.
-    if (k.c > 0) EXPECT_NEAR(QueueHaute(k.c, k.n, i.bas), 0.025, 1e-9);
-    if (k.c < k.n) EXPECT_NEAR(QueueBasse(k.c, k.n, i.haut), 0.025, 1e-9);
+    if (k.c > 0) {
+      EXPECT_NEAR(QueueHaute(k.c, k.n, i.bas), 0.025, 1e-9);
+    }
+    if (k.c < k.n) {
+      EXPECT_NEAR(QueueBasse(k.c, k.n, i.haut), 0.025, 1e-9);
+    }
   }
 }
 
@@ -83,10 +87,11 @@ TEST(Rapport, TheFunnelPositionFollowsTheTailsOfTheBinomial) {
         const bool dessus = pos == Position::Dessus95 || pos == Position::Dessus998;
         EXPECT_EQ(dessus, static_cast<long>(c) >= l95.dessus) << n << ' ' << p0 << ' ' << c;
         EXPECT_EQ(pos == Position::Dessus998, static_cast<long>(c) >= l998.dessus);
-        if (!dessus)
+        if (!dessus) {
           EXPECT_EQ(pos == Position::Dessous95 || pos == Position::Dessous998,
                     static_cast<long>(c) <= l95.dessous)
               << n << ' ' << p0 << ' ' << c;
+        }
       }
     }
 }
