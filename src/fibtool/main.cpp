@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (Est(argv[1], "--version")) {
-    std::puts("fibtool 1.0");
+    std::puts("fibtool " VIGI_VERSION);  // the project's version, as vigigluco says it
     return 0;
   }
   for (const Commande& c : Commandes()) {

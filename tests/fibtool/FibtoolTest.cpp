@@ -31,7 +31,7 @@ TEST(Fibtool, HelpListsTheCommandsInFrench) {
                                       "risques", "sauvegardes", "synthese"}));
   const Sortie version = Lance({"--version"});
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out, "fibtool 1.0\n");
+  EXPECT_EQ(version.out, "fibtool 1.0.0\n");  // the same version as the program's
 }
 
 TEST(Fibtool, AnUnknownCommandOrNoneExitsWithStatusTwo) {
