@@ -36,8 +36,10 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
 
 void VersLaBoite(const ErreurConv& e, const std::vector<QLineEdit*>& boites,
                  const std::function<void(QLineEdit*)>& montre) {
+  // The box the check names; a failure that names none, the first holding its text.
   for (QLineEdit* b : boites)
-    if (b->text() == e.Texte()) throw ErreurBoite(e, [montre, b] { montre(b); });
+    if (e.Boite() ? b->objectName() == QLatin1String(e.Boite()) : b->text() == e.Texte())
+      throw ErreurBoite(e, [montre, b] { montre(b); });
   throw;
 }
 

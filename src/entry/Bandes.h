@@ -23,9 +23,9 @@ void AppliqueConstats(Etat& etat, QWidget* bande, const Constats& c,
                       const std::function<void(uint8_t FibRec::*)>& coche);
 
 // A conversion failure of a page's check, thrown on so that its report ends in the
-// box that failed: the first of `boites` (the page's whole-number boxes, in the
-// checks' order) that holds the text that failed, shown by `montre`. Without such a
-// box the failure goes on as it came. Called from the handler that caught it.
+// box that failed: the one of `boites` (the page's whole-number boxes) the check
+// names, else the first holding the text that failed, shown by `montre`. Without
+// such a box the failure goes on as it came. Called from the handler that caught it.
 [[noreturn]] void VersLaBoite(const ErreurConv& e, const std::vector<QLineEdit*>& boites,
                               const std::function<void(QLineEdit*)>& montre);
 

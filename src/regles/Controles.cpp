@@ -19,11 +19,22 @@ QString M(const char* texte) {
   return it->second;
 }
 
+std::span<const BoiteTexte<Textes1>> BoitesDe(const Textes1&) { return BoitesPage1(); }
+std::span<const BoiteTexte<Textes2>> BoitesDe(const Textes2&) { return BoitesPage2(); }
+
 // A box read into its field: the reading of its text, unless the box was left as
-// shown, when the field keeps its stored value.
+// shown, when the field keeps its stored value. A text that is no whole number is
+// told with the name of its box, which the page then leads the user to.
 template <class T, class V, class L>
 void Lis(const T& t, QString T::*boite, V& champ, L lecture) {
-  if (!t.gardees(boite)) champ = lecture(t.*boite);
+  if (t.gardees(boite)) return;
+  try {
+    champ = lecture(t.*boite);
+  } catch (ErreurConv& e) {
+    for (const BoiteTexte<T>& b : BoitesDe(t))
+      if (b.texte == boite) e.Situe(b.nom);
+    throw;
+  }
 }
 
 // True when at least one of the answers is given (not 255).

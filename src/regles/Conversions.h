@@ -13,10 +13,15 @@ class ErreurConv : public std::runtime_error {
   explicit ErreurConv(const QString& texte);
   const QString& Message() const { return message_; }
   const QString& Texte() const { return texte_; }  // the text that is no whole number
+  // The designer name of the box the text came from, once the check that read it
+  // says so; null until then.
+  const char* Boite() const { return boite_; }
+  void Situe(const char* boite) { boite_ = boite; }
 
  private:
   QString texte_;
   QString message_;
+  const char* boite_ = nullptr;
 };
 
 // Leading spaces, an optional sign, then decimal digits or "$" and hexadecimal

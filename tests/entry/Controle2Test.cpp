@@ -21,6 +21,7 @@
 #include "regles/Conversions.h"
 #include "kit/Couleurs.h"
 #include "kit/Panneau.h"
+#include "kit/Reaction.h"
 
 namespace {
 const QPoint Yeux{304, 120};
@@ -673,6 +674,22 @@ TEST_F(Controle2, APageOneConversionFailureInDebutLeadsToItsBoxOnPageOne) {
   Trouve<QToolButton>(page, "BitBtn1")->click();
   EXPECT_TRUE(Vues().empty());
   EXPECT_FALSE(page->isVisible());
+}
+
+// Two boxes holding the same text that is no number: the focus goes to the one the
+// check read, not to the first of the page.
+TEST_F(Controle2, AFailureLeadsToTheBoxItsCheckReadAmongBoxesOfTheSameText) {
+  TFIB1* page1 = ecrans.FIB1;
+  page->hide();
+  page1->show();
+  Trouve<QLineEdit>(page1, "Edit5")->setText("x");        // the year of birth, read by Panel23
+  auto* cigarettes = Trouve<QLineEdit>(page1, "Edit10");  // read by Panel25
+  cigarettes->setText("x");
+  repondeur.Efface();
+  Rapporte([&] { page1->Panel25Click(); });
+  EXPECT_EQ(Vues(), std::vector<VueBoite>{Err("'x' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(QApplication::focusWidget(), cigarettes);
+  EXPECT_EQ(cigarettes->selectedText(), "x");
 }
 
 // Page 1's save reads page 2 hidden: a page-2 box that fails brings page 2 back.
