@@ -66,7 +66,7 @@ void AfficheUnites(QTableWidget* g, uint16_t centre, const std::array<uint16_t, 
   Ecrit(g, 1, 0, QStringLiteral(" Centre ") + QString::number(centre));
   for (int r = 1; r <= 7; ++r) {
     Ecrit(g, 0, r, Nom(LignesUnites[r - 1].nom));
-    Ecrit(g, 1, r, NomUnite(r, codes[r - 1]));
+    Ecrit(g, 1, r, QString::fromUtf8(NomUnite(r, codes[r - 1])));
   }
 }
 

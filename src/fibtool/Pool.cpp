@@ -110,7 +110,7 @@ class Table {
 // The units a centre's laboratory values are classed in, for its column's title.
 QString Unites(const Centre& c) {
   auto nom = [](int ligne, uint16_t code) {
-    const QString u = NomUnite(ligne, code).trimmed();
+    const QString u = QString::fromUtf8(NomUnite(ligne, code)).trimmed();
     return u.isEmpty() ? QStringLiteral("mmol/l") : u;
   };
   return QStringLiteral(" (chol. en %1 et trigly. en %2)")

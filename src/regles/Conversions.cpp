@@ -1,5 +1,7 @@
 #include "regles/Conversions.h"
 
+#include "regles/Cp1252.h"
+
 #include <cmath>
 #include <limits>
 
@@ -97,25 +99,13 @@ int64_t ArrondiPair(double x) {
 
 QString TexteReel(double x, int decimales) { return QString::number(x, 'f', decimales); }
 
-namespace {
-// Windows-1252 0x80..0x9F; the rest of the code page is Latin-1.
-constexpr char16_t Haut[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-}  // namespace
-
-QChar DeCarCp1252(char c) {
-  auto o = static_cast<unsigned char>(c);
-  if (o >= 0x80 && o <= 0x9F) return QChar(Haut[o - 0x80]);
-  return QChar(static_cast<char16_t>(o));
-}
+QChar DeCarCp1252(char c) { return QChar(UnicodeCp1252(static_cast<unsigned char>(c))); }
 
 char CarCp1252(QChar c) {
   char16_t u = c.unicode();
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
   for (int i = 0; i < 32; ++i)
-    if (Haut[i] == u) return static_cast<char>(0x80 + i);
+    if (Cp1252Haut[i] == u) return static_cast<char>(0x80 + i);
   return '?';
 }
 

@@ -113,7 +113,7 @@ bool Convertie(int ligne, const OptionsExport& o) {
 QString UniteExportee(int ligne, const OptionsExport& o) {
   const uint16_t code = Convertie(ligne, o) ? 3 : o.unites[ligne - 1];
   if (code == 0) return {};
-  const QString nom = NomUnite(ligne, code).trimmed();
+  const QString nom = QString::fromUtf8(NomUnite(ligne, code)).trimmed();
   return nom.isEmpty() ? QStringLiteral("inconnue") : nom;
 }
 
@@ -251,7 +251,8 @@ std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o) {
               QString::number(static_cast<double>(FacteursReference[c.ligne - 1]))
                   .replace(u'.', u',');
           l[5] = QStringLiteral("%1 × %2 = %3%4")
-                     .arg(NomUnite(c.ligne, 4).trimmed(), facteur, NomUnite(c.ligne, 3).trimmed(),
+                     .arg(QString::fromUtf8(NomUnite(c.ligne, 4)).trimmed(), facteur,
+                          QString::fromUtf8(NomUnite(c.ligne, 3)).trimmed(),
                           Convertie(c.ligne, o) ? QStringLiteral(" (appliquée)") : QString());
         }
         break;

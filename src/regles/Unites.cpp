@@ -1,12 +1,9 @@
 #include "regles/Unites.h"
 
-namespace {
-QString Nom(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
-}  // namespace
-
-QString NomUnite(int r, uint16_t code) {
+std::string_view NomUnite(int r, uint16_t code) {
   if (r < 1 || r > 7) return {};
-  if (code == 3) return Nom(LignesUnites[r - 1].unite3);
-  if (code == 4) return Nom(LignesUnites[r - 1].unite4);
-  return {};
+  const char* nom = code == 3   ? LignesUnites[r - 1].unite3
+                    : code == 4 ? LignesUnites[r - 1].unite4
+                                : nullptr;
+  return nom ? std::string_view(nom) : std::string_view();
 }

@@ -2,8 +2,8 @@
 // The laboratory units: one row per value, its reference unit (code 3) and its
 // alternative (code 4).
 
-#include <QString>
 #include <cstdint>
+#include <string_view>
 
 // The seven unit rows: value name, unit of code 3, unit of code 4 (null: none).
 struct LigneUnite {
@@ -18,8 +18,9 @@ inline constexpr LigneUnite LignesUnites[7] = {
     {" Triglycérides", " mmol/l", " g/l"},
 };
 
-// Unit name of a code on row r (1..7); empty for a code without a name there.
-QString NomUnite(int r, uint16_t code);
+// Unit name of a code on row r (1..7), UTF-8 with its leading blank; empty for a code
+// without a name there.
+std::string_view NomUnite(int r, uint16_t code);
 
 // What row r's alternative unit (code 4) is multiplied by to give its reference unit
 // (code 3); 0 where there is none. Cholesterol and triglycerides take the factors the
