@@ -221,7 +221,8 @@ void TFEval::ListesClasses(int position) {
       {{80, 90}, QStringLiteral("Listes des numéros de Fiches pour chaque Classe")});
   MontreMoitie(true);
   const int hauteur = Echelonne(this, 14);
-  for (int k = 0; k < 12; ++k) listes_[k]->Vide(EnteteListe(k + 1, position), hauteur);
+  for (int k = 0; k < 12; ++k)
+    listes_[k]->Vide(QString::fromStdString(EnteteListe(k + 1, position)), hauteur);
   ui_->Button3->show();
 
   std::array<std::vector<uint16_t>, 12> numeros;

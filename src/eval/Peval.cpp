@@ -55,10 +55,14 @@ void TFPeval::Synthese() {
   etat_.NbFibEval = d.Nombre();
   if (d.Nombre() == 0) return;
 
-  eval->Remplit(d.Lignes(etat_.CtrCour), d.Etats(0), d.Etats(1), d.Etats(2));
+  QStringList lignes;
+  lignes.reserve(NbLignes);
+  for (const std::string& l : d.Lignes(etat_.CtrCour)) lignes << QString::fromStdString(l);
+  eval->Remplit(lignes, d.Etats(0), d.Etats(1), d.Etats(2));
   const Decompte::Objectifs o = d.CellulesObjectifs();
-  for (int ligne = 1; ligne <= 10; ++ligne) ecrans_.TObjectif->Cellule(2, ligne, o.realite[ligne]);
-  ecrans_.TObjectif->Cellule(1, 10, o.suivis);
+  for (int ligne = 1; ligne <= 10; ++ligne)
+    ecrans_.TObjectif->Cellule(2, ligne, QString::fromStdString(o.realite[ligne]));
+  ecrans_.TObjectif->Cellule(1, 10, QString::fromStdString(o.suivis));
   etat_.DerLigne = DerniereLigne;
   Modal(eval);
 }

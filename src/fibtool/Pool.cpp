@@ -2,12 +2,12 @@
 // record classed in the units of its own file; or, with --csv, the table of every
 // result line, pooled and centre by centre.
 
-#include <QDate>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
 #include "fibtool/Regroupement.h"
+#include "regles/Blancs.h"
 #include "regles/Entete.h"
 #include "regles/Export.h"
 #include "regles/Synthese.h"
@@ -89,12 +90,10 @@ class Table {
  public:
   explicit Table(bool excel) : excel_(excel), sep_(excel ? ';' : ',') {}
 
-  std::string Cellule(const QString& texte) const {
-    return CelluleCsv(texte.trimmed().toStdString(), sep_);
-  }
+  std::string Cellule(std::string_view texte) const { return CelluleCsv(SansBlancs(texte), sep_); }
   std::string Pourcentage(uint32_t c, uint32_t n) const {
     if (n == 0) return {};
-    std::string t = TextePourcent(c, n).toStdString();
+    std::string t = TextePourcent(c, n);
     if (excel_)
       for (char& ch : t)
         if (ch == '.') ch = ',';
@@ -108,13 +107,14 @@ class Table {
 };
 
 // The units a centre's laboratory values are classed in, for its column's title.
-QString Unites(const Centre& c) {
+std::string Unites(const Centre& c) {
   auto nom = [](int ligne, uint16_t code) {
-    const QString u = QString::fromUtf8(NomUnite(ligne, code)).trimmed();
-    return u.isEmpty() ? QStringLiteral("mmol/l") : u;
+    const std::string_view u = SansBlancs(NomUnite(ligne, code));
+    return u.empty() ? std::string_view("mmol/l") : u;
   };
-  return QStringLiteral(" (chol. en %1 et trigly. en %2)")
-      .arg(nom(5, c.uniteChol), nom(7, c.uniteTrig));
+  std::string t = " (chol. en ";
+  t.append(nom(5, c.uniteChol)).append(" et trigly. en ").append(nom(7, c.uniteTrig)) += ')';
+  return t;
 }
 
 std::string Table::Ecrit(const std::vector<Centre>& centres, const Decompte& total) const {
@@ -122,18 +122,18 @@ std::string Table::Ecrit(const std::vector<Centre>& centres, const Decompte& tot
   s.append("Bloc").append(1, sep_).append("Classe").append(1, sep_).append("Ensemble");
   s.append(1, sep_).append("Ensemble %");
   for (const Centre& c : centres) {
-    const QString n = QString::number(c.numero);
+    const std::string n = std::to_string(c.numero);
     s.append(1, sep_).append(Cellule(n + Unites(c)));
-    s.append(1, sep_).append(Cellule(n + QStringLiteral(" %")));
+    s.append(1, sep_).append(Cellule(n + " %"));
   }
   s += "\r\n";
   auto paire = [&](uint32_t c, uint32_t n) {
     s.append(1, sep_).append(std::to_string(c)).append(1, sep_).append(Pourcentage(c, n));
   };
-  auto ligne = [&](const QString& bloc, const QString& classe) {
+  auto ligne = [&](std::string_view bloc, std::string_view classe) {
     s.append(Cellule(bloc)).append(1, sep_).append(Cellule(classe));
   };
-  ligne(QStringLiteral("Fiches retenues"), QStringLiteral("N"));
+  ligne("Fiches retenues", "N");
   paire(total.Nombre(), total.Nombre());
   for (const Centre& c : centres) paire(c.n, c.n);
   s += "\r\n";
@@ -147,7 +147,7 @@ std::string Table::Ecrit(const std::vector<Centre>& centres, const Decompte& tot
     // After a block of exclusive classes, the records it could not class.
     const bool fin = k + 1 == resultats.size() || resultats[k + 1].bloc != r.bloc;
     if (fin && BlocExclusif(r.bloc)) {
-      ligne(r.titre, QStringLiteral("Non classées"));
+      ligne(r.titre, "Non classées");
       paire(total.NonClasses(r.bloc), total.Nombre());
       for (const Centre& c : centres) paire(c.nonClasses[r.bloc], c.n);
       s += "\r\n";
@@ -158,9 +158,11 @@ std::string Table::Ecrit(const std::vector<Centre>& centres, const Decompte& tot
 
 }  // namespace
 
+int16_t AnneeCourante();
+
 int LanceSynthesePool(int argc, char** argv) {
   ParamSynthese p;
-  p.anCour = static_cast<int16_t>(QDate::currentDate().year());
+  p.anCour = AnneeCourante();
   bool csv = false, excel = false;
   std::vector<const char*> chemins;
   for (int i = 0; i < argc; ++i) {
@@ -196,11 +198,11 @@ int LanceSynthesePool(int argc, char** argv) {
   if (csv) {
     sortie = Table(excel).Ecrit(centres, total);
   } else if (total.Nombre() > 0) {
-    QStringList lignes = total.Lignes(0);
-    lignes[0] = QStringLiteral(" SYNTHESE des %1 FIB de %2 centres")
-                    .arg(total.Nombre())
-                    .arg(chemins.size());
-    for (const QString& l : lignes) sortie.append(l.toStdString()).append("\n");
+    std::vector<std::string> lignes = total.Lignes(0);
+    lignes[0] = " SYNTHESE des " + std::to_string(total.Nombre()) + " FIB de " +
+                std::to_string(chemins.size()) + " centres";
+    sortie.reserve(NbLignes * 48);
+    for (const std::string& l : lignes) sortie.append(l) += '\n';
   }
   std::fwrite(sortie.data(), 1, sortie.size(), stdout);
   return 0;

@@ -1,8 +1,8 @@
 // fibtool synthese: the 264 lines of the synthesis list of a data file.
 
-#include <QDate>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "fibtool/Commandes.h"
@@ -15,11 +15,19 @@ int Usage(const std::string& raison) { return MauvaisArguments("synthese", raiso
 
 int LanceSynthesePool(int argc, char** argv);
 
+// The year of today's local date.
+int16_t AnneeCourante() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  if (maintenant == static_cast<std::time_t>(-1) || !localtime_r(&maintenant, &local)) return 0;
+  return static_cast<int16_t>(local.tm_year + 1900);
+}
+
 int LanceSynthese(int argc, char** argv) {
   for (int i = 0; i < argc; ++i)
     if (std::strcmp(argv[i], "--pool") == 0) return LanceSynthesePool(argc, argv);
   ParamSynthese p;
-  p.anCour = static_cast<int16_t>(QDate::currentDate().year());
+  p.anCour = AnneeCourante();
   const char* chemin = nullptr;
   for (int i = 0; i < argc; ++i) {
     long v = 0;
@@ -46,8 +54,9 @@ int LanceSynthese(int argc, char** argv) {
   if (d.Nombre() == 0) return 0;  // nothing included: nothing to say
 
   std::string sortie;
-  for (const QString& l : d.Lignes(entete.NumCentre)) {
-    sortie += l.toStdString();
+  sortie.reserve(NbLignes * 48);
+  for (const std::string& l : d.Lignes(entete.NumCentre)) {
+    sortie += l;
     sortie += '\n';
   }
   std::fwrite(sortie.data(), 1, sortie.size(), stdout);

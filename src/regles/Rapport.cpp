@@ -1,5 +1,6 @@
 #include "regles/Rapport.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -155,7 +156,9 @@ TauxCentre TauxDe(const Decompte& d) {
   return t;
 }
 
-QString TexteTaux(const Taux& t) { return TextePourcent(t.c, t.n).replace(u'.', u','); }
+QString TexteTaux(const Taux& t) {
+  return QString::fromStdString(TextePourcent(t.c, t.n)).replace(u'.', u',');
+}
 
 QString TexteTaux(double pourcent) {
   return QString::number(std::round(pourcent * 10) / 10, 'f', 1).replace(u'.', u',');

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <span>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "regles/Conversions.h"
 #include "regles/Unites.h"
 #include "store/Donnees.h"
 
@@ -577,6 +577,18 @@ constexpr Objectif Objectifs[] = {
 
 static_assert(Recenses.nombre == Decompte::NbCodes);
 
+// Appends the decimal digits of v, a minus first when negative.
+void AjouteNombre(std::string& s, int64_t v) {
+  char t[24];
+  s.append(t, std::to_chars(t, t + sizeof t, v).ptr);
+}
+// Two blanks for each of the hundreds and tens that v lacks, so that the numbers of
+// a column end together.
+void Cale(std::string& s, int64_t v) {
+  if (v < 100) s += "  ";
+  if (v < 10) s += "  ";
+}
+
 }  // namespace
 
 Role RoleDe(int position) {
@@ -595,7 +607,7 @@ int NbClassesDe(int bloc) { return static_cast<int>(Blocs[bloc].classes.size());
 
 bool BlocExclusif(int bloc) { return Blocs[bloc].exclusif; }
 
-QString TitreBloc(int bloc) { return QString::fromUtf8(Blocs[bloc].titre); }
+std::string TitreBloc(int bloc) { return Blocs[bloc].titre; }
 
 // Compiled twice, the second time for the processors of the last ten years, chosen
 // when the program starts: the census runs on 32-byte registers, the tests (inlined
@@ -683,10 +695,14 @@ uint32_t Decompte::NonClasses(int bloc) const {
   return n_ - classes;
 }
 
-QString TextePourcent(uint64_t c, uint64_t n) {
+std::string TextePourcent(uint64_t c, uint64_t n) {
   // Tenths of a percent: 1000c / n, a half up.
   const uint64_t dixiemes = n == 0 ? 0 : (2000 * c + n) / (2 * n);
-  return QString::number(dixiemes / 10) + u'.' + QChar(u'0' + static_cast<char16_t>(dixiemes % 10));
+  char t[24];
+  char* fin = std::to_chars(t, t + sizeof t - 2, dixiemes / 10).ptr;
+  *fin++ = '.';
+  *fin++ = static_cast<char>('0' + dixiemes % 10);
+  return std::string(t, fin);
 }
 
 int64_t PourcentEntier(uint64_t c, uint64_t n) {
@@ -695,40 +711,42 @@ int64_t PourcentEntier(uint64_t c, uint64_t n) {
   return static_cast<int64_t>(q + (2 * r > n || (2 * r == n && q % 2 == 1)));
 }
 
-QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle) {
-  QString l(6, u' ');
-  if (c < 100) l += QStringLiteral("  ");
-  if (c < 10) l += QStringLiteral("  ");
-  l += QString::number(c);
-  l += QString(6, u' ');
-  const int64_t entier = PourcentEntier(c, n);
-  if (entier < 100) l += QStringLiteral("  ");
-  if (entier < 10) l += QStringLiteral("  ");
+std::string LigneResultat(uint32_t c, uint32_t n, std::string_view libelle) {
+  std::string l;
+  l.reserve(40 + libelle.size());
+  l.append(6, ' ');
+  Cale(l, c);
+  AjouteNombre(l, c);
+  l.append(6, ' ');
+  Cale(l, PourcentEntier(c, n));
   l += TextePourcent(c, n);
-  l += u'%';
-  l += QString(6, u' ');
+  l += '%';
+  l.append(6, ' ');
   l += libelle;
   return l;
 }
 
-QStringList Decompte::Lignes(uint16_t centre) const {
-  QStringList l;
+std::vector<std::string> Decompte::Lignes(uint16_t centre) const {
+  std::vector<std::string> l;
   l.reserve(NbLignes);
-  const QString separateur(u' ');
-  l << QStringLiteral(" SYNTHESE des ") + QString::number(n_) + QStringLiteral(" FIB du Centre ") +
-           QString::number(centre)
-    << separateur;
+  std::string titre = " SYNTHESE des ";
+  AjouteNombre(titre, n_);
+  titre += " FIB du Centre ";
+  AjouteNombre(titre, centre);
+  l.push_back(std::move(titre));
+  const std::string separateur = " ";
+  l.push_back(separateur);
   for (int b = 0; b < NbBlocs; ++b) {
     const Bloc& bloc = Blocs[b];
-    l << QString::fromUtf8(bloc.titre);
+    l.emplace_back(bloc.titre);
     int lignes = 0;
     for (std::size_t k = 0; k < bloc.classes.size(); ++k) {
       const Classe& c = bloc.classes[k];
       if (!c.libelle) continue;
-      l << LigneResultat(Compte(b, static_cast<int>(k)), n_, QString::fromUtf8(c.libelle));
-      if (++lignes == bloc.separeApres) l << separateur;
+      l.push_back(LigneResultat(Compte(b, static_cast<int>(k)), n_, c.libelle));
+      if (++lignes == bloc.separeApres) l.push_back(separateur);
     }
-    l << separateur;
+    l.push_back(separateur);
   }
   return l;
 }
@@ -740,17 +758,18 @@ Decompte::Objectifs Decompte::CellulesObjectifs() const {
     if (obj.ligne == 7) {
       // The rate of records without the class: (n - c) of n.
       const int64_t q = PourcentEntier(n_ - c, n_);
-      QString t;
-      if (q < 100) t += QStringLiteral("  ");
-      if (q < 10) t += QStringLiteral("  ");
-      o.realite[7] = t + QString::number(q) + QStringLiteral(" %");
+      std::string& t = o.realite[7];
+      Cale(t, q);
+      AjouteNombre(t, q);
+      t += " %";
     } else {
-      o.realite[obj.ligne] = QStringLiteral("    ") + TextePourcent(c, n_) + QStringLiteral(" %");
+      o.realite[obj.ligne] = "    " + TextePourcent(c, n_) + " %";
     }
   }
   static const char* const suivis[] = {"Tous Diabètes", "  Type 1", "  Type 2"};
-  o.suivis = QString::fromUtf8(suivis[p_.typeEval >= 0 && p_.typeEval <= 2 ? p_.typeEval : 0]);
-  o.realite[10] = QStringLiteral("         ") + QString::number(n_);
+  o.suivis = suivis[p_.typeEval >= 0 && p_.typeEval <= 2 ? p_.typeEval : 0];
+  o.realite[10] = "         ";
+  AjouteNombre(o.realite[10], n_);
   return o;
 }
 
@@ -759,10 +778,11 @@ uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p) {
   return ListeBloc(Places[position].bloc, r, p);
 }
 
-QString EnteteListe(int k, int position) {
-  if (k == 2)
-    return position == 124 || position == 149 ? QStringLiteral(" Non ") : QStringLiteral("  C2 ");
-  return (k < 10 ? QStringLiteral("   C") : QStringLiteral("  C")) + QString::number(k) + u' ';
+std::string EnteteListe(int k, int position) {
+  if (k == 2) return position == 124 || position == 149 ? " Non " : "  C2 ";
+  std::string t = k < 10 ? "   C" : "  C";
+  AjouteNombre(t, k);
+  return t += ' ';
 }
 
 const std::vector<Resultat>& Resultats() {
@@ -771,8 +791,7 @@ const std::vector<Resultat>& Resultats() {
     for (int b = 0; b < NbBlocs; ++b)
       for (std::size_t k = 0; k < Blocs[b].classes.size(); ++k)
         if (const char* libelle = Blocs[b].classes[k].libelle)
-          l.push_back({b, static_cast<int>(k), QString::fromUtf8(Blocs[b].titre),
-                       QString::fromUtf8(libelle)});
+          l.push_back({b, static_cast<int>(k), Blocs[b].titre, libelle});
     return l;
   }();
   return liste;

@@ -2,12 +2,12 @@
 // The synthesis of a data file: 39 blocks of classes, their counters, the 264
 // lines of the synthesis list and the objectives' reached rates; and the class
 // lists that show which records make up each line. One table of block rules
-// serves all of them.
+// serves all of them. Every text is UTF-8.
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/FibRec.h"
@@ -46,7 +46,7 @@ int NbClassesDe(int bloc);
 // Whether a record falls in at most one class of block b.
 bool BlocExclusif(int bloc);
 // The title of block b as the list shows it.
-QString TitreBloc(int bloc);
+std::string TitreBloc(int bloc);
 
 // Counters of one synthesis, fed one record at a time; the lines come at the end.
 // Counters of several files may be summed.
@@ -69,12 +69,12 @@ class Decompte {
   uint32_t NonClasses(int bloc) const;
 
   // The 264 lines of the synthesis list; centre is the centre number of the title.
-  QStringList Lignes(uint16_t centre) const;
+  std::vector<std::string> Lignes(uint16_t centre) const;
 
   // The objectives grid: column 2 of rows 1 .. 10, and column 1 of row 10.
   struct Objectifs {
-    std::array<QString, 11> realite;  // [1 .. 10]
-    QString suivis;                   // column 1 of row 10
+    std::array<std::string, 11> realite;  // [1 .. 10]
+    std::string suivis;                   // column 1 of row 10
   };
   Objectifs CellulesObjectifs() const;
 
@@ -99,11 +99,11 @@ class Decompte {
 };
 
 // A result line: count c among n included records, then the label.
-QString LigneResultat(uint32_t c, uint32_t n, const QString& libelle);
+std::string LigneResultat(uint32_t c, uint32_t n, std::string_view libelle);
 // c of n in percent with one decimal, a half up, at least three characters ("5.0",
 // "45.5", "100.0"). Computed in whole numbers: a tie is a tie, whatever a double
 // would make of it. Zero records give "0.0".
-QString TextePourcent(uint64_t c, uint64_t n);
+std::string TextePourcent(uint64_t c, uint64_t n);
 // c of n in percent rounded to a whole number, a half to the even neighbour, exactly.
 int64_t PourcentEntier(uint64_t c, uint64_t n);
 
@@ -111,12 +111,12 @@ int64_t PourcentEntier(uint64_t c, uint64_t n);
 // in class k + 1. Zero for a position that is not a result line.
 uint32_t ClassesDe(int position, const FibRec& r, const ParamSynthese& p);
 // Heading item of class list k (1 .. 12) for a click at `position`.
-QString EnteteListe(int k, int position);
+std::string EnteteListe(int k, int position);
 
 // The result lines of the list in order, with their block and class (0-based) and
 // their texts: what a table of counts beside the list needs.
 struct Resultat {
   int bloc, classe;
-  QString titre, libelle;
+  std::string titre, libelle;
 };
 const std::vector<Resultat>& Resultats();

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <array>
 #include <map>
@@ -199,6 +200,41 @@ TEST_F(Pool, TheTableInTheSpreadsheetDialectHasSemicolonsDecimalCommasAndAMark) 
     QStringList attendu = t[i];
     for (qsizetype k = 2; k < attendu.size(); ++k) attendu[k].replace(u'.', u',');
     EXPECT_EQ(x[i], attendu);
+  }
+}
+
+// A unit code without a name classes in the reference unit and says so.
+TEST_F(Pool, EachColumnTitleNamesTheUnitsOfItsOwnHeader) {
+  FibRec mixte = EnteteCentre(44, 5), sansNom = EnteteCentre(45, 5);
+  mixte.Cholesterol = 4.0f;  // g/l, triglycerides in mmol/l
+  sansNom.Cholesterol = 9.0f;
+  sansNom.Triglycerides = 4.0f;
+  EcritFichier(Dir() / "FIB44.DAT", mixte, Fiches(44, 5, 5));
+  EcritFichier(Dir() / "FIB45.DAT", sansNom, Fiches(45, 5, 6));
+  for (const auto& [dialecte, separateur] :
+       {std::pair{QStringList{"--csv"}, u','}, std::pair{QStringList{"--csv", "--excel"}, u';'}}) {
+    const Sortie s = Lance(QStringList{"synthese", "--pool", "--annee", "2026"}
+                           << dialecte << Chemin("FIB44.DAT") << Chemin("FIB45.DAT") << a);
+    ASSERT_EQ(s.code, 0) << s.err.toStdString();
+    const QByteArray sortie = separateur == u';' ? s.out.mid(3) : s.out;
+    EXPECT_EQ(Table(sortie, separateur)[0].mid(4),
+              QStringList({"44 (chol. en g/l et trigly. en mmol/l)", "44 %",
+                           "45 (chol. en mmol/l et trigly. en g/l)", "45 %",
+                           "42 (chol. en mmol/l et trigly. en mmol/l)", "42 %"}));
+  }
+}
+
+// Without --annee, ages and durations are those of today's local date.
+TEST_F(Pool, WithoutAYearTheCurrentOneCounts) {
+  const QString an = QString::number(QDate::currentDate().year());
+  const QString avant = QString::number(QDate::currentDate().year() - 30);
+  for (const QStringList& commande : {QStringList{"synthese"}, QStringList{"synthese", "--pool"},
+                                      QStringList{"synthese", "--pool", "--csv"}}) {
+    const QStringList fichiers = commande.size() == 1 ? QStringList{a} : QStringList{a, b};
+    const Sortie s = Lance(QStringList(commande) << fichiers);
+    ASSERT_EQ(s.code, 0) << s.err.toStdString();
+    EXPECT_EQ(s.out, Lance(QStringList(commande) << "--annee" << an << fichiers).out);
+    EXPECT_NE(s.out, Lance(QStringList(commande) << "--annee" << avant << fichiers).out);
   }
 }
 

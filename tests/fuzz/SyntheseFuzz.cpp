@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     // Two lines list other records than they count: "Pas de taille" lists the
     // records without a waist measurement, "Autre" type also those of type 0.
     for (const Resultat& r : Resultats())
-      c[r.bloc][r.classe] = r.libelle != QStringLiteral("Pas de taille") &&
-                            !(r.titre.contains(QStringLiteral("Type de Diab")) &&
-                              r.libelle == QStringLiteral("Autre"));
+      c[r.bloc][r.classe] =
+          r.libelle != "Pas de taille" &&
+          !(r.titre.find("Type de Diab") != std::string::npos && r.libelle == "Autre");
     return c;
   }();
   for (int pos = 0; pos < NbLignes; ++pos) {
@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
     for (int k = 1; k <= 12; ++k) (void)EnteteListe(k, pos);
   }
 
-  const QStringList lignes = tout.Lignes(uint16_t(d[3] | d[1] << 8));
+  QStringList lignes;
+  for (const std::string& l : tout.Lignes(uint16_t(d[3] | d[1] << 8)))
+    lignes << QString::fromStdString(l);
   PROMESSE(lignes.size() == NbLignes);
   (void)tout.CellulesObjectifs();
   for (int b = 0; b < NbBlocs; ++b) (void)BarresDe(lignes, TitreDe(b));

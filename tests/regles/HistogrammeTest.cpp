@@ -11,7 +11,9 @@ QStringList Lignes() {
   r.HbA1c = 7.0f;
   Decompte d(ParamSynthese{0, 2026, 3, 3});
   for (const FibRec& f : {Initial(), Initial(), r}) d.Ajoute(f);
-  return d.Lignes(42);
+  QStringList l;
+  for (const std::string& t : d.Lignes(42)) l << QString::fromStdString(t);
+  return l;
 }
 }  // namespace
 

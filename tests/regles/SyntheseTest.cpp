@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Fiches.h"
@@ -28,7 +29,7 @@ Decompte Compte(const std::vector<FibRec>& fiches, ParamSynthese p) {
 
 ParamSynthese Global(uint16_t uniteChol = 3) { return {0, An, uniteChol, 3}; }
 
-const QString Zero = QStringLiteral("          0          0.0%      ");
+const std::string Zero = "          0          0.0%      ";
 
 // Records with answers drawn around every threshold, some cancelled.
 std::vector<FibRec> Variees(int nombre, unsigned graine) {
@@ -68,7 +69,7 @@ TEST(Synthese, TheListHasItsTitlesAndSeparatorsAtTheirPositions) {
   const int titres[NbBlocs] = {2,   9,   14,  19,  24,  29,  34,  39,  43,  49,  54,  59,  63,
                                69,  73,  82,  90,  98,  104, 117, 123, 126, 137, 148, 151, 159,
                                167, 172, 177, 183, 189, 195, 202, 209, 216, 224, 232, 241, 250};
-  const QStringList l = Compte(Bornes(), Global()).Lignes(42);
+  const std::vector<std::string> l = Compte(Bornes(), Global()).Lignes(42);
   ASSERT_EQ(l.size(), NbLignes);
   EXPECT_EQ(l[0], " SYNTHESE des 6 FIB du Centre 42");
   EXPECT_EQ(l[1], " ");
@@ -100,11 +101,11 @@ TEST(Synthese, BoundaryRecordsGiveTheExpectedLinesByteForByte) {
   EXPECT_EQ(d.Etats(1), 1u);
   EXPECT_EQ(d.Etats(2), 1u);
 
-  const QString un = QStringLiteral("          1        16.7%      ");
-  const QString deux = QStringLiteral("          2        33.3%      ");
-  const QString cinq = QStringLiteral("          5        83.3%      ");
-  const QString six = QStringLiteral("          6      100.0%      ");
-  const std::map<int, QString> attendu = {
+  const std::string un = ("          1        16.7%      ");
+  const std::string deux = ("          2        33.3%      ");
+  const std::string cinq = ("          5        83.3%      ");
+  const std::string six = ("          6      100.0%      ");
+  const std::map<int, std::string> attendu = {
       {3, Zero + "Hb <6.5"},
       {4, un + "Hb 6.5 à <8"},
       {5, un + "Hb 8 à <10"},
@@ -142,17 +143,17 @@ TEST(Synthese, BoundaryRecordsGiveTheExpectedLinesByteForByte) {
       {261, deux + "Pas de Tension"},
       {262, cinq + "Pas de Microalbuminurie"},
   };
-  const QStringList l = d.Lignes(42);
+  const std::vector<std::string> l = d.Lignes(42);
   for (const auto& [pos, ligne] : attendu) EXPECT_EQ(l[pos], ligne) << pos;
   // Every other result line counts nobody.
   for (int pos = 3; pos < DerniereLigne; ++pos) {
     if (RoleDe(pos) == Role::Resultat && l[pos] != " " && !attendu.count(pos)) {
-      EXPECT_TRUE(l[pos].startsWith(Zero)) << pos << " " << l[pos].toStdString();
+      EXPECT_TRUE(l[pos].starts_with(Zero)) << pos << " " << l[pos];
     }
   }
 
   // The g/l cholesterol unit makes the same 2.6 about 6.71.
-  const QStringList gl = Compte(Bornes(), Global(4)).Lignes(42);
+  const std::vector<std::string> gl = Compte(Bornes(), Global(4)).Lignes(42);
   EXPECT_EQ(gl[20], Zero + "Chol. <6.5");
   EXPECT_EQ(gl[21], un + "Chol. 6.5 à 7.5");
 }
@@ -192,10 +193,10 @@ TEST(Synthese, PercentagesOfExactTiesAreRoundedFromWholeNumbers) {
   // tenths and to the even neighbour for the whole number.
   for (int64_t n = 1; n <= 600; ++n)
     for (int64_t c = 0; c <= n; ++c) {
-      const QString t = TextePourcent(c, n);
-      const int64_t dixiemes = t.left(t.size() - 2).toLongLong() * 10 + t.back().digitValue();
+      const std::string t = TextePourcent(c, n);
+      const int64_t dixiemes = std::stoll(t.substr(0, t.size() - 2)) * 10 + (t.back() - '0');
       const int64_t ecart = 2 * (dixiemes * n - 1000 * c);  // 2n times the error, in tenths
-      ASSERT_TRUE(ecart <= n && -ecart < n) << c << "/" << n << " " << t.toStdString();
+      ASSERT_TRUE(ecart <= n && -ecart < n) << c << "/" << n << " " << t;
       const int64_t q = PourcentEntier(c, n), e = 2 * (q * n - 100 * c);
       ASSERT_TRUE(e <= n && -e <= n && (std::abs(e) < n || q % 2 == 0)) << c << "/" << n;
     }
