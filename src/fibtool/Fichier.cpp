@@ -12,15 +12,18 @@ void Dit(std::string* erreur, const std::string& nom, const std::string& texte) 
   if (erreur) *erreur = ligne;
   else std::fputs(ligne.c_str(), stderr);
 }
+// A path that names no regular file is said so.
+bool Existe(const std::filesystem::path& chemin, std::string* erreur) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(chemin, ec)) return true;
+  Dit(erreur, chemin.string(), "fichier introuvable ou illisible");
+  return false;
+}
 }  // namespace
 
 bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, std::string* erreur) {
   const std::string nom = chemin.string();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(chemin, ec)) {
-    Dit(erreur, nom, "fichier introuvable ou illisible");
-    return false;
-  }
+  if (!Existe(chemin, erreur)) return false;
   try {
     donnees_.emplace(fichier_, cur_, chemin, ecriture);
     if (!donnees_->Ouvert()) throw ErreurES(donnees_->Code());
@@ -28,6 +31,36 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, st
     if (f.AEntete()) {
       donnees_->LitEntete();
       f = donnees_->EtendueLue();
+    }
+    if (!f.Lisible()) {
+      Dit(erreur, nom, f.Defaut());
+      return false;
+    }
+  } catch (const ErreurES& e) {
+    Dit(erreur, nom, e.what());
+    return false;
+  }
+  entete_ = cur_;
+  return true;
+}
+
+bool FichierFiches::LitEnteteSeule(const std::filesystem::path& chemin, std::string* erreur) {
+  const std::string nom = chemin.string();
+  if (!Existe(chemin, erreur)) return false;
+  struct Fermeture {
+    FibFile& f;
+    ~Fermeture() { f.Abandonne(); }
+  } fermeture{fichier_};
+  try {
+    if (const int code = fichier_.OuvreFib(chemin, true); code != 0 || !fichier_.Ouvert())
+      throw ErreurES(code);
+    // Slot 0 alone, where the front door would read ahead.
+    Etendue f{fichier_.Taille(), 0};
+    if (f.AEntete()) {
+      FibRec::Octets o;
+      fichier_.LitSlots(0, 1, o.data());
+      cur_ = FibRec::DeOctets(o.data());
+      f.compte = cur_.NumFib;
     }
     if (!f.Lisible()) {
       Dit(erreur, nom, f.Defaut());

@@ -21,6 +21,9 @@ class FichierFiches {
   // the command will write. With `erreur`, the line goes there instead.
   bool Ouvre(const std::filesystem::path& chemin, bool ecriture = false,
              std::string* erreur = nullptr);
+  // The same checks, the same failures, but only the header read, and the file
+  // closed again: for a look at many files' headers before their records.
+  bool LitEnteteSeule(const std::filesystem::path& chemin, std::string* erreur = nullptr);
   const FibRec& Entete() const { return entete_; }
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.

@@ -9,7 +9,7 @@ bool CentresDistincts(const std::vector<const char*>& chemins) {
   std::unordered_map<uint16_t, const char*> vus;
   for (const char* chemin : chemins) {
     FichierFiches f;
-    if (!f.Ouvre(chemin)) return false;
+    if (!f.LitEnteteSeule(chemin)) return false;
     const uint16_t centre = f.Entete().NumCentre;
     if (centre == 0) {
       std::fprintf(stderr,

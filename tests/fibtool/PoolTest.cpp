@@ -279,6 +279,26 @@ TEST_F(Pool, ABadFileStopsTheWholePoolWithOneFrenchLine) {
   EXPECT_EQ(Lance({"synthese", "--pool", "--type", "3", a}).code, 2);
 }
 
+// The look at the headers before the pool fails on a file as the reading of it would.
+TEST_F(Pool, ABadFileIsSaidAsItsOwnSynthesisSaysIt) {
+  EcritFichier(Dir() / "COURT.DAT", EnteteCentre(44, 5), Fiches(44, 3, 7));
+  QFile bref(Chemin("BREF.DAT"));
+  ASSERT_TRUE(bref.open(QIODevice::WriteOnly));
+  bref.write(QByteArray(100, 'x'));
+  bref.close();
+  for (const char* nom : {"ABSENT.DAT", "COURT.DAT", "BREF.DAT", "."}) {
+    const QString f = Chemin(nom);
+    const Sortie seule = Lance({"synthese", "--annee", "2026", f});
+    ASSERT_EQ(seule.code, 2) << nom;
+    for (const QStringList& options : {QStringList{}, QStringList{"--csv"}}) {
+      const Sortie s = Lance(QStringList{"synthese", "--pool"} << options << a << f << b);
+      EXPECT_EQ(s.code, 2) << nom;
+      EXPECT_TRUE(s.out.isEmpty()) << nom;
+      EXPECT_EQ(s.err, seule.err) << nom;
+    }
+  }
+}
+
 // More files than the threads that read them: the columns keep the order of the
 // command line, and each row of the pool is the sum of the centres' rows.
 TEST_F(Pool, ManyFilesKeepTheirOrderAndThePoolIsTheirSum) {
