@@ -1,9 +1,9 @@
 #pragma once
 // A data file as a table: one line per stored record, the slot number first, then
 // every field in file order under its name, each laboratory value followed by its
-// unit, the record's date as an ISO date. An empty value is an empty cell.
+// unit, the record's date as an ISO date. An empty value is an empty cell. Plain
+// C++: the labels of codes, where asked, come from an object the caller gives.
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -49,7 +49,7 @@ std::vector<Colonne> ColonnesExport(const OptionsExport& o);
 int LigneUniteDe(const Champ& c);
 // The unit a laboratory value of row r is written in: "mmol/l", "g/l" ...; empty for
 // code 0 (none chosen), "inconnue" for a code the row does not know.
-QString UniteExportee(int ligne, const OptionsExport& o);
+std::string UniteExportee(int ligne, const OptionsExport& o);
 // Whether row r's values are converted to the reference unit.
 bool Convertie(int ligne, const OptionsExport& o);
 
@@ -59,20 +59,6 @@ struct Jour {
 };
 bool LitDate(const char (&texte)[10], Jour& j);
 
-// One cell of the table, for writers that type their cells.
-struct Cellule {
-  enum class Sorte { Vide, Nombre, Texte, Date } sorte = Sorte::Vide;
-  double nombre = 0;  // a real is the double nearest its shortest decimal text
-  std::string texte;  // UTF-8
-  Jour date{};
-};
-Cellule CelluleDe(const Champ& c, const FibRec& r);
-Cellule CelluleDe(const Colonne& c, long slot, const FibRec& r, const OptionsExport& o);
-
-// The table's dictionary: one row per column (name, meaning, type, unit, codes and
-// their labels, conversion), after a header row.
-std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o);
-
 // A CSV cell's text: quoted, its quotes doubled, when it holds the separator, a quote
 // or a line end.
 std::string CelluleCsv(std::string_view texte, char separateur);
@@ -80,9 +66,24 @@ std::string CelluleCsv(std::string_view texte, char separateur);
 // The shortest decimal text that reads back to the same 4-byte real.
 std::string TexteCourt(float x);
 
+// The texts of labelled columns (UTF-8), for the table with labels.
+class LibellesExport {
+ public:
+  virtual ~LibellesExport() = default;
+  // The label of code v of a one-byte coded field: empty for an empty answer, the
+  // number for a code without a label.
+  virtual std::string Libelle(const Champ& c, int v) const = 0;
+  // The name of region code v; empty for a code without one.
+  virtual std::string Region(int v) const = 0;
+  // The text of departement code v; empty for a code without one.
+  virtual std::string Departement(int v) const = 0;
+};
+
 class ExportTexte {
  public:
-  explicit ExportTexte(Dialecte d, const OptionsExport& o = {});
+  // With o.libelles the labels come from `libelles`: std::invalid_argument without.
+  explicit ExportTexte(Dialecte d, const OptionsExport& o = {},
+                       const LibellesExport* libelles = nullptr);
   // The column names (the byte-order mark first in the spreadsheet dialect).
   void Entete(std::string& sortie) const;
   // The most bytes a line takes.
@@ -143,8 +144,8 @@ class ExportTexte {
     std::size_t k = 0;  // Constante: its text; Libelle: its table
   };
   char* Copie(char* p, const std::string& cellule) const;
-  std::string CelluleTexte(const QString& t) const;  // separator first, quoted if need be
-  std::vector<std::string> noms_;                    // the columns' names
+  std::string CelluleTexte(std::string_view t) const;  // separator first, quoted if need be
+  std::vector<std::string> noms_;                      // the columns' names
   std::vector<std::string> constantes_;
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;

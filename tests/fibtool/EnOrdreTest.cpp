@@ -16,6 +16,7 @@
 #include "regles/Controles.h"
 #include "regles/Entete.h"
 #include "regles/Export.h"
+#include "regles/ExportTable.h"
 #include "regles/RapportControle.h"
 
 namespace {
@@ -52,7 +53,7 @@ class EnOrdre : public BancFichier {
   std::string ExportReference(Dialecte d, const OptionsExport& o) const {
     const char sep = d == Dialecte::Excel ? ';' : ',';
     std::string s;
-    ExportTexte(d, o).Entete(s);
+    ExportTexte(d, o, &LibellesDesPages()).Entete(s);
     const std::vector<Colonne> colonnes = ColonnesExport(o);
     for (long n = 1; n <= NbFiches; ++n) {
       const FibRec& r = fiches[static_cast<std::size_t>(n - 1)];

@@ -7,7 +7,7 @@
 #include "Fuzz.h"
 #include "regles/Champs.h"
 #include "regles/Conversions.h"
-#include "regles/Export.h"
+#include "regles/ExportTable.h"
 #include "regles/ImpressionFiche.h"
 #include "regles/Risques.h"
 
