@@ -75,6 +75,8 @@ int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o,
                      std::vector<char>(Tampon + ExportTexte::LigneMax)};
       },
       [](Outil& t, long, long premier, std::span<const FibRec> fiches, std::string& texte) {
+        // Room for the longest lines at once: only the bytes written are touched.
+        texte.reserve(texte.size() + fiches.size() * t.exp.LigneMaxi());
         char* const debut = t.tampon.data();
         char* p = debut;
         for (std::size_t i = 0; i < fiches.size(); ++i) {

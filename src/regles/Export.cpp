@@ -1,5 +1,6 @@
 #include "regles/Export.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -142,7 +143,9 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   c.longueur = texte.size() + 1;
 }
 
-constexpr std::size_t NbReels = 16384;  // a power of two
+// The reals' table: small enough to stay in a core's cache, a worker's own.
+constexpr int BitsReels = 11;
+constexpr std::size_t NbReels = std::size_t{1} << BitsReels;
 
 }  // namespace
 
@@ -225,6 +228,29 @@ ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o, const LibellesExpor
         break;
     }
   }
+  // The slot's digits and the line end, then each run's widest cells.
+  ligneMaxi_ = 16 + 2;
+  auto plusLongue = [](const std::array<std::string, 256>& t) {
+    std::size_t n = 0;
+    for (const std::string& c : t) n = std::max(n, c.size());
+    return n;
+  };
+  for (const Suite& s : suites_) {
+    switch (s.op) {
+      case Op::Octets:
+      case Op::Etat: ligneMaxi_ += 4 * s.nombre; break;
+      case Op::Mots:
+      case Op::Naturel: ligneMaxi_ += 7 * s.nombre; break;
+      case Op::Reel:
+      case Op::Converti: ligneMaxi_ += sizeof(Case); break;
+      case Op::Car: ligneMaxi_ += 1 + 2 + 2 * 3; break;
+      case Op::Date: ligneMaxi_ += 1 + sizeof(FibRec::DateFib); break;
+      case Op::Constante: ligneMaxi_ += constantes_[s.k].size(); break;
+      case Op::Libelle: ligneMaxi_ += plusLongue(libelles_[s.k]); break;
+      case Op::Region: ligneMaxi_ += plusLongue(regions_); break;
+      case Op::Departement: ligneMaxi_ += plusLongue(departements_); break;
+    }
+  }
 }
 
 std::string CelluleCsv(std::string_view t, char separateur) {
@@ -259,7 +285,7 @@ void ExportTexte::Entete(std::string& sortie) const {
 inline const ExportTexte::Case& ExportTexte::Reel(float x) {
   uint32_t bits;
   std::memcpy(&bits, &x, 4);
-  auto& [cle, texte] = reels_[(bits * 2654435761u) >> 18];
+  auto& [cle, texte] = reels_[(bits * 2654435761u) >> (32 - BitsReels)];
   if (cle != bits || texte[0] == 0) [[unlikely]]
     NouveauReel(x, bits, texte);
   return texte;
@@ -270,7 +296,7 @@ void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
   if (dialecte_ == Dialecte::Excel)
     for (char& ch : t)
       if (ch == '.') ch = ',';
-  reels_[(bits * 2654435761u) >> 18].first = bits;
+  reels_[(bits * 2654435761u) >> (32 - BitsReels)].first = bits;
   Remplit(texte, separateur_, t);
 }
 

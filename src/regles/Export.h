@@ -89,6 +89,8 @@ class ExportTexte {
   // The most bytes a line takes.
   static constexpr std::size_t LigneMax =
       16 + 128 * 16 + 2 * (2 + 2 * 3 * 10) + 2 + 7 * 16 + 128 * 64 + 2 * 128;
+  // The most bytes a line of this writer's columns takes.
+  std::size_t LigneMaxi() const { return ligneMaxi_; }
   // Writes the line of the record stored in slot `slot` at p (room for LigneMax
   // bytes); returns its end.
   char* Ligne(char* p, long slot, const FibRec& r);
@@ -150,6 +152,7 @@ class ExportTexte {
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;
+  std::size_t ligneMaxi_ = 0;
   // The reals seen, by their bits: a file holds few distinct measurements. Each
   // writer its own (a worker's), filled as values come.
   std::vector<std::pair<uint32_t, Case>> reels_;
