@@ -129,12 +129,6 @@ std::vector<Colonne> ColonnesExport(const OptionsExport& o) {
 
 namespace {
 
-void Remplit(std::array<char, 16>& c, char separateur, std::string_view texte) {
-  c[0] = static_cast<char>(texte.size() + 1);
-  c[1] = separateur;
-  std::memcpy(c.data() + 2, texte.data(), texte.size());
-}
-
 template <class Court>
 void Remplit(Court& c, char separateur, std::string_view texte) {
   char t[8] = {separateur};
@@ -209,7 +203,16 @@ ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o, const LibellesExpor
       case Q::Date: ajoute(Op::Date); break;
       case Q::Unite:
         constantes_.push_back(CelluleTexte(UniteExportee(col.ligne, o)));
-        ajoute(Op::Constante, 0, constantes_.size() - 1);
+        if (const std::string& t = constantes_.back(); t.size() < sizeof(Case)) {
+          // A short text (a unit's always is) copied as one 16-byte word.
+          Case c{};
+          c[0] = static_cast<char>(t.size());
+          std::memcpy(c.data() + 1, t.data(), t.size());
+          courtes_.push_back(c);
+          ajoute(Op::Courte, 0, courtes_.size() - 1);
+        } else {
+          ajoute(Op::Constante, 0, constantes_.size() - 1);
+        }
         break;
       case Q::Libelle: {
         std::array<std::string, 256> t;
@@ -246,6 +249,7 @@ ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o, const LibellesExpor
       case Op::Car: ligneMaxi_ += 1 + 2 + 2 * 3; break;
       case Op::Date: ligneMaxi_ += 1 + sizeof(FibRec::DateFib); break;
       case Op::Constante: ligneMaxi_ += constantes_[s.k].size(); break;
+      case Op::Courte: ligneMaxi_ += sizeof(Case); break;
       case Op::Libelle: ligneMaxi_ += plusLongue(libelles_[s.k]); break;
       case Op::Region: ligneMaxi_ += plusLongue(regions_); break;
       case Op::Departement: ligneMaxi_ += plusLongue(departements_); break;
@@ -282,6 +286,33 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
+namespace {
+// "00" .. "99", the first digit in the lower byte.
+constexpr std::array<uint16_t, 100> Paires = [] {
+  std::array<uint16_t, 100> t{};
+  for (int i = 0; i < 100; ++i) t[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+  return t;
+}();
+
+// The decimal text of v (-32768..65535) at p, without a branch: 8 bytes written,
+// the end of the text returned.
+inline char* Decimal16(char* p, int v) {
+  const bool negatif = v < 0;
+  *p = '-';
+  p += negatif;
+  const auto u = static_cast<uint32_t>(negatif ? -v : v);
+  const uint32_t tete = u / 10000, reste = u - tete * 10000, haut = reste / 100,
+                 bas = reste - haut * 100;
+  const int n = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
+  // The five digits, the first in the lowest byte, the leading zeros shifted out.
+  const uint64_t chiffres =
+      (('0' + uint64_t{tete}) | uint64_t{Paires[haut]} << 8 | uint64_t{Paires[bas]} << 24) >>
+      (8 * (5 - n));
+  std::memcpy(p, &chiffres, 8);
+  return p + n;
+}
+}  // namespace
+
 inline const ExportTexte::Case& ExportTexte::Reel(float x) {
   uint32_t bits;
   std::memcpy(&bits, &x, 4);
@@ -292,12 +323,15 @@ inline const ExportTexte::Case& ExportTexte::Reel(float x) {
 }
 
 void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
-  std::string t = x == -1.0f ? std::string() : TexteCourt(x);
-  if (dialecte_ == Dialecte::Excel)
-    for (char& ch : t)
-      if (ch == '.') ch = ',';
   reels_[(bits * 2654435761u) >> (32 - BitsReels)].first = bits;
-  Remplit(texte, separateur_, t);
+  char* const debut = texte.data() + 2;
+  char* fin = debut;
+  if (x != -1.0f) fin = std::to_chars(debut, texte.data() + texte.size(), x).ptr;
+  if (dialecte_ == Dialecte::Excel)
+    for (char* c = debut; c < fin; ++c)
+      if (*c == '.') *c = ',';
+  texte[0] = static_cast<char>(fin - debut + 1);
+  texte[1] = separateur_;
 }
 
 char* ExportTexte::Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const {
@@ -337,11 +371,12 @@ void ExportTexte::Ligne(std::string& sortie, long slot, const FibRec& r) {
 }
 
 char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
-  auto [f, e] = std::to_chars(p, p + 16, slot);
-  (void)e;
-  p = f;
+  // A file holds at most 65,535 records.
+  if (slot >= 0 && slot <= 65535) [[likely]]
+    p = Decimal16(p, static_cast<int>(slot));
+  else p = std::to_chars(p, p + 16, slot).ptr;
   auto copie = [&p](const Case& c) {
-    std::memcpy(p, c.data() + 1, 15);
+    std::memcpy(p, c.data() + 1, sizeof(Case) - 1);
     p += c[0];
   };
   auto mot = [&p](const Court& c) {
@@ -362,17 +397,14 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         for (std::size_t i = 0; i < nombre; ++i) {
           *p++ = separateur_;
           const auto v = static_cast<int16_t>(champ[2 * i] | champ[2 * i + 1] << 8);
-          if (v != -1) p = std::to_chars(p, p + 8, v).ptr;
+          if (v != -1) p = Decimal16(p, v);
         }
         break;
       case Op::Etat: mot(champ[0] == 255 ? courts_->etat255 : octets[champ[0]]); break;
-      case Op::Naturel: {
+      case Op::Naturel:
         *p++ = separateur_;
-        auto [fin, ec] = std::to_chars(p, p + 8, Lit<uint16_t>(r, s.position));
-        (void)ec;
-        p = fin;
+        p = Decimal16(p, Lit<uint16_t>(r, s.position));
         break;
-      }
       case Op::Reel: copie(Reel(Lit<float>(r, s.position))); break;
       case Op::Converti: {
         const float v = Lit<float>(r, s.position);
@@ -397,6 +429,7 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         break;
       }
       case Op::Constante: p = Copie(p, constantes_[s.k]); break;
+      case Op::Courte: copie(courtes_[s.k]); break;
       case Op::Libelle: p = Copie(p, libelles_[s.k][champ[0]]); break;
       case Op::Region: p = Copie(p, regions_[champ[1]]); break;
       case Op::Departement: p = Copie(p, departements_[champ[0]]); break;

@@ -98,8 +98,9 @@ class ExportTexte {
   void Ligne(std::string& sortie, long slot, const FibRec& r);
 
  private:
-  // A cell's text with its leading separator: [0] the length, the bytes after.
-  using Case = std::array<char, 16>;
+  // A cell's text with its leading separator: [0] the length, the bytes after (a
+  // real's shortest text takes up to 15, "-1.06337885e+37").
+  using Case = std::array<char, 24>;
   // The same for a code (at most 4 bytes: ",254"), copied as one word.
   struct Court {
     uint64_t octets;
@@ -135,6 +136,7 @@ class ExportTexte {
     Car,
     Date,
     Constante,
+    Courte,
     Libelle,
     Region,
     Departement
@@ -143,12 +145,13 @@ class ExportTexte {
     Op op;
     std::size_t position, nombre;
     int ligne = 0;      // Converti: the unit row
-    std::size_t k = 0;  // Constante: its text; Libelle: its table
+    std::size_t k = 0;  // Constante, Courte: its text; Libelle: its table
   };
   char* Copie(char* p, const std::string& cellule) const;
   std::string CelluleTexte(std::string_view t) const;  // separator first, quoted if need be
   std::vector<std::string> noms_;                      // the columns' names
   std::vector<std::string> constantes_;
+  std::vector<Case> courtes_;
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;

@@ -27,6 +27,33 @@ TEST(Export, RealsAreWrittenInTheirShortestText) {
   for (auto [x, texte] : cas) EXPECT_EQ(TexteCourt(x), texte);
 }
 
+TEST(Export, RealsOfTheLongestShortestTextsAreWrittenWhole) {
+  // Reals whose shortest text takes 15 characters, side by side in one line, many
+  // of them through one writer (its table of reals reused).
+  std::vector<float> longs;
+  for (uint32_t bits = 0xFC000000u; longs.size() < 200; ++bits) {
+    float x;
+    std::memcpy(&x, &bits, 4);
+    if (TexteCourt(x).size() == 15) longs.push_back(x);
+  }
+  ASSERT_EQ(TexteCourt(-1.06337885e+37f), "-1.06337885e+37");
+  longs.push_back(-1.06337885e+37f);
+  ExportTexte csv(Dialecte::Csv), excel(Dialecte::Excel);
+  for (std::size_t i = 0; i + 1 < longs.size(); ++i) {
+    FibRec r = Initial();
+    r.GlyJeun = longs[i];
+    r.HbA1c = longs[i + 1];
+    std::string c, e;
+    csv.Ligne(c, 1, r);
+    excel.Ligne(e, 1, r);
+    std::string a = TexteCourt(longs[i]), b = TexteCourt(longs[i + 1]);
+    EXPECT_NE(c.find("," + a + ",mmol/l," + b + ",,"), std::string::npos) << c;
+    std::replace(a.begin(), a.end(), '.', ',');
+    std::replace(b.begin(), b.end(), '.', ',');
+    EXPECT_NE(e.find(";" + a + ";mmol/l;" + b + ";;"), std::string::npos) << e;
+  }
+}
+
 TEST(Export, ALineHoldsTheSlotThenEveryFieldWithEmptyValuesEmpty) {
   FibRec r = Initial();
   std::memcpy(r.DateFib, "05/03/2026", 10);
