@@ -25,6 +25,14 @@ inline constexpr long FichesParBloc = 1024;
 // block, at least one.
 unsigned OuvriersPour(long blocs);
 
+// The most slots of texts in flight: two more than the most workers (16).
+inline constexpr std::size_t PlacesMax = 18;
+
+// Writes the texts whole, in order: with one system call where the stream has a
+// descriptor (what it holds put out first), else through the stream. False when a
+// write fails.
+bool EcritTextes(std::FILE* sortie, std::span<const std::string* const> textes);
+
 // Keeps freed memory in the process: giving it back to the system makes it stop
 // every thread to flush its address map, once per block.
 void GardeMemoire();
@@ -64,9 +72,6 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   };
   // Room for a block's records, left uninitialised: the reads fill it.
   auto tampon = [] { return std::unique_ptr<FibRec[]>(new FibRec[FichesParBloc]); };
-  auto ecris = [sortie](const std::string& texte) {
-    return texte.empty() || std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size();
-  };
   if (ouvriers == 1) {
     // One core: the same blocks, one after the other in this thread.
     auto outil = cree();
@@ -85,7 +90,10 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       }
       fait(outil, b, b * FichesParBloc + 1,
            std::span<const FibRec>(fiches.get(), static_cast<std::size_t>(lues)), texte);
-      if (ecrit) ecrit = ecris(texte);
+      if (ecrit) {
+        const std::string* t = &texte;
+        ecrit = EcritTextes(sortie, std::span(&t, 1));
+      }
       if (erreur) std::rethrow_exception(erreur);
     }
     return ecrit;
@@ -106,17 +114,21 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   bool ecrivant = false;          // a worker is writing
   std::exception_ptr erreur;
   auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % places]; };
-  // With m held: the blocks done next in order go out, m released while writing.
+  // With m held: the blocks done next in order go out together, m released while
+  // writing.
   auto ecrisSuivantes = [&](std::unique_lock<std::mutex>& l) {
     while (ecrites < fin && place(ecrites).faite) {
-      Place& p = place(ecrites);
+      const std::string* textes[PlacesMax];
+      std::size_t k = 0;
+      while (ecrites + static_cast<long>(k) < fin && k < places &&
+             place(ecrites + static_cast<long>(k)).faite)
+        textes[k] = &place(ecrites + static_cast<long>(k)).texte, ++k;
       l.unlock();
-      const bool ok = ecrit && ecris(p.texte);
+      const bool ok = ecrit && EcritTextes(sortie, std::span(textes, k));
       l.lock();
       ecrit = ok;
-      p.faite = false;
-      ++ecrites;
-      libre.notify_one();
+      for (std::size_t j = 0; j < k; ++j) place(ecrites++).faite = false;
+      libre.notify_all();
     }
   };
   // A worker takes the next block once its slot is free; the worker that finishes

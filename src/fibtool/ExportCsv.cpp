@@ -58,8 +58,10 @@ bool ExportSansQt(int argc, char** argv) {
 
 int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o,
                const LibellesExport* libelles) {
+  // Each worker copies the writer made once: its tables are built once.
+  const ExportTexte modele(d, o, libelles);
   std::string entete;
-  ExportTexte(d, o, libelles).Entete(entete);
+  modele.Entete(entete);
   std::fwrite(entete.data(), 1, entete.size(), stdout);
   // Each worker its own writer (its reals' table fills as values come) and a buffer
   // of a few lines, appended to the block's text whenever it fills.
@@ -71,8 +73,7 @@ int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o,
   const bool ecrit = TraiteEnOrdre(
       f, stdout,
       [&] {
-        return Outil{ExportTexte(d, o, libelles),
-                     std::vector<char>(Tampon + ExportTexte::LigneMax)};
+        return Outil{modele, std::vector<char>(Tampon + ExportTexte::LigneMax)};
       },
       [](Outil& t, long, long premier, std::span<const FibRec> fiches, std::string& texte) {
         // Room for the longest lines at once: only the bytes written are touched.

@@ -4,15 +4,21 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "Banc.h"
 #include "Outil.h"
+#include "fibtool/EnOrdre.h"
+#include "fibtool/Fichier.h"
 #include "regles/Controles.h"
 #include "regles/Entete.h"
 #include "regles/Export.h"
@@ -186,6 +192,89 @@ TEST_F(EnOrdre, EcrireStoresTheStatesThePlainChecksGiveInEveryBlock) {
     const FibRec lu = Emplacement(octets, n);
     ASSERT_EQ(std::memcmp(&lu, &apres[static_cast<std::size_t>(n - 1)], sizeof lu), 0) << n;
   }
+}
+
+// What a stream holds, read back from its start.
+std::string Contenu(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  char t[65536];
+  for (std::size_t n; (n = std::fread(t, 1, sizeof t, f)) > 0;) s.append(t, n);
+  return s;
+}
+
+TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysWhy) {
+  // Record 2600 the last whole one: two blocks whole, the third up to it, none after.
+  std::string attendu;
+  for (long n = 1; n <= 2600; ++n) attendu += std::to_string(n) + '\n';
+  cpu_set_t tous;
+  ASSERT_EQ(sched_getaffinity(0, sizeof tous, &tous), 0);
+  for (const bool unCoeur : {false, true}) {
+    if (unCoeur) {
+      // The walk in this thread alone.
+      cpu_set_t un;
+      CPU_ZERO(&un);
+      CPU_SET(sched_getcpu(), &un);
+      ASSERT_EQ(sched_setaffinity(0, sizeof un, &un), 0);
+    }
+    ASSERT_EQ(OuvriersPour(4) == 1, unCoeur);
+    EcritFichier(Chemin(), entete, fiches);
+    FichierFiches f;
+    ASSERT_TRUE(f.Ouvre(Chemin()));
+    std::filesystem::resize_file(Chemin(), (1 + 2600) * FibRec::Taille192 + 100);
+    std::FILE* sortie = std::tmpfile();
+    ASSERT_NE(sortie, nullptr);
+    bool lance = false;
+    try {
+      TraiteEnOrdre(
+          f, sortie, [] { return 0; },
+          [](int, long, long premier, std::span<const FibRec> lues, std::string& texte) {
+            for (std::size_t i = 0; i < lues.size(); ++i)
+              texte += std::to_string(premier + static_cast<long>(i)) + '\n';
+          });
+    } catch (const ErreurES&) {
+      lance = true;
+    }
+    sched_setaffinity(0, sizeof tous, &tous);
+    EXPECT_TRUE(lance) << unCoeur;
+    const std::string lu = Contenu(sortie);
+    std::fclose(sortie);
+    EXPECT_TRUE(lu == attendu) << unCoeur << ": " << lu.size() << " bytes, not " << attendu.size();
+  }
+}
+
+TEST_F(EnOrdre, TheTextsGoOutWholeInOrderAfterWhatTheStreamHolds) {
+  std::vector<std::string> textes{"", "un\n",   std::string(300000, 'x'),
+                                  "", "deux\n", std::string(70000, 'y') + "\n"};
+  std::vector<const std::string*> v;
+  std::string attendu = "en-tête\n";
+  for (const std::string& t : textes) {
+    v.push_back(&t);
+    attendu += t;
+  }
+  // A file (one call for all), then a stream without a descriptor.
+  std::FILE* fichier = std::tmpfile();
+  ASSERT_NE(fichier, nullptr);
+  std::fputs("en-tête\n", fichier);
+  EXPECT_TRUE(EcritTextes(fichier, v));
+  EXPECT_TRUE(Contenu(fichier) == attendu);
+  std::fclose(fichier);
+  char* memoire = nullptr;
+  std::size_t taille = 0;
+  std::FILE* flux = open_memstream(&memoire, &taille);
+  ASSERT_NE(flux, nullptr);
+  ASSERT_LT(fileno(flux), 0);
+  std::fputs("en-tête\n", flux);
+  EXPECT_TRUE(EcritTextes(flux, v));
+  std::fclose(flux);
+  EXPECT_TRUE(std::string(memoire, taille) == attendu);
+  std::free(memoire);
+  // A full disk: false.
+  std::FILE* plein = std::fopen("/dev/full", "w");
+  ASSERT_NE(plein, nullptr);
+  EXPECT_FALSE(EcritTextes(plein, v));
+  std::fclose(plein);
 }
 
 }  // namespace
