@@ -28,7 +28,7 @@ endforeach()
 add_custom_target(fichiers_paquet ALL DEPENDS ${VIGI_ICONES} ${VIGI_COMPRESSES})
 
 install(TARGETS vigigluco fibtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS fibrapport LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vigigluco)
+install(TARGETS fibcommandes fibrapport LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vigigluco)
 install(FILES paquet/vigigluco.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/paquet/icones/vigigluco.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -95,6 +95,7 @@ class Paquet : public ::testing::Test {
 TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) {
   QStringList attendus = {"/usr/bin/fibtool",
                           "/usr/bin/vigigluco",
+                          "/usr/lib/vigigluco/libfibcommandes.so",
                           "/usr/lib/vigigluco/libfibrapport.so",
                           "/usr/share/applications/vigigluco.desktop",
                           "/usr/share/doc/vigigluco/changelog.gz",
