@@ -3,22 +3,17 @@
 #include <cstdio>
 #include <system_error>
 
-#include "regles/Entete.h"
-
-namespace {
-// "fibtool : <nom> : <texte>" on standard error, or into *erreur.
-void Dit(std::string* erreur, const std::string& nom, const std::string& texte) {
+void DitErreurFichier(std::string* erreur, const std::string& nom, const std::string& texte) {
   const std::string ligne = "fibtool : " + nom + " : " + texte + "\n";
   if (erreur) *erreur = ligne;
   else std::fputs(ligne.c_str(), stderr);
 }
-}  // namespace
 
 bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, std::string* erreur) {
   const std::string nom = chemin.string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin, ec)) {
-    Dit(erreur, nom, "fichier introuvable ou illisible");
+    DitErreurFichier(erreur, nom, "fichier introuvable ou illisible");
     return false;
   }
   try {
@@ -30,11 +25,11 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, st
       f = donnees_->EtendueLue();
     }
     if (!f.Lisible()) {
-      Dit(erreur, nom, f.Defaut());
+      DitErreurFichier(erreur, nom, f.Defaut());
       return false;
     }
   } catch (const ErreurES& e) {
-    Dit(erreur, nom, e.what());
+    DitErreurFichier(erreur, nom, e.what());
     return false;
   }
   entete_ = cur_;
@@ -61,19 +56,4 @@ void FichierFiches::Ecrit(long n, const FibRec& r) {
 void FichierFiches::Termine() {
   fichier_.Synchronise();
   donnees_->Ferme();
-}
-
-bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
-                     FibRec& entete, std::string* erreur) {
-  FichierFiches f;
-  if (!f.Ouvre(chemin, false, erreur)) return false;
-  d = Decompte(ParamsDe(p.typeEval, p.anCour, f.Entete()));
-  try {
-    d.AjouteFichier(f.Porte());
-  } catch (const ErreurES& e) {
-    Dit(erreur, chemin.string(), e.what());
-    return false;
-  }
-  entete = f.Entete();
-  return true;
 }
