@@ -1,15 +1,14 @@
 #pragma once
 // The stored records of a file handled by blocks on several threads, each block's
-// text written in slot order: the bytes one thread would write, sooner. Each
-// worker reads its block's records at once, turns them into the block's text, and
-// the worker that finishes the block due next puts it out, then those done after it.
+// text written in slot order: the bytes one thread would write, sooner. This
+// thread reads the records (the file is read in order), workers turn each block
+// into its text and put the texts out one block after the other.
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,14 +24,6 @@ inline constexpr long FichesParBloc = 1024;
 // block, at least one.
 unsigned OuvriersPour(long blocs);
 
-// The most slots of texts in flight: two more than the most workers (16).
-inline constexpr std::size_t PlacesMax = 18;
-
-// Writes the texts whole, in order: with one system call where the stream has a
-// descriptor (what it holds put out first), else through the stream. False when a
-// write fails.
-bool EcritTextes(std::FILE* sortie, std::span<const std::string* const> textes);
-
 // Keeps freed memory in the process: giving it back to the system makes it stop
 // every thread to flush its address map, once per block.
 void GardeMemoire();
@@ -43,142 +34,99 @@ void GardeMemoire();
 // own outil with cree() first. fait runs on several threads at once, each call with
 // its own block: it touches only what belongs to that block and its outil. An
 // exception (the file's read, or fait's) stops the walk once the blocks before it
-// are written (a block whose read fails is handled up to the record that fails),
-// and is thrown again here. False when a write fails.
+// are written, and is thrown again here. False when a write fails.
 template <class Cree, class Fait>
 bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   GardeMemoire();
   const long n = f.Nombre();
   const long blocs = (n + FichesParBloc - 1) / FichesParBloc;
   const unsigned ouvriers = OuvriersPour(blocs);
-  // Reads are one at a time where they go through the file's read-ahead.
-  std::mutex lecture;
-  // Block b's records into dest: at once, else (a fault set for a test, or a read
-  // that fails) one by one, those before a failure counted in lues and the failure
-  // thrown.
-  auto lis = [&](long b, FibRec* dest, long& lues) {
-    const long premier = b * FichesParBloc + 1, nombre = std::min(n - premier + 1, FichesParBloc);
-    lues = 0;
-    try {
-      if (f.LitEnBloc(premier, nombre, dest)) {
-        lues = nombre;
-        return;
-      }
-    } catch (const std::exception&) {
-      // Read again through the front door, which says what is wrong.
-    }
-    std::lock_guard l(lecture);
-    for (long i = premier; i < premier + nombre; ++i) dest[lues++] = f.Lit(i);
-  };
-  // Room for a block's records, left uninitialised: the reads fill it.
-  auto tampon = [] { return std::unique_ptr<FibRec[]>(new FibRec[FichesParBloc]); };
   if (ouvriers == 1) {
     // One core: the same blocks, one after the other in this thread.
     auto outil = cree();
-    const auto fiches = tampon();
+    std::vector<FibRec> fiches;
     std::string texte;
     bool ecrit = true;
     for (long b = 0; b < blocs; ++b) {
+      const long premier = b * FichesParBloc + 1,
+                 dernier = std::min(n, premier + FichesParBloc - 1);
+      fiches.clear();
       texte.clear();
       std::exception_ptr erreur;
-      long lues = 0;
       try {
-        lis(b, fiches.get(), lues);
+        for (long i = premier; i <= dernier; ++i) fiches.push_back(f.Lit(i));
       } catch (...) {
         // The records read before the failure are handled still.
         erreur = std::current_exception();
       }
-      fait(outil, b, b * FichesParBloc + 1,
-           std::span<const FibRec>(fiches.get(), static_cast<std::size_t>(lues)), texte);
-      if (ecrit) {
-        const std::string* t = &texte;
-        ecrit = EcritTextes(sortie, std::span(&t, 1));
-      }
+      fait(outil, b, premier, std::span<const FibRec>(fiches), texte);
+      if (ecrit && !texte.empty())
+        ecrit = std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size();
       if (erreur) std::rethrow_exception(erreur);
     }
     return ecrit;
   }
   // A ring of slots: block b in slot b % places, reused once its text is written.
+  const long places = static_cast<long>(ouvriers) + 2;
   struct Place {
+    long bloc = -1;
+    std::vector<FibRec> fiches;
     std::string texte;
     bool faite = false;
   };
-  const auto places = static_cast<std::size_t>(std::min<long>(ouvriers + 2, blocs));
-  const auto ring = std::make_unique<Place[]>(places);
+  std::vector<Place> ring(static_cast<std::size_t>(std::min(places, std::max(blocs, 1L))));
   std::mutex m;
-  std::condition_variable libre;  // a slot written, or the end
-  long prise = 0;                 // next block a worker takes
-  long ecrites = 0;               // blocks written
-  long fin = blocs;               // blocks there will be (fewer after a failure)
-  bool ecrit = true;              // every write went through
-  bool ecrivant = false;          // a worker is writing
+  // Workers wait for a block read, this thread for a slot written.
+  std::condition_variable aFaire, libre;
+  long lues = 0;          // blocks read (handed to the workers)
+  long prise = 0;         // next block a worker takes
+  long ecrites = 0;       // blocks written
+  long fin = blocs;       // blocks there will be (fewer after a failure)
+  bool ecrit = true;      // every write went through
+  bool ecrivant = false;  // a worker is writing
   std::exception_ptr erreur;
-  auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % places]; };
-  // With m held: the blocks done next in order go out together, m released while
-  // writing.
+  auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % ring.size()]; };
+  // With m held: the blocks done next in order go out, m released while writing.
   auto ecrisSuivantes = [&](std::unique_lock<std::mutex>& l) {
     while (ecrites < fin && place(ecrites).faite) {
-      const std::string* textes[PlacesMax];
-      std::size_t k = 0;
-      while (ecrites + static_cast<long>(k) < fin && k < places &&
-             place(ecrites + static_cast<long>(k)).faite)
-        textes[k] = &place(ecrites + static_cast<long>(k)).texte, ++k;
+      Place& p = place(ecrites);
       l.unlock();
-      const bool ok = ecrit && EcritTextes(sortie, std::span(textes, k));
+      if (ecrit && !p.texte.empty())
+        ecrit = std::fwrite(p.texte.data(), 1, p.texte.size(), sortie) == p.texte.size();
       l.lock();
-      ecrit = ok;
-      for (std::size_t j = 0; j < k; ++j) place(ecrites++).faite = false;
-      libre.notify_all();
+      p.faite = false;
+      ++ecrites;
+      libre.notify_one();
     }
   };
-  // A worker takes the next block once its slot is free; the worker that finishes
-  // the block due next writes it, and those done after it: no thread is woken for
-  // the writes.
+
+  // The worker that finishes the block to write next writes it, and those done
+  // after it: no thread waits to be woken for the writes.
   auto ouvrier = [&] {
-    std::optional<decltype(cree())> outil;
-    std::unique_ptr<FibRec[]> fiches;
-    std::size_t taille = 0;  // of the longest text this worker made: room made at once
     std::unique_lock l(m);
+    std::optional<decltype(cree())> outil;
+    std::size_t taille = 0;  // of the longest text this worker made: room made at once
     for (;;) {
-      libre.wait(l, [&] { return prise >= fin || prise - ecrites < static_cast<long>(places); });
-      if (prise >= fin) break;
-      const long b = prise++;
-      Place& p = place(b);
+      aFaire.wait(l, [&] { return prise < lues || prise >= fin; });
+      if (prise >= fin) return;
+      Place& p = place(prise++);
       l.unlock();
-      std::exception_ptr echec;
       try {
-        p.texte.clear();
+        if (!outil) outil.emplace(cree());
         p.texte.reserve(taille + taille / 8);
-        if (!outil) {
-          fiches = tampon();
-          outil.emplace(cree());
-        }
-        long lues = 0;
-        try {
-          lis(b, fiches.get(), lues);
-        } catch (...) {
-          echec = std::current_exception();
-        }
-        fait(*outil, b, b * FichesParBloc + 1,
-             std::span<const FibRec>(fiches.get(), static_cast<std::size_t>(lues)), p.texte);
+        fait(*outil, p.bloc, p.bloc * FichesParBloc + 1, std::span<const FibRec>(p.fiches),
+             p.texte);
         taille = std::max(taille, p.texte.size());
       } catch (...) {
-        // fait's failure: this block is not written.
-        p.texte.clear();
-        echec = std::current_exception();
         l.lock();
-        if (!erreur || b < fin) erreur = echec;
-        fin = std::min(fin, b);
+        if (!erreur) erreur = std::current_exception();
+        fin = std::min(fin, p.bloc);
+        p.faite = true;
+        aFaire.notify_all();
         libre.notify_all();
         continue;
       }
       l.lock();
-      if (echec) {
-        // A failing read: the block up to it is written, none after.
-        if (!erreur || b + 1 <= fin) erreur = echec;
-        fin = std::min(fin, b + 1);
-        libre.notify_all();
-      }
       p.faite = true;
       if (!ecrivant) {
         ecrivant = true;
@@ -186,14 +134,49 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
         ecrivant = false;
       }
     }
-    libre.notify_all();
   };
-  {
-    std::vector<std::jthread> fils;
-    for (unsigned k = 1; k < ouvriers; ++k) fils.emplace_back(ouvrier);
-    ouvrier();
+
+  std::vector<std::thread> fils;
+  for (unsigned k = 0; k < ouvriers; ++k) fils.emplace_back(ouvrier);
+  try {
+    for (long b = 0; b < blocs; ++b) {
+      Place* p;
+      {
+        std::unique_lock l(m);
+        libre.wait(l, [&] { return b - ecrites < static_cast<long>(ring.size()) || fin <= b; });
+        if (fin <= b) break;
+        p = &place(b);
+      }
+      p->bloc = b;
+      p->texte.clear();
+      p->fiches.clear();
+      const long premier = b * FichesParBloc + 1,
+                 dernier = std::min(n, premier + FichesParBloc - 1);
+      try {
+        for (long i = premier; i <= dernier; ++i) p->fiches.push_back(f.Lit(i));
+      } catch (...) {
+        // The records read before the failure are handled still.
+        std::lock_guard l(m);
+        erreur = std::current_exception();
+        fin = p->fiches.empty() ? b : b + 1;
+        if (p->fiches.empty()) break;
+      }
+      std::lock_guard l(m);
+      lues = b + 1;
+      aFaire.notify_one();
+      if (fin <= b + 1 && erreur) break;
+    }
+  } catch (...) {
+    std::lock_guard l(m);
+    if (!erreur) erreur = std::current_exception();
   }
-  // What was left done but unwritten when the last writer stopped.
+  {
+    std::lock_guard l(m);
+    fin = std::min(fin, lues);
+    aFaire.notify_all();
+  }
+  for (std::thread& t : fils) t.join();
+  // What a worker's failure left done but unwritten before it.
   std::unique_lock l(m);
   ecrisSuivantes(l);
   l.unlock();

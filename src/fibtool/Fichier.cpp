@@ -41,13 +41,6 @@ const FibRec& FichierFiches::Lit(long n) {
   return cur_;
 }
 
-bool FichierFiches::LitEnBloc(long premier, long nombre, FibRec* dest) const {
-  if (fichier_.PanneEnAttente()) return false;
-  static_assert(sizeof(FibRec) == FibRec::Taille192);
-  fichier_.LitSlots(premier, nombre, reinterpret_cast<unsigned char*>(dest));
-  return true;
-}
-
 void FichierFiches::Ecrit(long n, const FibRec& r) {
   cur_ = r;
   donnees_->RecritFiche(n);

@@ -28,11 +28,6 @@ class FichierFiches {
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.
   const FibRec& Lit(long n);
-  // Records premier .. premier + nombre - 1 into dest with one read, past the
-  // read-ahead and the record Lit gives: several threads may read so together. A
-  // slot the file lacks throws. False, reading nothing, while a fault is set for a
-  // test: Lit then reads them one by one.
-  bool LitEnBloc(long premier, long nombre, FibRec* dest) const;
   // The front door of the open file.
   Donnees& Porte() { return *donnees_; }
   // Writes r into slot n. A write drops the read-ahead: read first, then write.

@@ -244,37 +244,4 @@ TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysW
   }
 }
 
-TEST_F(EnOrdre, TheTextsGoOutWholeInOrderAfterWhatTheStreamHolds) {
-  std::vector<std::string> textes{"", "un\n",   std::string(300000, 'x'),
-                                  "", "deux\n", std::string(70000, 'y') + "\n"};
-  std::vector<const std::string*> v;
-  std::string attendu = "en-tête\n";
-  for (const std::string& t : textes) {
-    v.push_back(&t);
-    attendu += t;
-  }
-  // A file (one call for all), then a stream without a descriptor.
-  std::FILE* fichier = std::tmpfile();
-  ASSERT_NE(fichier, nullptr);
-  std::fputs("en-tête\n", fichier);
-  EXPECT_TRUE(EcritTextes(fichier, v));
-  EXPECT_TRUE(Contenu(fichier) == attendu);
-  std::fclose(fichier);
-  char* memoire = nullptr;
-  std::size_t taille = 0;
-  std::FILE* flux = open_memstream(&memoire, &taille);
-  ASSERT_NE(flux, nullptr);
-  ASSERT_LT(fileno(flux), 0);
-  std::fputs("en-tête\n", flux);
-  EXPECT_TRUE(EcritTextes(flux, v));
-  std::fclose(flux);
-  EXPECT_TRUE(std::string(memoire, taille) == attendu);
-  std::free(memoire);
-  // A full disk: false.
-  std::FILE* plein = std::fopen("/dev/full", "w");
-  ASSERT_NE(plein, nullptr);
-  EXPECT_FALSE(EcritTextes(plein, v));
-  std::fclose(plein);
-}
-
 }  // namespace
