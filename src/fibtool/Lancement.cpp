@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fibtool/Chargement.h"
+#include "fibtool/Export.h"
 
 int LanceJournal(int argc, char** argv);
 int LanceRestaure(int argc, char** argv);
@@ -15,7 +16,14 @@ struct Natif {
   int (*lance)(int argc, char** argv);
 };
 // The commands the tool runs itself; the others are the module's.
+// The export without labels, dictionary or workbook needs no Qt.
+int Exporte(int argc, char** argv) {
+  return ExportSansQt(argc, argv) ? LanceExportSansQt(argc, argv)
+                                  : DansLeModule("export", argc, argv);
+}
+
 constexpr Natif Natifs[] = {
+    {"export", Exporte},
     {"journal", LanceJournal},
     {"restaure", LanceRestaure},
     {"sauvegardes", LanceSauvegardes},

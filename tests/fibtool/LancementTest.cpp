@@ -45,6 +45,9 @@ TEST(Lancement, TheToolLoadsQtOnlyForTheCommandsThatNeedIt) {
       {{"journal", dossier}, false},
       {{"sauvegardes", "--donnees", dossier}, false},
       {{"restaure", d.copie, "--donnees", dossier}, false},
+      {{"export", d.fichier}, false},
+      {{"export", "--excel", "--unites-reference", d.fichier}, false},
+      {{"export", "--dictionnaire"}, true},
       {{"controle", d.fichier}, true},
       {{"export", "--libelles", d.fichier}, true},
   };
