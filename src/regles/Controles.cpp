@@ -37,6 +37,19 @@ void Lis(const T& t, QString T::*boite, V& champ, L lecture) {
   }
 }
 
+// Without texts, no box is read: the field keeps its stored value.
+template <class T, class V, class L>
+void Lis(const T* t, QString T::*boite, V& champ, L lecture) {
+  if (t) Lis(*t, boite, champ, lecture);
+}
+
+// A box is empty: its text, or without texts, its field holding the empty value
+// (the text shown of an empty field is empty, of any other value not).
+template <class V>
+bool Vide(const T1* t, QString T1::*boite, V valeur) {
+  return t ? (t->*boite).isEmpty() : valeur == V(-1);
+}
+
 // True when at least one of the answers is given (not 255).
 bool UnRepondu(std::initializer_list<uint8_t> reponses) {
   for (uint8_t r : reponses)
@@ -86,16 +99,17 @@ struct Labo {
   float R::*champ;
   Bornes bornes;
   Messages messages;
-  QString T1::*aussiVide = nullptr;  // the empty finding needs this box empty too
+  QString T1::*aussiVide = nullptr;    // the empty finding needs this box empty too
+  float R::*aussiVideChamp = nullptr;  // the field that box shows
 };
 
 // One row: an empty box stores the field's empty marker and is a finding when
 // `videCompte`; otherwise `lit` gives the stored value (a box left as shown keeps
 // it), which is tested against `plage`.
 template <class T, class Lit>
-void Etape(Constats& c, FibRec& f, const T1& t, QString T1::*boite, T R::*champ, Lit lit,
+void Etape(Constats& c, FibRec& f, const T1* t, QString T1::*boite, T R::*champ, Lit lit,
            const Messages& m, const std::optional<Plage>& plage, bool videCompte = true) {
-  if ((t.*boite).isEmpty()) {
+  if (Vide(t, boite, f.*champ)) {
     f.*champ = T(-1);
     if (videCompte) Ajoute(c, m.genre, m.vide, !m.videSansEtat);
     return;
@@ -155,7 +169,8 @@ const Labo Laboratoire[] = {
      &R::Microalb,
      Plage{"0", "600"},
      {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"},
-     &T1::MaskEdit18},
+     &T1::MaskEdit18,
+     &R::Proteinurie},
     {&T1::MaskEdit18, &R::Proteinurie, {}, {}},
     {&T1::MaskEdit11,
      &R::Cholesterol,
@@ -174,22 +189,24 @@ const Labo Laboratoire[] = {
 
 // ----- 1 base data
 
-Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) {
+Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) { return Controle23(f, &t, x); }
+
+Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
   return Collecte([&](Constats& c) {
-    if (!t.Edit3.isEmpty())
+    if (t && !t->Edit3.isEmpty())
       Lis(t, &T1::Edit3, f.InitNom, [](const QString& s) { return CarCp1252(s.front()); });
     Lis(t, &T1::MaskEdit1, f.AnDiab, Entier16De);
     Lis(t, &T1::Edit1, f.AnCompr, Entier16De);
     Lis(t, &T1::Edit2, f.AnInsul, Entier16De);
 
-    if (t.Edit4.isEmpty()) {  // 1
+    if (Vide(t, &T1::Edit4, f.MoisNais)) {  // 1
       f.MoisNais = 255;
       c.Avertissement(M("Pas de mois de naissance"));
     } else {  // 2
       Lis(t, &T1::Edit4, f.MoisNais, [](const QString& s) { return Octet(EntierDe(s)); });
       if (f.MoisNais < 1 || f.MoisNais > 12) c.Avertissement(M("Erreur sur le mois de naissance"));
     }
-    if (t.Edit5.isEmpty()) {  // 3
+    if (Vide(t, &T1::Edit5, f.AnNais)) {  // 3
       f.AnNais = -1;
       c.Erreur(M("Pas d'année de naissance"));
     } else {  // 4
@@ -231,7 +248,9 @@ Constats Controle22(FibRec& f, const Contexte& x) {
 
 // ----- 3 pregnancies (the boxes are read even while the panel is disabled)
 
-Constats Controle24(FibRec& f, const Textes1& t) {
+Constats Controle24(FibRec& f, const Textes1& t) { return Controle24(f, &t); }
+
+Constats Controle24(FibRec& f, const Textes1* t) {
   return Collecte([&](Constats& c) {
     const std::pair<QString T1::*, uint8_t R::*> comptes[] = {
         {&T1::Edit9, &R::GrossNormal},
@@ -252,7 +271,9 @@ Constats Controle24(FibRec& f, const Textes1& t) {
 
 // ----- 4 current risk factors
 
-Constats Controle25(FibRec& f, const Textes1& t) {
+Constats Controle25(FibRec& f, const Textes1& t) { return Controle25(f, &t); }
+
+Constats Controle25(FibRec& f, const Textes1* t) {
   return Collecte([&](Constats& c) {
     Lis(t, &T1::Edit10, f.NbCig, Entier16De);
     Lis(t, &T1::Edit11, f.AlcoolSem, Entier16De);
@@ -271,7 +292,9 @@ Constats Controle25(FibRec& f, const Textes1& t) {
 
 // ----- 5 self-monitoring
 
-Constats Controle26(FibRec& f, const Textes1& t) {
+Constats Controle26(FibRec& f, const Textes1& t) { return Controle26(f, &t); }
+
+Constats Controle26(FibRec& f, const Textes1* t) {
   return Collecte([&](Constats& c) {
     Lis(t, &T1::MaskEdit2, f.GlycSem, Entier16De);
     Lis(t, &T1::MaskEdit3, f.UrineSem, Entier16De);
@@ -295,7 +318,9 @@ Constats Controle27(const FibRec& f) {
 
 // ----- 7 measurements and laboratory values
 
-Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
+Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) { return Controle28(f, &t, x); }
+
+Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
   return Collecte([&](Constats& c) {
     for (const Corps& m : CorpsMesures)
       Etape(
@@ -310,7 +335,7 @@ Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) {
           m.bornes.Ligne() ? x.unites[static_cast<std::size_t>(m.bornes.Ligne() - 1)] : 0;
       Etape(
           c, f, t, m.boite, m.champ, [](const QString& s) { return Reel4(ReelDe(s)); }, m.messages,
-          m.bornes.Pour(code), !m.aussiVide || (t.*m.aussiVide).isEmpty());
+          m.bornes.Pour(code), !m.aussiVide || Vide(t, m.aussiVide, f.*m.aussiVideChamp));
     }
   });
 }
@@ -464,19 +489,14 @@ uint8_t EtatApres(uint8_t etat, const Constats& c) {
   return etat;
 }
 
-std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
-  // Every box as shown, untouched: the checks test the values stored.
-  Textes1 t1 = TextesPage1(fiche);
-  Textes2 t2 = TextesPage2(fiche);
-  t1.gardees.toutes = t2.gardees.toutes = true;
-  return ConstatsSaisie(fiche, t1, t2, x, apres);
-}
-
-std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
-                                          const Contexte& x, FibRec* apres) {
+namespace {
+// All thirteen on a copy of the record; without texts, every box is left as shown.
+std::vector<ConstatsBande> Toutes(const FibRec& fiche, const Textes1* t1, const Textes2* t2,
+                                  const Contexte& x, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
   std::vector<ConstatsBande> r;
+  r.reserve(13);
   auto ajoute = [&](const char* bande, Constats c) {
     const bool arret = c.echec.has_value();
     r.push_back({bande, std::move(c)});
@@ -486,11 +506,22 @@ std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1
       ajoute("Panel24", Controle24(f, t1)) && ajoute("Panel25", Controle25(f, t1)) &&
       ajoute("Panel26", Controle26(f, t1)) && ajoute("Panel27", Controle27(f)) &&
       ajoute("Panel28", Controle28(f, t1, x)) && ajoute("Panel29", Controle29(f)) &&
-      ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, &t2)) &&
-      ajoute("Panel16", Controle16(f, &t2)) && ajoute("Panel17", Controle17(f, &t2)) &&
+      ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, t2)) &&
+      ajoute("Panel16", Controle16(f, t2)) && ajoute("Panel17", Controle17(f, t2)) &&
       ajoute("Panel18", Constats{});
   if (apres) *apres = f;
   return r;
+}
+}  // namespace
+
+std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
+  // Every box as shown, untouched: the checks test the values stored.
+  return Toutes(fiche, nullptr, nullptr, x, apres);
+}
+
+std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
+                                          const Contexte& x, FibRec* apres) {
+  return Toutes(fiche, &t1, &t2, x, apres);
 }
 
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats) {
