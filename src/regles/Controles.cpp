@@ -10,15 +10,6 @@ using R = FibRec;
 using T1 = Textes1;
 using T2 = Textes2;
 
-// A message of the checks' tables, made once per thread: the checks meet the same
-// few texts again and again, and a copy only shares the made one.
-QString M(const char* texte) {
-  thread_local std::unordered_map<const char*, QString> faits;
-  auto [it, neuf] = faits.try_emplace(texte);
-  if (neuf) it->second = QString::fromUtf8(texte);
-  return it->second;
-}
-
 std::span<const BoiteTexte<Textes1>> BoitesDe(const Textes1&) { return BoitesPage1(); }
 std::span<const BoiteTexte<Textes2>> BoitesDe(const Textes2&) { return BoitesPage2(); }
 
@@ -60,9 +51,9 @@ bool UnRepondu(std::initializer_list<uint8_t> reponses) {
 // Adds a finding of page 1: an error (EtatFib to 2) or a warning (EtatFib to 1, or
 // left alone when `releve` is false).
 enum class Genre1 { Aucun, Erreur, Avertissement };
-void Ajoute(Constats& c, Genre1 g, const char* message, bool releve = true) {
-  if (g == Genre1::Erreur) c.Erreur(M(message));
-  else if (g == Genre1::Avertissement) c.Avertissement(M(message), releve);
+void Ajoute(Constats& c, Genre1 g, const Message* message, bool releve = true) {
+  if (g == Genre1::Erreur) c.Erreur(*message);
+  else if (g == Genre1::Avertissement) c.Avertissement(*message, releve);
 }
 
 // ----- Measurements: one row per box, in the order the check takes them, one
@@ -73,8 +64,8 @@ void Ajoute(Constats& c, Genre1 g, const char* message, bool releve = true) {
 struct Messages {
   Genre1 genre;       // Aucun: copied only
   bool videSansEtat;  // the empty box paints and tells, EtatFib unchanged
-  const char* vide;
-  const char* hors;
+  const Message* vide;
+  const Message* hors;
 };
 
 // Body measurements: decimals held as 4-byte reals, stored rounded.
@@ -127,25 +118,25 @@ const Corps CorpsMesures[] = {
      &R::Poids,
      false,
      {"10", "200"},
-     {E, Monte, "Poids non renseigné", "Poids hors limites"}},
+     {E, Monte, &Msg<"Poids non renseigné">, &Msg<"Poids hors limites">}},
     {&T1::MaskEdit6,
      &R::Taille,
      true,
      {"70", "250"},
-     {E, Monte, "Taille non renseignée", "Taille hors limites"}},
+     {E, Monte, &Msg<"Taille non renseignée">, &Msg<"Taille hors limites">}},
     {&T1::MaskEdit5,
      &R::TourTaille,
      true,
      {"40", "180"},
-     {A, Garde, "Tour de taille non renseigné", "Tour de taille hors limites"}},
+     {A, Garde, &Msg<"Tour de taille non renseigné">, &Msg<"Tour de taille hors limites">}},
     {&T1::MaskEdit4,
      &R::TourHanches,
      true,
      {"60", "180"},
-     {A, Garde, "Tour de hanches non renseigné", "Tour de hanches hors limites"}},
+     {A, Garde, &Msg<"Tour de hanches non renseigné">, &Msg<"Tour de hanches hors limites">}},
 };
 // Both pressures have the same findings.
-const Messages TA{E, Monte, "TA non renseignée", "TA hors limites"};
+const Messages TA{E, Monte, &Msg<"TA non renseignée">, &Msg<"TA hors limites">};
 const Tension Tensions[] = {
     {&T1::MaskEdit8, &R::TASyst, {"70", "300"}},
     {&T1::MaskEdit9, &R::TADiast, {"20", "150"}},
@@ -155,35 +146,35 @@ const Labo Laboratoire[] = {
     {&T1::MaskEdit13,
      &R::GlyJeun,
      {1, {"4", "20"}, {"0.7", "3.6"}},
-     {A, Garde, "Glycémie non renseignée", "Glycémie : bonnes unités ?"}},
+     {A, Garde, &Msg<"Glycémie non renseignée">, &Msg<"Glycémie : bonnes unités ?">}},
     {&T1::MaskEdit14,
      &R::HbA1c,
      Plage{"2", "25"},
-     {E, Monte, "HbA1C non renseignée", "HbA1C hors limites"}},
+     {E, Monte, &Msg<"HbA1C non renseignée">, &Msg<"HbA1C hors limites">}},
     {&T1::MaskEdit15, &R::Fructosamine, {}, {}},
     {&T1::MaskEdit16,
      &R::Creatinine,
      {2, {"4", "1000"}, {"0.45", "113"}},
-     {A, Garde, "Créatinine non renseignée", "Créatinine : bonnes unités ?"}},
+     {A, Garde, &Msg<"Créatinine non renseignée">, &Msg<"Créatinine : bonnes unités ?">}},
     {&T1::MaskEdit17,
      &R::Microalb,
      Plage{"0", "600"},
-     {E, Monte, "Microalbuminurie non renseignée", "Microalbuminurie hors limites"},
+     {E, Monte, &Msg<"Microalbuminurie non renseignée">, &Msg<"Microalbuminurie hors limites">},
      &T1::MaskEdit18,
      &R::Proteinurie},
     {&T1::MaskEdit18, &R::Proteinurie, {}, {}},
     {&T1::MaskEdit11,
      &R::Cholesterol,
      {5, {"2", "20"}, {"0.78", "7.8"}},
-     {E, Monte, "Cholestérol non renseigné", "Cholestérol hors limites"}},
+     {E, Monte, &Msg<"Cholestérol non renseigné">, &Msg<"Cholestérol hors limites">}},
     {&T1::MaskEdit12,
      &R::HDL,
      {6, {"0.5", "7"}, {"0.2", "2.7"}},
-     {A, Garde, "HDL non renseigné", "HDL : bonnes unités ?"}},
+     {A, Garde, &Msg<"HDL non renseigné">, &Msg<"HDL : bonnes unités ?">}},
     {&T1::MaskEdit10,
      &R::Triglycerides,
      {7, {"0.5", "10"}, {"0.44", "8.8"}},
-     {E, Monte, "Triglycérides non renseignés", "Triglycérides hors limites"}},
+     {E, Monte, &Msg<"Triglycérides non renseignés">, &Msg<"Triglycérides hors limites">}},
 };
 }  // namespace
 
@@ -201,35 +192,36 @@ Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
 
     if (Vide(t, &T1::Edit4, f.MoisNais)) {  // 1
       f.MoisNais = 255;
-      c.Avertissement(M("Pas de mois de naissance"));
+      c.Avertissement(Msg<"Pas de mois de naissance">);
     } else {  // 2
       Lis(t, &T1::Edit4, f.MoisNais, [](const QString& s) { return Octet(EntierDe(s)); });
-      if (f.MoisNais < 1 || f.MoisNais > 12) c.Avertissement(M("Erreur sur le mois de naissance"));
+      if (f.MoisNais < 1 || f.MoisNais > 12)
+        c.Avertissement(Msg<"Erreur sur le mois de naissance">);
     }
     if (Vide(t, &T1::Edit5, f.AnNais)) {  // 3
       f.AnNais = -1;
-      c.Erreur(M("Pas d'année de naissance"));
+      c.Erreur(Msg<"Pas d'année de naissance">);
     } else {  // 4
       Lis(t, &T1::Edit5, f.AnNais, [](const QString& s) { return Mot(EntierDe(s)); });
-      if (f.AnNais < 1900 || f.AnNais > x.anCour) c.Erreur(M("Erreur sur l'année de naissance"));
+      if (f.AnNais < 1900 || f.AnNais > x.anCour) c.Erreur(Msg<"Erreur sur l'année de naissance">);
     }
-    if (f.Sexe == 255) c.Erreur(M("Pas de Sexe"));                 // 5
-    if (f.TypeDiab == 255) c.Erreur(M("Pas de Type de Diabète"));  // 6
-    if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)      // 7
-      c.Erreur(M("Les 3 dates laissées vierges"));
+    if (f.Sexe == 255) c.Erreur(Msg<"Pas de Sexe">);                 // 5
+    if (f.TypeDiab == 255) c.Erreur(Msg<"Pas de Type de Diabète">);  // 6
+    if (f.AnDiab == -1 && f.AnCompr == -1 && f.AnInsul == -1)        // 7
+      c.Erreur(Msg<"Les 3 dates laissées vierges">);
     if (f.AnDiab > 0 && (f.AnDiab < 1900 || f.AnDiab > x.anCour))  // 8
-      c.Erreur(M("Erreur sur l'année de début du diabète"));
+      c.Erreur(Msg<"Erreur sur l'année de début du diabète">);
     auto avantNaissance = [&](int16_t an) { return an > 0 && an < f.AnNais; };
     if (avantNaissance(f.AnDiab) || avantNaissance(f.AnCompr) || avantNaissance(f.AnInsul))  // 9
-      c.Erreur(M("Pas né et déjà diabétique !"));
+      c.Erreur(Msg<"Pas né et déjà diabétique !">);
 
     // Type 1 only; the differences are taken on the stored values, -1 included.
     if (f.TypeDiab == 1) {
-      if (f.AnDiab - f.AnNais > 35) c.Avertissement(M("Type 1 après 35 ans ?"));  // 10
-      if (f.AnInsul == -1) c.Erreur(M("Type 1 sans Insuline !"));                 // 11
-      if (f.AnCompr > 0) c.Avertissement(M("Type 1 traité par comprimés ???"));   // 12
+      if (f.AnDiab - f.AnNais > 35) c.Avertissement(Msg<"Type 1 après 35 ans ?">);  // 10
+      if (f.AnInsul == -1) c.Erreur(Msg<"Type 1 sans Insuline !">);                 // 11
+      if (f.AnCompr > 0) c.Avertissement(Msg<"Type 1 traité par comprimés ???">);   // 12
       if (f.AnInsul - f.AnDiab >= 2)
-        c.Avertissement(M("Type 1 plus d'un an sans insuline ?"));  // 13
+        c.Avertissement(Msg<"Type 1 plus d'un an sans insuline ?">);  // 13
     }
   });
 }
@@ -238,11 +230,11 @@ Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
 
 Constats Controle22(FibRec& f, const Contexte& x) {
   Constats c;
-  if (f.ModeSoin == 255) c.Erreur(M("Type de soins non renseigné"));      // 1
-  if (f.Motif == 255) c.Erreur(M("Motif de soins non renseigné"));        // 2
-  if (f.Sexe == 1 && f.Motif == 6) c.Erreur(M("Grossesse masculine !"));  // 3
-  if (f.Motif == 5 && f.AnDiab < x.anCour - 1)                            // 4
-    c.Erreur(M("Est-ce bien un diagnostic récent ?"));
+  if (f.ModeSoin == 255) c.Erreur(Msg<"Type de soins non renseigné">);      // 1
+  if (f.Motif == 255) c.Erreur(Msg<"Motif de soins non renseigné">);        // 2
+  if (f.Sexe == 1 && f.Motif == 6) c.Erreur(Msg<"Grossesse masculine !">);  // 3
+  if (f.Motif == 5 && f.AnDiab < x.anCour - 1)                              // 4
+    c.Erreur(Msg<"Est-ce bien un diagnostic récent ?">);
   return c;
 }
 
@@ -264,8 +256,8 @@ Constats Controle24(FibRec& f, const Textes1* t) {
       renseigne |= f.*champ != 255;
       invraisemblable |= f.*champ >= 6 && f.*champ <= 254;
     }
-    if (renseigne && f.Sexe != 2) c.Erreur(M("Grossesse masculine !"));  // 1
-    if (invraisemblable) c.Erreur(M("Valeurs peu vraisemblables !"));    // 2
+    if (renseigne && f.Sexe != 2) c.Erreur(Msg<"Grossesse masculine !">);  // 1
+    if (invraisemblable) c.Erreur(Msg<"Valeurs peu vraisemblables !">);    // 2
   });
 }
 
@@ -286,7 +278,7 @@ Constats Controle25(FibRec& f, const Textes1* t) {
       f.Alcool = 1;
       c.Implique(&R::Alcool);
     }
-    if (f.AlcoolSem > 2000) c.Avertissement(M("Autant d'alcool ?"));  // 1
+    if (f.AlcoolSem > 2000) c.Avertissement(Msg<"Autant d'alcool ?">);  // 1
   });
 }
 
@@ -303,8 +295,8 @@ Constats Controle26(FibRec& f, const Textes1* t) {
       f.AutoSurv = 1;
       c.Implique(&R::AutoSurv);
     }
-    if (f.GlycSem > 30 || f.UrineSem > 30) c.Avertissement(M("Autant de contrôles ?"));  // 1
-    if (f.AutoSurv == 255) c.Erreur(M("Autosurveillance non renseignée ?"));             // 2
+    if (f.GlycSem > 30 || f.UrineSem > 30) c.Avertissement(Msg<"Autant de contrôles ?">);  // 1
+    if (f.AutoSurv == 255) c.Erreur(Msg<"Autosurveillance non renseignée ?">);             // 2
   });
 }
 
@@ -312,7 +304,7 @@ Constats Controle26(FibRec& f, const Textes1* t) {
 
 Constats Controle27(const FibRec& f) {
   Constats c;
-  if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(M("Patient insulino-traité ?"));  // 1
+  if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(Msg<"Patient insulino-traité ?">);  // 1
   return c;
 }
 
@@ -352,8 +344,8 @@ Constats Controle29(const FibRec& f) {
       if (f.*ch == code) return true;
     return false;
   };
-  if (un(evenements, 255)) c.Erreur(M("St Vincent non complètement renseigné"));        // 1
-  if (un(combinables, 3)) c.Avertissement(M("Complications anciennes et récentes ?"));  // 2
+  if (un(evenements, 255)) c.Erreur(Msg<"St Vincent non complètement renseigné">);        // 1
+  if (un(combinables, 3)) c.Avertissement(Msg<"Complications anciennes et récentes ?">);  // 2
   return c;
 }
 
@@ -370,7 +362,7 @@ Constats Controle13(FibRec& f) {
   // A woman has no erectile failure; the page keeps its tick.
   if (f.Sexe == 2 && f.Anerection != 255) {
     f.Anerection = 255;
-    c.Erreur(M("Vérifiez le sexe !"));
+    c.Erreur(Msg<"Vérifiez le sexe !">);
   }
   return c;
 }
@@ -379,44 +371,44 @@ Constats Controle15(FibRec& f, const Textes2* t) {
   Constats c;
   // When cond holds, the answer is implied: unanswered it becomes "oui" (1) with its
   // control ticked; answered "non" (2) it is a finding.
-  auto implique = [&](bool cond, uint8_t R::*reponse, const char* message, QPoint position) {
+  auto implique = [&](bool cond, uint8_t R::*reponse, const Message& message, QPoint position) {
     if (!cond) return;
     if (f.*reponse == 255) {
       f.*reponse = 1;
       c.Implique(reponse);
     } else if (f.*reponse == 2) {
-      c.Erreur(M(message), position);
+      c.Erreur(message, position);
     }
   };
   // 2.
   implique(f.ODNonProlif == 1 || f.ODPreProlif == 1 || f.ODProlif == 1, &R::ODRetino,
-           "Rétinopathie droite oui ou non ?", Yeux);
+           Msg<"Rétinopathie droite oui ou non ?">, Yeux);
   // 3.
-  implique(f.ODRetino == 1 || f.ODMaculo == 1, &R::ODRetineVue, "Rétine droite vue oui ou non ?",
-           Yeux);
+  implique(f.ODRetino == 1 || f.ODMaculo == 1, &R::ODRetineVue,
+           Msg<"Rétine droite vue oui ou non ?">, Yeux);
   // 4.
   implique(f.OGNonProlif == 1 || f.OGPreProlif == 1 || f.OGProlif == 1, &R::OGRetino,
-           "Rétinopathie gauche oui ou non ?", Yeux);
+           Msg<"Rétinopathie gauche oui ou non ?">, Yeux);
   // 5.
-  implique(f.OGRetino == 1 || f.OGMaculo == 1, &R::OGRetineVue, "Rétine gauche vue oui ou non ?",
-           Yeux);
+  implique(f.OGRetino == 1 || f.OGMaculo == 1, &R::OGRetineVue,
+           Msg<"Rétine gauche vue oui ou non ?">, Yeux);
   // 6.
   implique(UnRepondu({f.ODPhotocoag, f.ODVitrectomie, f.ODCataracte, f.ODRetineVue, f.OGPhotocoag,
                       f.OGVitrectomie, f.OGCataracte, f.OGRetineVue}),
-           &R::ExamYeux, "Yeux examinés oui ou non ?", Yeux);
+           &R::ExamYeux, Msg<"Yeux examinés oui ou non ?">, Yeux);
   // 7.
-  if (f.ExamYeux == 255) c.Erreur(M("Pas d'examen récent des yeux ?"));
+  if (f.ExamYeux == 255) c.Erreur(Msg<"Pas d'examen récent des yeux ?">);
   // 8. to 10.
   if (t) Lis(*t, &T2::Edit1, f.ODAcuite, AcuiteDe);
-  if (f.ODAcuite != 255 && f.ODAcuite > 10) c.Erreur(M("Acuité droite > 10 ?"), Yeux);
+  if (f.ODAcuite != 255 && f.ODAcuite > 10) c.Erreur(Msg<"Acuité droite > 10 ?">, Yeux);
   if (t) Lis(*t, &T2::Edit2, f.OGAcuite, AcuiteDe);
-  if (f.OGAcuite != 255 && f.OGAcuite > 10) c.Erreur(M("Acuité gauche > 10 ?"), Yeux);
+  if (f.OGAcuite != 255 && f.OGAcuite > 10) c.Erreur(Msg<"Acuité gauche > 10 ?">, Yeux);
   // 11.
   implique(UnRepondu({f.PGVibra, f.PGDoul, f.PGPouls, f.PGUlcCicat, f.PGUlcAigu, f.PGPontage,
                       f.PDVibra, f.PDDoul, f.PDPouls, f.PDUlcCicat, f.PDUlcAigu, f.PDPontage}),
-           &R::ExamPieds, "Pieds examinés oui ou non ?", Pieds);
+           &R::ExamPieds, Msg<"Pieds examinés oui ou non ?">, Pieds);
   // 12.
-  if (f.ExamPieds == 255) c.Erreur(M("Pas d'examen récent des pieds ?"));
+  if (f.ExamPieds == 255) c.Erreur(Msg<"Pas d'examen récent des pieds ?">);
   return c;
 }
 
@@ -424,21 +416,21 @@ Constats Controle16(FibRec& f, const Textes2* t) {
   return Collecte([&](Constats& c) {
     // 2. to 5. Signed counts: a negative one is never too many.
     if (t) Lis(*t, &T2::Edit3, f.NbHypo, Entier16De);
-    if (f.NbHypo > 30) c.Erreur(M("Autant d'Hypoglycémies sévères ?"));
+    if (f.NbHypo > 30) c.Erreur(Msg<"Autant d'Hypoglycémies sévères ?">);
     if (t) Lis(*t, &T2::Edit4, f.NbHyper, Entier16De);
-    if (f.NbHyper > 30) c.Erreur(M("Autant d'Hyperglycémies sévères ?"));
+    if (f.NbHyper > 30) c.Erreur(Msg<"Autant d'Hyperglycémies sévères ?">);
     if (t) Lis(*t, &T2::Edit5, f.JHosp, Entier16De);
-    if (f.JHosp > 100) c.Erreur(M("Jours hospitalisation : Est-ce exact ?"));
+    if (f.JHosp > 100) c.Erreur(Msg<"Jours hospitalisation : Est-ce exact ?">);
     if (t) Lis(*t, &T2::Edit6, f.JHorsHosp, Entier16De);
-    if (f.JHorsHosp > 100) c.Erreur(M("Jours Hors hosp.: Est-ce exact ?"));
+    if (f.JHorsHosp > 100) c.Erreur(Msg<"Jours Hors hosp.: Est-ce exact ?">);
     // 6. and 7.
     if (t) Lis(*t, &T2::Edit7, f.InjAvant, OctetDe);
-    if (f.InjAvant != 255 && f.InjAvant > 10) c.Erreur(M("Injections avant: Est-ce exact ?"));
+    if (f.InjAvant != 255 && f.InjAvant > 10) c.Erreur(Msg<"Injections avant: Est-ce exact ?">);
     if (t) Lis(*t, &T2::Edit8, f.InjApres, OctetDe);
-    if (f.InjApres != 255 && f.InjApres > 10) c.Erreur(M("Injections après: Est-ce exact ?"));
+    if (f.InjApres != 255 && f.InjApres > 10) c.Erreur(Msg<"Injections après: Est-ce exact ?">);
     // 8. Insulin without its start year on page 1: orange, EtatFib left alone.
     if (UnRepondu({f.Stylo, f.InjAvant, f.InjApres}) && f.AnInsul == -1)
-      c.Incomplet(M("Vérifiez l'insuline ?"));
+      c.Incomplet(Msg<"Vérifiez l'insuline ?">);
   });
 }
 
@@ -454,10 +446,10 @@ Constats Controle17(FibRec& f, const Textes2* t) {
     auto avantComprimes = [&](int16_t an) { return an > 0 && an < f.AnCompr; };
     if (avantComprimes(f.AnBiguan) || avantComprimes(f.AnSulfam) || avantComprimes(f.AnInibGluco) ||
         avantComprimes(f.AnThiazo))
-      c.Erreur(M("Date de début des comprimés ?"), {}, 0);
+      c.Erreur(Msg<"Date de début des comprimés ?">, {}, 0);
     if (UnRepondu({f.InsAnalogue, f.InsRapide, f.InsNPH, f.InsMelange, f.InsLente, f.InsPompe}) &&
         f.AnInsul == -1)
-      c.Erreur(M("Date de début d'insuline ?"), {}, 0);
+      c.Erreur(Msg<"Date de début d'insuline ?">, {}, 0);
   });
 }
 

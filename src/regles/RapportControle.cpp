@@ -91,6 +91,7 @@ void RapporteFiche(std::string& s, long n, const FibRec& r, const FibRec& apres,
       debut(NomNature(k.nature));
       if (k.nature == Nature::Implique)
         s.append(NomChamp(k.champ)).append(" = ").append(std::to_string(apres.*k.champ));
+      else if (!k.utf8.empty()) s.append(k.utf8);
       else AjouteUtf8(s, k.texte);
       s += '\n';
     }

@@ -1092,7 +1092,13 @@ TEST(Controles, AStoredRecordMeetsTheFindingsOfItsPagesWithoutTheirTexts) {
       ASSERT_EQ(vite[b].constats.liste, pages[b].constats.liste) << i << ' ' << vite[b].bande;
       ASSERT_EQ(vite[b].constats.echec.has_value(), pages[b].constats.echec.has_value()) << i;
       avecConstats += !vite[b].constats.liste.empty();
-      for (const Constat& k : vite[b].constats.liste) implicites += k.nature == Nature::Implique;
+      for (const Constat& k : vite[b].constats.liste) {
+        implicites += k.nature == Nature::Implique;
+        // The report's UTF-8 says what the screens show.
+        if (k.nature != Nature::Implique) {
+          ASSERT_EQ(QString::fromUtf8(k.utf8), k.texte);
+        }
+      }
     }
     ASSERT_EQ(apres, apresPages) << i;
     ASSERT_EQ(EtatFiche(vite), EtatFiche(pages)) << i;
