@@ -54,14 +54,15 @@ int LanceControle(int argc, char** argv) {
   bool ecrit = true;
   try {
     ecrit = TraiteEnOrdre(
-        fichier, stdout, [] { return 0; },
-        [&](int, long bloc, long premier, std::span<const FibRec> fiches, std::string& sortie) {
+        fichier, stdout, [] { return std::vector<ConstatsBande>(); },
+        [&](std::vector<ConstatsBande>& constats, long bloc, long premier,
+            std::span<const FibRec> fiches, std::string& sortie) {
           auto& aChanger = changees[static_cast<std::size_t>(bloc)];
           for (std::size_t i = 0; i < fiches.size(); ++i) {
             const long n = premier + static_cast<long>(i);
             const FibRec& r = fiches[i];
             FibRec apres;
-            const auto constats = ConstatsFiche(r, contexte, &apres);
+            ConstatsFiche(r, contexte, constats, &apres);
             const uint8_t etat = EtatFiche(constats);
             // A box the checks cannot read stops the save too: nothing would be stored.
             const bool arrete = Arretes(constats);

@@ -97,14 +97,19 @@ struct Constats {
 
 // Runs a check's body, which reads texts and adds findings to c; a whole number
 // that cannot be read ends the body and becomes c.echec.
+// The same into c, after what it holds.
 template <class Corps>
-Constats Collecte(Corps&& corps) {
-  Constats c;
+void Collecte(Constats& c, Corps&& corps) {
   try {
     corps(c);
   } catch (const ErreurConv& e) {
     c.echec = e;
   }
+}
+template <class Corps>
+Constats Collecte(Corps&& corps) {
+  Constats c;
+  Collecte(c, corps);
   return c;
 }
 

@@ -182,8 +182,9 @@ const Labo Laboratoire[] = {
 
 Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) { return Controle23(f, &t, x); }
 
-Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section23(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
+  Collecte(k, [&](Constats& c) {
     if (t && !t->Edit3.isEmpty())
       Lis(t, &T1::Edit3, f.InitNom, [](const QString& s) { return CarCp1252(s.front()); });
     Lis(t, &T1::MaskEdit1, f.AnDiab, Entier16De);
@@ -225,16 +226,29 @@ Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
     }
   });
 }
+}  // namespace
+
+Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
+  Constats c;
+  Section23(c, f, t, x);
+  return c;
+}
 
 // ----- 2 kind of care and reason
 
-Constats Controle22(FibRec& f, const Contexte& x) {
-  Constats c;
+namespace {
+void Section22(Constats& c, FibRec& f, const Contexte& x) {
   if (f.ModeSoin == 255) c.Erreur(Msg<"Type de soins non renseigné">);      // 1
   if (f.Motif == 255) c.Erreur(Msg<"Motif de soins non renseigné">);        // 2
   if (f.Sexe == 1 && f.Motif == 6) c.Erreur(Msg<"Grossesse masculine !">);  // 3
   if (f.Motif == 5 && f.AnDiab < x.anCour - 1)                              // 4
     c.Erreur(Msg<"Est-ce bien un diagnostic récent ?">);
+}
+}  // namespace
+
+Constats Controle22(FibRec& f, const Contexte& x) {
+  Constats c;
+  Section22(c, f, x);
   return c;
 }
 
@@ -242,8 +256,9 @@ Constats Controle22(FibRec& f, const Contexte& x) {
 
 Constats Controle24(FibRec& f, const Textes1& t) { return Controle24(f, &t); }
 
-Constats Controle24(FibRec& f, const Textes1* t) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section24(Constats& k, FibRec& f, const Textes1* t) {
+  Collecte(k, [&](Constats& c) {
     const std::pair<QString T1::*, uint8_t R::*> comptes[] = {
         {&T1::Edit9, &R::GrossNormal},
         {&T1::Edit8, &R::GrossFC},
@@ -260,13 +275,21 @@ Constats Controle24(FibRec& f, const Textes1* t) {
     if (invraisemblable) c.Erreur(Msg<"Valeurs peu vraisemblables !">);    // 2
   });
 }
+}  // namespace
+
+Constats Controle24(FibRec& f, const Textes1* t) {
+  Constats c;
+  Section24(c, f, t);
+  return c;
+}
 
 // ----- 4 current risk factors
 
 Constats Controle25(FibRec& f, const Textes1& t) { return Controle25(f, &t); }
 
-Constats Controle25(FibRec& f, const Textes1* t) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section25(Constats& k, FibRec& f, const Textes1* t) {
+  Collecte(k, [&](Constats& c) {
     Lis(t, &T1::Edit10, f.NbCig, Entier16De);
     Lis(t, &T1::Edit11, f.AlcoolSem, Entier16De);
     // A count implies "oui", silently.
@@ -281,13 +304,21 @@ Constats Controle25(FibRec& f, const Textes1* t) {
     if (f.AlcoolSem > 2000) c.Avertissement(Msg<"Autant d'alcool ?">);  // 1
   });
 }
+}  // namespace
+
+Constats Controle25(FibRec& f, const Textes1* t) {
+  Constats c;
+  Section25(c, f, t);
+  return c;
+}
 
 // ----- 5 self-monitoring
 
 Constats Controle26(FibRec& f, const Textes1& t) { return Controle26(f, &t); }
 
-Constats Controle26(FibRec& f, const Textes1* t) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section26(Constats& k, FibRec& f, const Textes1* t) {
+  Collecte(k, [&](Constats& c) {
     Lis(t, &T1::MaskEdit2, f.GlycSem, Entier16De);
     Lis(t, &T1::MaskEdit3, f.UrineSem, Entier16De);
     // Tests counted imply "Oui", silently.
@@ -299,12 +330,25 @@ Constats Controle26(FibRec& f, const Textes1* t) {
     if (f.AutoSurv == 255) c.Erreur(Msg<"Autosurveillance non renseignée ?">);             // 2
   });
 }
+}  // namespace
+
+Constats Controle26(FibRec& f, const Textes1* t) {
+  Constats c;
+  Section26(c, f, t);
+  return c;
+}
 
 // ----- 6 education
 
+namespace {
+void Section27(Constats& c, const FibRec& f) {
+  if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(Msg<"Patient insulino-traité ?">);  // 1
+}
+}  // namespace
+
 Constats Controle27(const FibRec& f) {
   Constats c;
-  if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(Msg<"Patient insulino-traité ?">);  // 1
+  Section27(c, f);
   return c;
 }
 
@@ -312,8 +356,9 @@ Constats Controle27(const FibRec& f) {
 
 Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) { return Controle28(f, &t, x); }
 
-Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section28(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
+  Collecte(k, [&](Constats& c) {
     for (const Corps& m : CorpsMesures)
       Etape(
           c, f, t, m.boite, m.champ,
@@ -331,11 +376,18 @@ Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
     }
   });
 }
+}  // namespace
+
+Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
+  Constats c;
+  Section28(c, f, t, x);
+  return c;
+}
 
 // ----- 8 St-Vincent objectives
 
-Constats Controle29(const FibRec& f) {
-  Constats c;
+namespace {
+void Section29(Constats& c, const FibRec& f) {
   const uint8_t R::*evenements[] = {&R::Cecite,      &R::Infarctus, &R::AVC,
                                     &R::InsufRenale, &R::AmputSup,  &R::AmputInf};
   const uint8_t R::*combinables[] = {&R::Infarctus, &R::AVC, &R::AmputSup, &R::AmputInf};
@@ -346,6 +398,12 @@ Constats Controle29(const FibRec& f) {
   };
   if (un(evenements, 255)) c.Erreur(Msg<"St Vincent non complètement renseigné">);        // 1
   if (un(combinables, 3)) c.Avertissement(Msg<"Complications anciennes et récentes ?">);  // 2
+}
+}  // namespace
+
+Constats Controle29(const FibRec& f) {
+  Constats c;
+  Section29(c, f);
   return c;
 }
 
@@ -357,18 +415,24 @@ const QPoint Yeux{304, 120};
 const QPoint Pieds{75, 120};
 }  // namespace
 
-Constats Controle13(FibRec& f) {
-  Constats c;
+namespace {
+void Section13(Constats& c, FibRec& f) {
   // A woman has no erectile failure; the page keeps its tick.
   if (f.Sexe == 2 && f.Anerection != 255) {
     f.Anerection = 255;
     c.Erreur(Msg<"Vérifiez le sexe !">);
   }
+}
+}  // namespace
+
+Constats Controle13(FibRec& f) {
+  Constats c;
+  Section13(c, f);
   return c;
 }
 
-Constats Controle15(FibRec& f, const Textes2* t) {
-  Constats c;
+namespace {
+void Section15(Constats& c, FibRec& f, const Textes2* t) {
   // When cond holds, the answer is implied: unanswered it becomes "oui" (1) with its
   // control ticked; answered "non" (2) it is a finding.
   auto implique = [&](bool cond, uint8_t R::*reponse, const Message& message, QPoint position) {
@@ -409,11 +473,18 @@ Constats Controle15(FibRec& f, const Textes2* t) {
            &R::ExamPieds, Msg<"Pieds examinés oui ou non ?">, Pieds);
   // 12.
   if (f.ExamPieds == 255) c.Erreur(Msg<"Pas d'examen récent des pieds ?">);
+}
+}  // namespace
+
+Constats Controle15(FibRec& f, const Textes2* t) {
+  Constats c;
+  Section15(c, f, t);
   return c;
 }
 
-Constats Controle16(FibRec& f, const Textes2* t) {
-  return Collecte([&](Constats& c) {
+namespace {
+void Section16(Constats& k, FibRec& f, const Textes2* t) {
+  Collecte(k, [&](Constats& c) {
     // 2. to 5. Signed counts: a negative one is never too many.
     if (t) Lis(*t, &T2::Edit3, f.NbHypo, Entier16De);
     if (f.NbHypo > 30) c.Erreur(Msg<"Autant d'Hypoglycémies sévères ?">);
@@ -433,9 +504,17 @@ Constats Controle16(FibRec& f, const Textes2* t) {
       c.Incomplet(Msg<"Vérifiez l'insuline ?">);
   });
 }
+}  // namespace
 
-Constats Controle17(FibRec& f, const Textes2* t) {
-  return Collecte([&](Constats& c) {
+Constats Controle16(FibRec& f, const Textes2* t) {
+  Constats c;
+  Section16(c, f, t);
+  return c;
+}
+
+namespace {
+void Section17(Constats& k, FibRec& f, const Textes2* t) {
+  Collecte(k, [&](Constats& c) {
     // Findings of this check leave EtatFib alone.
     if (t) {
       Lis(*t, &T2::MaskEdit1, f.AnBiguan, Entier16De);
@@ -451,6 +530,13 @@ Constats Controle17(FibRec& f, const Textes2* t) {
         f.AnInsul == -1)
       c.Erreur(Msg<"Date de début d'insuline ?">, {}, 0);
   });
+}
+}  // namespace
+
+Constats Controle17(FibRec& f, const Textes2* t) {
+  Constats c;
+  Section17(c, f, t);
+  return c;
 }
 
 // ----- a stored record, all thirteen
@@ -482,38 +568,57 @@ uint8_t EtatApres(uint8_t etat, const Constats& c) {
 }
 
 namespace {
-// All thirteen on a copy of the record; without texts, every box is left as shown.
-std::vector<ConstatsBande> Toutes(const FibRec& fiche, const Textes1* t1, const Textes2* t2,
-                                  const Contexte& x, FibRec* apres) {
+// All thirteen on a copy of the record into r, whose room is reused; without texts,
+// every box is left as shown.
+void Toutes(const FibRec& fiche, const Textes1* t1, const Textes2* t2, const Contexte& x,
+            std::vector<ConstatsBande>& r, FibRec* apres) {
   FibRec f = fiche;
   f.EtatFib = 0;
-  std::vector<ConstatsBande> r;
-  r.reserve(13);
-  auto ajoute = [&](const char* bande, Constats c) {
-    const bool arret = c.echec.has_value();
-    r.push_back({bande, std::move(c)});
-    return !arret;  // a conversion failure stops the run, as it stops the command
+  r.resize(13);
+  std::size_t n = 0;
+  auto lance = [&](const char* bande, auto&& section) {
+    ConstatsBande& b = r[n++];
+    b.bande = bande;
+    b.constats.liste.clear();
+    b.constats.echec.reset();
+    section(b.constats);
+    return !b.constats.echec;  // a conversion failure stops the run, as it stops the command
   };
-  ajoute("Panel23", Controle23(f, t1, x)) && ajoute("Panel22", Controle22(f, x)) &&
-      ajoute("Panel24", Controle24(f, t1)) && ajoute("Panel25", Controle25(f, t1)) &&
-      ajoute("Panel26", Controle26(f, t1)) && ajoute("Panel27", Controle27(f)) &&
-      ajoute("Panel28", Controle28(f, t1, x)) && ajoute("Panel29", Controle29(f)) &&
-      ajoute("Panel13", Controle13(f)) && ajoute("Panel15", Controle15(f, t2)) &&
-      ajoute("Panel16", Controle16(f, t2)) && ajoute("Panel17", Controle17(f, t2)) &&
-      ajoute("Panel18", Constats{});
+  lance("Panel23", [&](Constats& c) { Section23(c, f, t1, x); }) &&
+      lance("Panel22", [&](Constats& c) { Section22(c, f, x); }) &&
+      lance("Panel24", [&](Constats& c) { Section24(c, f, t1); }) &&
+      lance("Panel25", [&](Constats& c) { Section25(c, f, t1); }) &&
+      lance("Panel26", [&](Constats& c) { Section26(c, f, t1); }) &&
+      lance("Panel27", [&](Constats& c) { Section27(c, f); }) &&
+      lance("Panel28", [&](Constats& c) { Section28(c, f, t1, x); }) &&
+      lance("Panel29", [&](Constats& c) { Section29(c, f); }) &&
+      lance("Panel13", [&](Constats& c) { Section13(c, f); }) &&
+      lance("Panel15", [&](Constats& c) { Section15(c, f, t2); }) &&
+      lance("Panel16", [&](Constats& c) { Section16(c, f, t2); }) &&
+      lance("Panel17", [&](Constats& c) { Section17(c, f, t2); }) &&
+      lance("Panel18", [](Constats&) {});
+  r.resize(n);
   if (apres) *apres = f;
-  return r;
 }
 }  // namespace
 
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& x, FibRec* apres) {
+  std::vector<ConstatsBande> r;
+  ConstatsFiche(fiche, x, r, apres);
+  return r;
+}
+
+void ConstatsFiche(const FibRec& fiche, const Contexte& x, std::vector<ConstatsBande>& r,
+                   FibRec* apres) {
   // Every box as shown, untouched: the checks test the values stored.
-  return Toutes(fiche, nullptr, nullptr, x, apres);
+  Toutes(fiche, nullptr, nullptr, x, r, apres);
 }
 
 std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
                                           const Contexte& x, FibRec* apres) {
-  return Toutes(fiche, &t1, &t2, x, apres);
+  std::vector<ConstatsBande> r;
+  Toutes(fiche, &t1, &t2, x, r, apres);
+  return r;
 }
 
 uint8_t EtatFiche(const std::vector<ConstatsBande>& constats) {

@@ -61,6 +61,9 @@ struct ConstatsBande {
 // filled in) goes to `apres`.
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c,
                                          FibRec* apres = nullptr);
+// The same into r, its room kept from one record to the next.
+void ConstatsFiche(const FibRec& fiche, const Contexte& c, std::vector<ConstatsBande>& r,
+                   FibRec* apres = nullptr);
 // The same run on a record being typed: the pages' box texts as they stand.
 std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
                                           const Contexte& c, FibRec* apres = nullptr);

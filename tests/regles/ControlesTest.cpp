@@ -1067,12 +1067,14 @@ std::vector<ConstatsBande> CommeLesPages(const FibRec& r, const Contexte& x, Fib
 
 // A stored record is checked without making the pages' texts: over records at every
 // empty marker and class bound, records of random bytes, and every unit code, the
-// findings, their order, the record left and the state are those of the pages.
+// findings, their order, the record left and the state are those of the pages; the
+// same list reused from record to record holds only the record's own findings.
 TEST(Controles, AStoredRecordMeetsTheFindingsOfItsPagesWithoutTheirTexts) {
   std::mt19937 g(27);
   const std::array<uint16_t, 7> unites[] = {
       {3, 3, 3, 3, 3, 3, 3}, {4, 4, 4, 4, 4, 4, 4}, {0, 3, 4, 5, 4, 3, 1}, {4, 3, 0, 0, 3, 4, 3}};
   int avecConstats = 0, implicites = 0;
+  std::vector<ConstatsBande> vite;
   for (int i = 0; i < 12000; ++i) {
     FibRec r;
     if (i % 3 == 2) {
@@ -1084,8 +1086,9 @@ TEST(Controles, AStoredRecordMeetsTheFindingsOfItsPagesWithoutTheirTexts) {
     }
     const Contexte x{static_cast<int16_t>(i % 5 == 0 ? 1990 : 2026), unites[i % 4]};
     FibRec apres, apresPages;
-    const auto vite = ConstatsFiche(r, x, &apres);
+    ConstatsFiche(r, x, vite, &apres);  // its room kept from the record before
     const auto pages = CommeLesPages(r, x, &apresPages);
+    ASSERT_EQ(EtatFiche(ConstatsFiche(r, x)), EtatFiche(pages)) << i;
     ASSERT_EQ(vite.size(), pages.size()) << i;
     for (std::size_t b = 0; b < vite.size(); ++b) {
       ASSERT_STREQ(vite[b].bande, pages[b].bande);
