@@ -63,11 +63,11 @@ int LanceControle(int argc, char** argv) {
             const FibRec& r = fiches[i];
             FibRec apres;
             ConstatsFiche(r, contexte, constats, &apres);
-            const uint8_t etat = EtatFiche(constats);
-            // A box the checks cannot read stops the save too: nothing would be stored.
-            const bool arrete = Arretes(constats);
             RapporteFiche(sortie, n, r, apres, constats);
-            if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
+            // A box the checks cannot read stops the save too: nothing would be stored.
+            if (!ecrire || r.EtatFib == 255 || Arretes(constats)) continue;
+            const uint8_t etat = EtatFiche(constats);
+            if (r.EtatFib != etat) {
               FibRec m = r;
               m.EtatFib = etat;
               aChanger.emplace_back(n, m);
