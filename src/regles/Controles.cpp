@@ -176,13 +176,9 @@ const Labo Laboratoire[] = {
      {7, {"0.5", "10"}, {"0.44", "8.8"}},
      {E, Monte, &Msg<"Triglycérides non renseignés">, &Msg<"Triglycérides hors limites">}},
 };
-}  // namespace
 
 // ----- 1 base data
 
-Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) { return Controle23(f, &t, x); }
-
-namespace {
 void Section23(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
   Collecte(k, [&](Constats& c) {
     if (t && !t->Edit3.isEmpty())
@@ -226,17 +222,9 @@ void Section23(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
     }
   });
 }
-}  // namespace
-
-Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
-  Constats c;
-  Section23(c, f, t, x);
-  return c;
-}
 
 // ----- 2 kind of care and reason
 
-namespace {
 void Section22(Constats& c, FibRec& f, const Contexte& x) {
   if (f.ModeSoin == 255) c.Erreur(Msg<"Type de soins non renseigné">);      // 1
   if (f.Motif == 255) c.Erreur(Msg<"Motif de soins non renseigné">);        // 2
@@ -244,19 +232,9 @@ void Section22(Constats& c, FibRec& f, const Contexte& x) {
   if (f.Motif == 5 && f.AnDiab < x.anCour - 1)                              // 4
     c.Erreur(Msg<"Est-ce bien un diagnostic récent ?">);
 }
-}  // namespace
-
-Constats Controle22(FibRec& f, const Contexte& x) {
-  Constats c;
-  Section22(c, f, x);
-  return c;
-}
 
 // ----- 3 pregnancies (the boxes are read even while the panel is disabled)
 
-Constats Controle24(FibRec& f, const Textes1& t) { return Controle24(f, &t); }
-
-namespace {
 void Section24(Constats& k, FibRec& f, const Textes1* t) {
   Collecte(k, [&](Constats& c) {
     const std::pair<QString T1::*, uint8_t R::*> comptes[] = {
@@ -275,19 +253,9 @@ void Section24(Constats& k, FibRec& f, const Textes1* t) {
     if (invraisemblable) c.Erreur(Msg<"Valeurs peu vraisemblables !">);    // 2
   });
 }
-}  // namespace
-
-Constats Controle24(FibRec& f, const Textes1* t) {
-  Constats c;
-  Section24(c, f, t);
-  return c;
-}
 
 // ----- 4 current risk factors
 
-Constats Controle25(FibRec& f, const Textes1& t) { return Controle25(f, &t); }
-
-namespace {
 void Section25(Constats& k, FibRec& f, const Textes1* t) {
   Collecte(k, [&](Constats& c) {
     Lis(t, &T1::Edit10, f.NbCig, Entier16De);
@@ -304,19 +272,9 @@ void Section25(Constats& k, FibRec& f, const Textes1* t) {
     if (f.AlcoolSem > 2000) c.Avertissement(Msg<"Autant d'alcool ?">);  // 1
   });
 }
-}  // namespace
-
-Constats Controle25(FibRec& f, const Textes1* t) {
-  Constats c;
-  Section25(c, f, t);
-  return c;
-}
 
 // ----- 5 self-monitoring
 
-Constats Controle26(FibRec& f, const Textes1& t) { return Controle26(f, &t); }
-
-namespace {
 void Section26(Constats& k, FibRec& f, const Textes1* t) {
   Collecte(k, [&](Constats& c) {
     Lis(t, &T1::MaskEdit2, f.GlycSem, Entier16De);
@@ -330,33 +288,15 @@ void Section26(Constats& k, FibRec& f, const Textes1* t) {
     if (f.AutoSurv == 255) c.Erreur(Msg<"Autosurveillance non renseignée ?">);             // 2
   });
 }
-}  // namespace
-
-Constats Controle26(FibRec& f, const Textes1* t) {
-  Constats c;
-  Section26(c, f, t);
-  return c;
-}
 
 // ----- 6 education
 
-namespace {
 void Section27(Constats& c, const FibRec& f) {
   if (f.EducInsul == 1 && f.AnInsul == -1) c.Avertissement(Msg<"Patient insulino-traité ?">);  // 1
-}
-}  // namespace
-
-Constats Controle27(const FibRec& f) {
-  Constats c;
-  Section27(c, f);
-  return c;
 }
 
 // ----- 7 measurements and laboratory values
 
-Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) { return Controle28(f, &t, x); }
-
-namespace {
 void Section28(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
   Collecte(k, [&](Constats& c) {
     for (const Corps& m : CorpsMesures)
@@ -376,17 +316,9 @@ void Section28(Constats& k, FibRec& f, const Textes1* t, const Contexte& x) {
     }
   });
 }
-}  // namespace
-
-Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
-  Constats c;
-  Section28(c, f, t, x);
-  return c;
-}
 
 // ----- 8 St-Vincent objectives
 
-namespace {
 void Section29(Constats& c, const FibRec& f) {
   const uint8_t R::*evenements[] = {&R::Cecite,      &R::Infarctus, &R::AVC,
                                     &R::InsufRenale, &R::AmputSup,  &R::AmputInf};
@@ -399,23 +331,13 @@ void Section29(Constats& c, const FibRec& f) {
   if (un(evenements, 255)) c.Erreur(Msg<"St Vincent non complètement renseigné">);        // 1
   if (un(combinables, 3)) c.Avertissement(Msg<"Complications anciennes et récentes ?">);  // 2
 }
-}  // namespace
-
-Constats Controle29(const FibRec& f) {
-  Constats c;
-  Section29(c, f);
-  return c;
-}
 
 // ----- page 2
 
-namespace {
 // Screen positions of the boxes about the eyes and about the feet.
 const QPoint Yeux{304, 120};
 const QPoint Pieds{75, 120};
-}  // namespace
 
-namespace {
 void Section13(Constats& c, FibRec& f) {
   // A woman has no erectile failure; the page keeps its tick.
   if (f.Sexe == 2 && f.Anerection != 255) {
@@ -423,15 +345,7 @@ void Section13(Constats& c, FibRec& f) {
     c.Erreur(Msg<"Vérifiez le sexe !">);
   }
 }
-}  // namespace
 
-Constats Controle13(FibRec& f) {
-  Constats c;
-  Section13(c, f);
-  return c;
-}
-
-namespace {
 void Section15(Constats& c, FibRec& f, const Textes2* t) {
   // When cond holds, the answer is implied: unanswered it becomes "oui" (1) with its
   // control ticked; answered "non" (2) it is a finding.
@@ -474,15 +388,7 @@ void Section15(Constats& c, FibRec& f, const Textes2* t) {
   // 12.
   if (f.ExamPieds == 255) c.Erreur(Msg<"Pas d'examen récent des pieds ?">);
 }
-}  // namespace
 
-Constats Controle15(FibRec& f, const Textes2* t) {
-  Constats c;
-  Section15(c, f, t);
-  return c;
-}
-
-namespace {
 void Section16(Constats& k, FibRec& f, const Textes2* t) {
   Collecte(k, [&](Constats& c) {
     // 2. to 5. Signed counts: a negative one is never too many.
@@ -504,15 +410,7 @@ void Section16(Constats& k, FibRec& f, const Textes2* t) {
       c.Incomplet(Msg<"Vérifiez l'insuline ?">);
   });
 }
-}  // namespace
 
-Constats Controle16(FibRec& f, const Textes2* t) {
-  Constats c;
-  Section16(c, f, t);
-  return c;
-}
-
-namespace {
 void Section17(Constats& k, FibRec& f, const Textes2* t) {
   Collecte(k, [&](Constats& c) {
     // Findings of this check leave EtatFib alone.
@@ -531,13 +429,38 @@ void Section17(Constats& k, FibRec& f, const Textes2* t) {
       c.Erreur(Msg<"Date de début d'insuline ?">, {}, 0);
   });
 }
-}  // namespace
 
-Constats Controle17(FibRec& f, const Textes2* t) {
+// ----- each check alone, its findings in a list of their own
+
+template <class Section, class... A>
+Constats Seuls(Section section, A&... a) {
   Constats c;
-  Section17(c, f, t);
+  section(c, a...);
   return c;
 }
+}  // namespace
+
+Constats Controle23(FibRec& f, const Textes1& t, const Contexte& x) { return Controle23(f, &t, x); }
+Constats Controle24(FibRec& f, const Textes1& t) { return Controle24(f, &t); }
+Constats Controle25(FibRec& f, const Textes1& t) { return Controle25(f, &t); }
+Constats Controle26(FibRec& f, const Textes1& t) { return Controle26(f, &t); }
+Constats Controle28(FibRec& f, const Textes1& t, const Contexte& x) { return Controle28(f, &t, x); }
+Constats Controle23(FibRec& f, const Textes1* t, const Contexte& x) {
+  return Seuls(Section23, f, t, x);
+}
+Constats Controle22(FibRec& f, const Contexte& x) { return Seuls(Section22, f, x); }
+Constats Controle24(FibRec& f, const Textes1* t) { return Seuls(Section24, f, t); }
+Constats Controle25(FibRec& f, const Textes1* t) { return Seuls(Section25, f, t); }
+Constats Controle26(FibRec& f, const Textes1* t) { return Seuls(Section26, f, t); }
+Constats Controle27(const FibRec& f) { return Seuls(Section27, f); }
+Constats Controle28(FibRec& f, const Textes1* t, const Contexte& x) {
+  return Seuls(Section28, f, t, x);
+}
+Constats Controle29(const FibRec& f) { return Seuls(Section29, f); }
+Constats Controle13(FibRec& f) { return Seuls(Section13, f); }
+Constats Controle15(FibRec& f, const Textes2* t) { return Seuls(Section15, f, t); }
+Constats Controle16(FibRec& f, const Textes2* t) { return Seuls(Section16, f, t); }
+Constats Controle17(FibRec& f, const Textes2* t) { return Seuls(Section17, f, t); }
 
 // ----- a stored record, all thirteen
 
