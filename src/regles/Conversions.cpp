@@ -89,14 +89,6 @@ double ReelDe(const QString& texte) {
   return ok && std::isfinite(v) ? v : 0.0;
 }
 
-int64_t ArrondiPair(double x) {
-  if (!std::isfinite(x)) return 0;
-  double r = std::nearbyint(x);  // the default rounding mode: half to even
-  if (r >= 9.2e18) return std::numeric_limits<int64_t>::max();
-  if (r <= -9.2e18) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(r);
-}
-
 QString TexteReel(double x, int decimales) { return QString::number(x, 'f', decimales); }
 
 QChar DeCarCp1252(char c) { return QChar(UnicodeCp1252(static_cast<unsigned char>(c))); }

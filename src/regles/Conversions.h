@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "regles/Arrondi.h"
+
 // A whole number could not be read from a text.
 class ErreurConv : public std::runtime_error {
  public:
@@ -32,8 +34,6 @@ int32_t EntierOuZero(const QString& texte);
 // Leading spaces, sign, digits with a point, optional exponent, nothing after;
 // 0.0 for a text that is not a number.
 double ReelDe(const QString& texte);
-// To the nearest whole number, a half to the even neighbour.
-int64_t ArrondiPair(double x);
 // Held as a 4-byte real.
 inline float Reel32(double x) { return static_cast<float>(x); }
 // Fixed-point text with the given number of decimals, point as separator.

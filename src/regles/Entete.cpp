@@ -1,6 +1,6 @@
 #include "regles/Entete.h"
 
-#include "regles/Conversions.h"
+#include "regles/Arrondi.h"
 
 std::array<uint16_t, 7> UnitesDe(const FibRec& entete) {
   std::array<uint16_t, 7> codes{};
