@@ -58,8 +58,9 @@ int LanceControle(int argc, char** argv) {
         [&](std::vector<ConstatsBande>& constats, long bloc, long premier,
             std::span<const FibRec> fiches, std::string& sortie) {
           auto& aChanger = changees[static_cast<std::size_t>(bloc)];
-          // Room for the block's text at once (a record's lines stay under 4 KiB): the
-          // text never moves while it grows, and the room not written is never touched.
+          // Room for the block's text at once, 4 KiB a record (a record's lines rarely
+          // pass 3): the text seldom moves while it grows, and the room not written is
+          // never touched.
           sortie.reserve(sortie.size() + fiches.size() * 4096);
           for (std::size_t i = 0; i < fiches.size(); ++i) {
             const long n = premier + static_cast<long>(i);
