@@ -28,7 +28,7 @@ endforeach()
 add_custom_target(fichiers_paquet ALL DEPENDS ${VIGI_ICONES} ${VIGI_COMPRESSES})
 
 install(TARGETS vigigluco fibtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS fibrapport LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vigigluco)
+install(TARGETS fibcommandes fibrapport LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vigigluco)
 install(FILES paquet/vigigluco.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/paquet/icones/vigigluco.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -57,9 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from the binaries (dpkg-shlibdeps); no link shows the
 # windowing plugins Qt loads at start, the fonts the forms are laid out with, nor
-# libxlsxwriter, which fibtool loads for `export --xlsx`.
+# libxlsxwriter, which fibtool loads for `export --xlsx`, nor libcups, which the
+# program loads at its first print.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, libxlsxwriter4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, libxlsxwriter4, libcups2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,15 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int LanceControle(int argc, char** argv);
-int LanceExport(int argc, char** argv);
-int LanceJournal(int argc, char** argv);
-int LanceRestaure(int argc, char** argv);
-int LanceRapport(int argc, char** argv);
-int LanceRisques(int argc, char** argv);
-int LanceSauvegardes(int argc, char** argv);
-int LanceSynthese(int argc, char** argv);
-
 namespace {
 
 // One row per command, in the order --help lists them.
@@ -33,8 +24,7 @@ const std::array<Commande, 8> liste{{
      "                 mis sur le disque ; sur FIB.DAT, le journal FIB.JNL en garde\n"
      "                 une ligne, et la copie du jour est faite d'abord\n"
      "  --sauvegardes N  avec --ecrire : le nombre de copies du jour gardées\n"
-     "                 (30 par défaut ; 0 : aucune copie)\n",
-     LanceControle},
+     "                 (30 par défaut ; 0 : aucune copie)\n"},
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
      "export FICHIER [--excel | --xlsx SORTIE.xlsx] [--unites-reference] [--libelles] "
      "[--dictionnaire]",
@@ -58,8 +48,7 @@ const std::array<Commande, 8> liste{{
      "                       (« Homme », « Type 2 », « Oui < 12 mois »...), et RegDep en\n"
      "                       deux colonnes, Region et Departement\n"
      "  --dictionnaire       le dictionnaire des colonnes en CSV au lieu des fiches : nom,\n"
-     "                       signification, type, unité, codes et libellés, conversion\n",
-     LanceExport},
+     "                       signification, type, unité, codes et libellés, conversion\n"},
     {"journal", "qui a changé quoi : le journal des enregistrements (FIB.JNL)",
      "journal [DOSSIER | FIB.JNL] [--fiche N]",
      "Écrit le journal d'un dossier de données (le dossier courant par défaut), ou le\n"
@@ -69,8 +58,7 @@ const std::array<Commande, 8> liste{{
      "fiche créée donne ses champs remplis ; un changement de centre, une\n"
      "restauration ou « controle --ecrire » une ligne chacun. Une entrée marquée\n"
      "« non enregistrée » est celle d'un enregistrement que la fiche ne contient pas.\n"
-     "  --fiche N   les seules entrées de la fiche N\n",
-     LanceJournal},
+     "  --fiche N   les seules entrées de la fiche N\n"},
     {"rapport", "le rapport d'un centre face à l'ensemble des centres : PDF ou tableau",
      "rapport --pool FICHIER... (--centre NUM [-o SORTIE.pdf | --csv] | --tous DOSSIER) "
      "[--type 0|1|2] [--annee AAAA]",
@@ -90,8 +78,7 @@ const std::array<Commande, 8> liste{{
      "                     rang;centres;position (taux en %, virgule décimale)\n"
      "  --tous DOSSIER     un PDF pour chaque centre, DOSSIER/rapport-NUM.pdf\n"
      "  --type 0|1|2       les types de diabète : 0 tous (par défaut), 1 ou 2\n"
-     "  --annee AAAA       l'année des âges (par défaut l'année d'aujourd'hui)\n",
-     LanceRapport},
+     "  --annee AAAA       l'année des âges (par défaut l'année d'aujourd'hui)\n"},
     {"restaure", "remet une copie (sauvegardes/FIB-AAAA-MM-JJ.DAT) à la place de FIB.DAT",
      "restaure COPIE [--donnees DOSSIER] [--autre-centre]",
      "Remplace FIB.DAT du dossier de données (le dossier courant par défaut) par la\n"
@@ -102,14 +89,12 @@ const std::array<Commande, 8> liste{{
      "lisible en entier et du même centre ; FIB.DAT est remplacé d'un bloc (écrit à\n"
      "côté, mis sur le disque, puis renommé) et le journal en garde une ligne.\n"
      "  --donnees DOSSIER   le dossier de données\n"
-     "  --autre-centre      restaure aussi la copie d'un autre centre\n",
-     LanceRestaure},
+     "  --autre-centre      restaure aussi la copie d'un autre centre\n"},
     {"risques", "les facteurs de risques de chaque fiche, comme « RISQUES INDIVIDUELS »",
      "risques FICHIER",
      "Écrit une ligne par fiche enregistrée, dans l'ordre du fichier : le numéro de la\n"
      "fiche, le nombre de facteurs de risques, puis le libellé de chacun, séparés par\n"
-     "des tabulations, comme les montre le parcours « RISQUES INDIVIDUELS ».\n",
-     LanceRisques},
+     "des tabulations, comme les montre le parcours « RISQUES INDIVIDUELS ».\n"},
     {"sauvegardes", "les copies gardées du dossier de données : date, centre, fiches",
      "sauvegardes [--donnees DOSSIER]",
      "Écrit une ligne par fichier du dossier « sauvegardes » du dossier de données\n"
@@ -118,8 +103,7 @@ const std::array<Commande, 8> liste{{
      "(FIB-AAAA-MM-JJ.DAT, faites avant la première écriture de FIB.DAT de chaque\n"
      "jour, les 30 dernières gardées), les FIB.DAT remplacés par une restauration\n"
      "(FIB-AAAA-MM-JJ-HHMMSS.DAT) et les centres mis de côté.\n"
-     "  --donnees DOSSIER   le dossier de données\n",
-     LanceSauvegardes},
+     "  --donnees DOSSIER   le dossier de données\n"},
     {"synthese", "les 264 lignes de la synthèse, d'un centre ou de plusieurs ensemble",
      "synthese [--pool [--csv [--excel]]] [--type 0|1|2] [--annee AAAA] FICHIER...",
      "Écrit les 264 lignes de la synthèse des fiches, celles de l'écran d'évaluation\n"
@@ -137,8 +121,7 @@ const std::array<Commande, 8> liste{{
      "                 « Non classées » (les fiches retenues qu'il ne classe pas)\n"
      "  --excel        avec --csv : point-virgule, virgule décimale, UTF-8 avec BOM\n"
      "Deux fichiers d'un même centre (un fichier et sa copie d'échange), ou un fichier\n"
-     "du centre 0, ne sont pas regroupés.\n",
-     LanceSynthese},
+     "du centre 0, ne sont pas regroupés.\n"},
 }};
 
 const Commande* Trouve(const char* nom) {

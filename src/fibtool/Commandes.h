@@ -1,6 +1,7 @@
 #pragma once
 // The commands of fibtool: one file each, listed once in Commandes.cpp with their
-// help, which main answers for all alike (fibtool COMMANDE --help).
+// help, which main answers for all alike (fibtool COMMANDE --help); what runs each is
+// in Lancement.h.
 
 #include <cstdio>
 #include <span>
@@ -8,10 +9,9 @@
 
 struct Commande {
   const char* nom;
-  const char* resume;                   // one French line for fibtool --help
-  const char* usage;                    // the arguments, after "fibtool " and the name
-  const char* aide;                     // what fibtool COMMANDE --help adds to the usage line
-  int (*lance)(int argc, char** argv);  // the arguments after the command's name
+  const char* resume;  // one French line for fibtool --help
+  const char* usage;   // the arguments, after "fibtool " and the name
+  const char* aide;    // what fibtool COMMANDE --help adds to the usage line
 };
 
 std::span<const Commande> Commandes();

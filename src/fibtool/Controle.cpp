@@ -54,19 +54,24 @@ int LanceControle(int argc, char** argv) {
   bool ecrit = true;
   try {
     ecrit = TraiteEnOrdre(
-        fichier, stdout, [] { return 0; },
-        [&](int, long bloc, long premier, std::span<const FibRec> fiches, std::string& sortie) {
+        fichier, stdout, [] { return std::vector<ConstatsBande>(); },
+        [&](std::vector<ConstatsBande>& constats, long bloc, long premier,
+            std::span<const FibRec> fiches, std::string& sortie) {
           auto& aChanger = changees[static_cast<std::size_t>(bloc)];
+          // Room for the block's text at once, 4 KiB a record (a record's lines rarely
+          // pass 3): the text seldom moves while it grows, and the room not written is
+          // never touched.
+          sortie.reserve(sortie.size() + fiches.size() * 4096);
           for (std::size_t i = 0; i < fiches.size(); ++i) {
             const long n = premier + static_cast<long>(i);
             const FibRec& r = fiches[i];
             FibRec apres;
-            const auto constats = ConstatsFiche(r, contexte, &apres);
-            const uint8_t etat = EtatFiche(constats);
-            // A box the checks cannot read stops the save too: nothing would be stored.
-            const bool arrete = Arretes(constats);
+            ConstatsFiche(r, contexte, constats, &apres);
             RapporteFiche(sortie, n, r, apres, constats);
-            if (ecrire && !arrete && r.EtatFib != 255 && r.EtatFib != etat) {
+            // A box the checks cannot read stops the save too: nothing would be stored.
+            if (!ecrire || r.EtatFib == 255 || Arretes(constats)) continue;
+            const uint8_t etat = EtatFiche(constats);
+            if (r.EtatFib != etat) {
               FibRec m = r;
               m.EtatFib = etat;
               aChanger.emplace_back(n, m);

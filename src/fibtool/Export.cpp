@@ -1,5 +1,6 @@
 // fibtool export: the stored records as a table (CSV, the French spreadsheet
-// dialect, or a typed spreadsheet file).
+// dialect, or a typed spreadsheet file), with labels and the dictionary: the
+// command whole, its text tables written as ExportCsv.cpp writes them.
 
 #include <dlfcn.h>
 #include <xlsxwriter.h>
@@ -12,44 +13,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "fibtool/Commandes.h"
-#include "fibtool/EnOrdre.h"
+#include "fibtool/Export.h"
 #include "fibtool/Fichier.h"
-#include "regles/Entete.h"
-#include "regles/Export.h"
+#include "regles/ExportTable.h"
 
 namespace {
-
-int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o) {
-  std::string entete;
-  ExportTexte(d, o).Entete(entete);
-  std::fwrite(entete.data(), 1, entete.size(), stdout);
-  // Each worker its own writer (its reals' table fills as values come) and a buffer
-  // of a few lines, appended to the block's text whenever it fills.
-  constexpr std::size_t Tampon = 1 << 16;
-  struct Outil {
-    ExportTexte exp;
-    std::vector<char> tampon;
-  };
-  const bool ecrit = TraiteEnOrdre(
-      f, stdout,
-      [&] {
-        return Outil{ExportTexte(d, o), std::vector<char>(Tampon + ExportTexte::LigneMax)};
-      },
-      [](Outil& t, long, long premier, std::span<const FibRec> fiches, std::string& texte) {
-        char* const debut = t.tampon.data();
-        char* p = debut;
-        for (std::size_t i = 0; i < fiches.size(); ++i) {
-          p = t.exp.Ligne(p, premier + static_cast<long>(i), fiches[i]);
-          if (static_cast<std::size_t>(p - debut) >= Tampon) {
-            texte.append(debut, p);
-            p = debut;
-          }
-        }
-        texte.append(debut, p);
-      });
-  return std::fflush(stdout) == 0 && ecrit ? 0 : 1;
-}
 
 // libxlsxwriter, with the zip, zlib and crypto libraries it needs, is loaded for
 // --xlsx only: linked, it would slow every start of the tool by about a millisecond.
@@ -205,42 +173,14 @@ int EcritClasseur(FichierFiches& f, const char* sortie, const OptionsExport& o) 
 }  // namespace
 
 int LanceExport(int argc, char** argv) {
-  const char* fichier = nullptr;
-  const char* xlsx = nullptr;
-  bool excel = false, dictionnaire = false;
-  OptionsExport o;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--excel") == 0) {
-      excel = true;
-    } else if (std::strcmp(argv[i], "--unites-reference") == 0) {
-      o.reference = true;
-    } else if (std::strcmp(argv[i], "--libelles") == 0) {
-      o.libelles = true;
-    } else if (std::strcmp(argv[i], "--dictionnaire") == 0) {
-      dictionnaire = true;
-    } else if (std::strcmp(argv[i], "--xlsx") == 0) {
-      if (i + 1 >= argc)
-        return MauvaisArguments("export", "il manque le nom du classeur après --xlsx");
-      xlsx = argv[++i];
-    } else if (argv[i][0] == '-' || fichier) {
-      return MauvaisArguments("export", std::string("argument inattendu « ") + argv[i] + " »");
-    } else {
-      fichier = argv[i];
-    }
-  }
-  if (!fichier) return MauvaisArguments("export", "il manque le FICHIER");
-  if (excel && xlsx) return MauvaisArguments("export", "--excel et --xlsx ne vont pas ensemble");
-  if (dictionnaire && xlsx)
-    return MauvaisArguments("export", "--dictionnaire et --xlsx ne vont pas ensemble");
-  FichierFiches f;
-  if (!f.Ouvre(fichier)) return 2;
-  o.unites = UnitesDe(f.Entete());
-  const Dialecte d = excel ? Dialecte::Excel : Dialecte::Csv;
-  try {
-    if (dictionnaire) return EcritDictionnaire(d, o);
-    return xlsx ? EcritClasseur(f, xlsx, o) : EcritTexte(f, d, o);
-  } catch (const ErreurES& e) {
-    std::fprintf(stderr, "fibtool : %s : %s\n", fichier, e.what());
-    return 2;
-  }
+  if (ExportSansQt(argc, argv)) return LanceExportSansQt(argc, argv);
+  ArgumentsExport a;
+  int statut;
+  if (!LitArgumentsExport(argc, argv, a, statut)) return statut;
+  return ExporteFichier(a, [](FichierFiches& f, const ArgumentsExport& a) {
+    const Dialecte d = a.DialecteDemande();
+    if (a.dictionnaire) return EcritDictionnaire(d, a.options);
+    if (a.xlsx) return EcritClasseur(f, a.xlsx, a.options);
+    return EcritTexte(f, d, a.options, &LibellesDesPages());
+  });
 }

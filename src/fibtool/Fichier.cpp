@@ -3,20 +3,18 @@
 #include <cstdio>
 #include <system_error>
 
-#include "regles/Entete.h"
-
-namespace {
-// "fibtool : <nom> : <texte>" on standard error, or into *erreur.
-void Dit(std::string* erreur, const std::string& nom, const std::string& texte) {
+void DitErreurFichier(std::string* erreur, const std::string& nom, const std::string& texte) {
   const std::string ligne = "fibtool : " + nom + " : " + texte + "\n";
   if (erreur) *erreur = ligne;
   else std::fputs(ligne.c_str(), stderr);
 }
+
+namespace {
 // A path that names no regular file is said so.
 bool Existe(const std::filesystem::path& chemin, std::string* erreur) {
   std::error_code ec;
   if (std::filesystem::is_regular_file(chemin, ec)) return true;
-  Dit(erreur, chemin.string(), "fichier introuvable ou illisible");
+  DitErreurFichier(erreur, chemin.string(), "fichier introuvable ou illisible");
   return false;
 }
 }  // namespace
@@ -33,11 +31,11 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, st
       f = donnees_->EtendueLue();
     }
     if (!f.Lisible()) {
-      Dit(erreur, nom, f.Defaut());
+      DitErreurFichier(erreur, nom, f.Defaut());
       return false;
     }
   } catch (const ErreurES& e) {
-    Dit(erreur, nom, e.what());
+    DitErreurFichier(erreur, nom, e.what());
     return false;
   }
   entete_ = cur_;
@@ -63,11 +61,11 @@ bool FichierFiches::LitEnteteSeule(const std::filesystem::path& chemin, std::str
       f.compte = cur_.NumFib;
     }
     if (!f.Lisible()) {
-      Dit(erreur, nom, f.Defaut());
+      DitErreurFichier(erreur, nom, f.Defaut());
       return false;
     }
   } catch (const ErreurES& e) {
-    Dit(erreur, nom, e.what());
+    DitErreurFichier(erreur, nom, e.what());
     return false;
   }
   entete_ = cur_;
@@ -87,19 +85,4 @@ void FichierFiches::Ecrit(long n, const FibRec& r) {
 void FichierFiches::Termine() {
   fichier_.Synchronise();
   donnees_->Ferme();
-}
-
-bool DecompteFichier(const std::filesystem::path& chemin, ParamSynthese p, Decompte& d,
-                     FibRec& entete, std::string* erreur) {
-  FichierFiches f;
-  if (!f.Ouvre(chemin, false, erreur)) return false;
-  d = Decompte(ParamsDe(p.typeEval, p.anCour, f.Entete()));
-  try {
-    d.AjouteFichier(f.Porte());
-  } catch (const ErreurES& e) {
-    Dit(erreur, chemin.string(), e.what());
-    return false;
-  }
-  entete = f.Entete();
-  return true;
 }

@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "regles/Synthese.h"
 #include "store/Donnees.h"
 #include "store/FibFile.h"
 #include "store/FibRec.h"
+
+// regles/Synthese.h: the records read without Qt.
+struct ParamSynthese;
+class Decompte;
 
 class FichierFiches {
  public:
@@ -41,6 +44,9 @@ class FichierFiches {
   FibFile fichier_;
   std::optional<Donnees> donnees_;
 };
+
+// "fibtool : <nom> : <texte>" on standard error, or into *erreur when given.
+void DitErreurFichier(std::string* erreur, const std::string& nom, const std::string& texte);
 
 // The synthesis counters of a whole file, classed in the units of its header (the
 // rest of p as given), and the header. False when it cannot be read (one French line

@@ -1,8 +1,6 @@
 // fibtool rapport: the feedback report of one centre (or of each) against the pool
 // of centres, as a PDF or as the table of its objectives.
 
-#include <dlfcn.h>
-
 #include <QDate>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fibtool/Chargement.h"
 #include "fibtool/Commandes.h"
 #include "fibtool/Fichier.h"
 #include "fibtool/Regroupement.h"
@@ -39,23 +38,12 @@ bool LitPool(const std::vector<const char*>& chemins, const ParamSynthese& p, Po
   return true;
 }
 
-// The drawing module, or null (said on standard error): beside the tool when it runs
-// from its build, else where it is installed.
+// The drawing module's function, or null (said on standard error).
 FonctionDessin ChargeDessin() {
-  static const FonctionDessin f = []() -> FonctionDessin {
-    std::error_code ec;
-    const auto dossier = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    const std::filesystem::path places[] = {dossier / "libfibrapport.so",
-                                            dossier.parent_path() / VIGI_DESSIN_INSTALLE};
-    const char* raison = "module introuvable";
-    for (const auto& place : places) {
-      if (void* h = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        if (void* s = dlsym(h, "DessineRapport")) return reinterpret_cast<FonctionDessin>(s);
-      }
-      if (const char* e = dlerror()) raison = e;
-    }
-    std::fprintf(stderr, "fibtool : impossible de charger le dessin du rapport (%s)\n", raison);
-    return nullptr;
+  static const FonctionDessin f = [] {
+    constexpr const char* quoi = "le dessin du rapport";
+    return reinterpret_cast<FonctionDessin>(SymboleDe(
+        ChargeModule("libfibrapport.so", VIGI_DESSIN_INSTALLE, quoi), "DessineRapport", quoi));
   }();
   return f;
 }

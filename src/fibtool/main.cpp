@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fibtool/Commandes.h"
+#include "fibtool/Lancement.h"
 
 namespace {
 bool Est(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         return 0;
       }
     }
-    return c.lance(argc - 2, argv + 2);
+    return LanceCommande(c.nom, argc - 2, argv + 2);
   }
   std::fprintf(stderr, "fibtool : commande inconnue « %s » (fibtool --help donne la liste)\n",
                argv[1]);

@@ -14,9 +14,11 @@
 #include <QUrl>
 #include <cerrno>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
+#include <type_traits>
 
 #include "kit/Boites.h"
 
@@ -185,49 +187,94 @@ void Enregistreur::LigneA(int x, int y) {
 // The print system: CUPS's default destination.
 
 namespace {
+
+// libcups, with the network and security libraries under it, is loaded at the first
+// print: linked, it would slow every start of the program.
+struct Cups {
+  decltype(&::cupsGetNamedDest) getNamedDest;
+  decltype(&::cupsGetOption) getOption;
+  decltype(&::cupsCopyDestInfo) copyDestInfo;
+  decltype(&::cupsGetDestMediaByName) getDestMediaByName;
+  decltype(&::cupsFreeDestInfo) freeDestInfo;
+  decltype(&::cupsFreeDests) freeDests;
+  decltype(&::cupsCreateJob) createJob;
+  decltype(&::cupsStartDocument) startDocument;
+  decltype(&::cupsWriteRequestData) writeRequestData;
+  decltype(&::cupsFinishDocument) finishDocument;
+  decltype(&::cupsCancelJob2) cancelJob2;
+  decltype(&::cupsLastErrorString) lastErrorString;
+};
+
+// The library's functions; null when it cannot be loaded (then there is no print
+// system, as without a default queue).
+const Cups* ChargeCups() {
+  static const Cups* const cups = []() -> const Cups* {
+    void* h = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!h) return nullptr;
+    static Cups c;
+    auto lie = [h](auto& f, const char* nom) {
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, nom));
+      return f != nullptr;
+    };
+    const bool tout =
+        lie(c.getNamedDest, "cupsGetNamedDest") && lie(c.getOption, "cupsGetOption") &&
+        lie(c.copyDestInfo, "cupsCopyDestInfo") &&
+        lie(c.getDestMediaByName, "cupsGetDestMediaByName") &&
+        lie(c.freeDestInfo, "cupsFreeDestInfo") && lie(c.freeDests, "cupsFreeDests") &&
+        lie(c.createJob, "cupsCreateJob") && lie(c.startDocument, "cupsStartDocument") &&
+        lie(c.writeRequestData, "cupsWriteRequestData") &&
+        lie(c.finishDocument, "cupsFinishDocument") && lie(c.cancelJob2, "cupsCancelJob2") &&
+        lie(c.lastErrorString, "cupsLastErrorString");
+    return tout ? &c : nullptr;
+  }();
+  return cups;
+}
+
 class FileCups : public FileImpression {
  public:
   EtatFile Etat() override {
-    cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const Cups* c = ChargeCups();
+    cups_dest_t* d = c ? c->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
     if (!d) return {};
     EtatFile e;
     e.nom = QString::fromUtf8(d->name);
-    const char* accepte = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
+    const char* accepte = c->getOption("printer-is-accepting-jobs", d->num_options, d->options);
     e.accepte = !accepte || QByteArray(accepte) != "false";
-    const char* etat = cupsGetOption("printer-state", d->num_options, d->options);
+    const char* etat = c->getOption("printer-state", d->num_options, d->options);
     e.suspendue = etat && QByteArray(etat).toInt() == IPP_PSTATE_STOPPED;
     // The printable area of A4, when the queue says it (hundredths of millimetres).
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d)) {
+    if (cups_dinfo_t* info = c->copyDestInfo(CUPS_HTTP_DEFAULT, d)) {
       cups_size_t a4;
-      if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_A4,
-                                 CUPS_MEDIA_FLAGS_DEFAULT, &a4))
+      if (c->getDestMediaByName(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT,
+                                &a4))
         e.origine = QPoint(a4.left * 300 / 2540, a4.top * 300 / 2540);
-      cupsFreeDestInfo(info);
+      c->freeDestInfo(info);
     }
-    cupsFreeDests(1, d);
+    c->freeDests(1, d);
     return e;
   }
 
+  // Called for a queue Etat found, so with the library loaded.
   QString Envoie(const QString& file, const QString& titre, const QByteArray& pdf) override {
+    const Cups* c = ChargeCups();
+    if (!c) return QStringLiteral("travail refusé");
     const QByteArray nom = file.toUtf8(), t = titre.toUtf8();
-    const int travail =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, nom.constData(), t.constData(), 0, nullptr);
-    if (travail <= 0) return Raison();
+    const int travail = c->createJob(CUPS_HTTP_DEFAULT, nom.constData(), t.constData(), 0, nullptr);
+    if (travail <= 0) return Raison(*c);
     const bool envoye =
-        cupsStartDocument(CUPS_HTTP_DEFAULT, nom.constData(), travail, t.constData(),
-                          CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+        c->startDocument(CUPS_HTTP_DEFAULT, nom.constData(), travail, t.constData(),
+                         CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+        c->writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
             HTTP_STATUS_CONTINUE;
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nom.constData()) == IPP_STATUS_OK && envoye)
-      return {};
-    const QString raison = Raison();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, nom.constData(), travail, 0);
+    if (c->finishDocument(CUPS_HTTP_DEFAULT, nom.constData()) == IPP_STATUS_OK && envoye) return {};
+    const QString raison = Raison(*c);
+    c->cancelJob2(CUPS_HTTP_DEFAULT, nom.constData(), travail, 0);
     return raison;
   }
 
  private:
-  static QString Raison() {
-    const char* r = cupsLastErrorString();
+  static QString Raison(const Cups& c) {
+    const char* r = c.lastErrorString();
     return r && *r ? QString::fromUtf8(r) : QStringLiteral("travail refusé");
   }
 };

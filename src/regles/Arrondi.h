@@ -1,8 +1,7 @@
 #pragma once
-// The rounding of a real to a whole number that the stored codes and the entry pages use.
+// Rounding as the program holds numbers: plain C++.
 
 #include <cstdint>
 
-// To the nearest whole number, a half to the even neighbour; 0 for what is no
-// number, the nearest end of the range beyond it.
+// To the nearest whole number, a half to the even neighbour.
 int64_t ArrondiPair(double x);

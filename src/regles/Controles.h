@@ -19,7 +19,9 @@ struct Contexte {
 };
 
 // Page 1, in section order: base data, kind of care, pregnancies, risk factors,
-// self-monitoring, education, measurements, St-Vincent objectives.
+// self-monitoring, education, measurements, St-Vincent objectives. Without texts
+// (null) every box is taken as left as shown: none is read, and a box is empty
+// when its field holds its empty value.
 Constats Controle23(FibRec& f, const Textes1& t, const Contexte& c);
 Constats Controle22(FibRec& f, const Contexte& c);
 Constats Controle24(FibRec& f, const Textes1& t);
@@ -28,6 +30,11 @@ Constats Controle26(FibRec& f, const Textes1& t);
 Constats Controle27(const FibRec& f);
 Constats Controle28(FibRec& f, const Textes1& t, const Contexte& c);
 Constats Controle29(const FibRec& f);
+Constats Controle23(FibRec& f, const Textes1* t, const Contexte& c);
+Constats Controle24(FibRec& f, const Textes1* t);
+Constats Controle25(FibRec& f, const Textes1* t);
+Constats Controle26(FibRec& f, const Textes1* t);
+Constats Controle28(FibRec& f, const Textes1* t, const Contexte& c);
 
 // Page 2: symptoms, eyes and feet, quality of life, diabetes treatment; the
 // associated treatments have nothing to test. Without texts (the boxes not read)
@@ -54,6 +61,9 @@ struct ConstatsBande {
 // filled in) goes to `apres`.
 std::vector<ConstatsBande> ConstatsFiche(const FibRec& fiche, const Contexte& c,
                                          FibRec* apres = nullptr);
+// The same into r, its room kept from one record to the next.
+void ConstatsFiche(const FibRec& fiche, const Contexte& c, std::vector<ConstatsBande>& r,
+                   FibRec* apres = nullptr);
 // The same run on a record being typed: the pages' box texts as they stand.
 std::vector<ConstatsBande> ConstatsSaisie(const FibRec& fiche, const Textes1& t1, const Textes2& t2,
                                           const Contexte& c, FibRec* apres = nullptr);

@@ -9,8 +9,3 @@ std::array<uint16_t, 7> UnitesDe(const FibRec& entete) {
     codes[r] = aucune ? 3 : static_cast<uint16_t>(ArrondiPair(entete.*SlotsUnites[r]));
   return codes;
 }
-
-ParamSynthese ParamsDe(int typeEval, int16_t anCour, const FibRec& entete) {
-  const auto unites = UnitesDe(entete);
-  return {typeEval, anCour, unites[4], unites[6]};
-}

@@ -4,8 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "regles/Synthese.h"
 #include "store/FibRec.h"
+
+struct ParamSynthese;  // regles/Synthese.h: the units read without Qt
 
 // The unit codes of laboratory rows 1..7 (at [0..6]) as the header stores them;
 // all 3 when the header holds none yet (its first unit slot empty).

@@ -1,17 +1,15 @@
 #include "regles/Export.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <new>
+#include <stdexcept>
 #include <string_view>
 
-#include <QDate>
-
-#include "regles/Conversions.h"
-#include "regles/Dictionnaire.h"
-#include "regles/Regions.h"
+#include "regles/Cp1252.h"
+#include "regles/Sens.h"
 #include "regles/Unites.h"
 
 // The UTF-8 of a Windows-1252 byte (at most 3 bytes), copied as one 4-byte word.
@@ -29,9 +27,21 @@ struct Nombres {
 
   Nombres() {
     for (int v = 0; v < 256; ++v) {
-      const QByteArray u = QString(DeCarCp1252(static_cast<char>(v))).toUtf8();
-      utf8[v].n = static_cast<std::size_t>(u.size());
-      std::memcpy(utf8[v].octets, u.constData(), utf8[v].n);
+      const char16_t u = UnicodeCp1252(static_cast<unsigned char>(v));
+      char* o = utf8[v].octets;
+      if (u < 0x80) {
+        o[0] = static_cast<char>(u);
+        utf8[v].n = 1;
+      } else if (u < 0x800) {
+        o[0] = static_cast<char>(0xC0 | u >> 6);
+        o[1] = static_cast<char>(0x80 | (u & 0x3F));
+        utf8[v].n = 2;
+      } else {
+        o[0] = static_cast<char>(0xE0 | u >> 12);
+        o[1] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
+        o[2] = static_cast<char>(0x80 | (u & 0x3F));
+        utf8[v].n = 3;
+      }
     }
   }
 };
@@ -48,14 +58,6 @@ T Lit(const FibRec& r, std::size_t position) {
   return v;
 }
 
-// The bytes of a text field up to its padding.
-std::string_view Octets(const FibRec& r, const Champ& c) {
-  const char* p = reinterpret_cast<const char*>(&r) + c.position;
-  std::size_t n = c.taille;
-  while (n > 0 && p[n - 1] == '\0') --n;
-  return {p, n};
-}
-
 }  // namespace
 
 std::string TexteCourt(float x) {
@@ -63,39 +65,6 @@ std::string TexteCourt(float x) {
   auto [fin, ec] = std::to_chars(t, t + sizeof t, x);
   (void)ec;
   return {t, fin};
-}
-
-Cellule CelluleDe(const Champ& c, const FibRec& r) {
-  Cellule cell;
-  auto nombre = [&](double v) {
-    cell.sorte = Cellule::Sorte::Nombre;
-    cell.nombre = v;
-  };
-  switch (c.sorte) {
-    case Sorte::Octet:
-      if (uint8_t v = Lit<uint8_t>(r, c.position); v != 255) nombre(v);
-      break;
-    case Sorte::Etat: nombre(Lit<uint8_t>(r, c.position)); break;
-    case Sorte::Entier16:
-      if (int16_t v = Lit<int16_t>(r, c.position); v != -1) nombre(v);
-      break;
-    case Sorte::Naturel16: nombre(Lit<uint16_t>(r, c.position)); break;
-    case Sorte::Reel:
-      if (float v = Lit<float>(r, c.position); v != -1.0f) {
-        // The double of the shortest text, unless it would not read back.
-        const double d = std::strtod(TexteCourt(v).c_str(), nullptr);
-        nombre(static_cast<float>(d) == v || v != v ? d : static_cast<double>(v));
-      }
-      break;
-    case Sorte::Car:
-    case Sorte::Texte:
-      if (std::string_view o = Octets(r, c); !o.empty()) {
-        cell.sorte = Cellule::Sorte::Texte;
-        for (char ch : o) cell.texte += Tables().utf8[static_cast<unsigned char>(ch)].Vue();
-      }
-      break;
-  }
-  return cell;
 }
 
 int LigneUniteDe(const Champ& c) {
@@ -110,11 +79,14 @@ bool Convertie(int ligne, const OptionsExport& o) {
   return o.reference && o.unites[ligne - 1] == 4 && FacteursReference[ligne - 1] != 0;
 }
 
-QString UniteExportee(int ligne, const OptionsExport& o) {
+std::string UniteExportee(int ligne, const OptionsExport& o) {
   const uint16_t code = Convertie(ligne, o) ? 3 : o.unites[ligne - 1];
   if (code == 0) return {};
-  const QString nom = QString::fromUtf8(NomUnite(ligne, code)).trimmed();
-  return nom.isEmpty() ? QStringLiteral("inconnue") : nom;
+  std::string_view nom = NomUnite(ligne, code);
+  // The names hold ASCII blanks around them at most.
+  while (!nom.empty() && nom.front() == ' ') nom.remove_prefix(1);
+  while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+  return nom.empty() ? "inconnue" : std::string(nom);
 }
 
 bool LitDate(const char (&t)[10], Jour& j) {
@@ -128,7 +100,11 @@ bool LitDate(const char (&t)[10], Jour& j) {
   };
   if (t[2] != '/' || t[5] != '/') return false;
   j = {chiffres(6, 4), chiffres(3, 2), chiffres(0, 2)};
-  return j.annee > 0 && QDate(j.annee, j.mois, j.jour).isValid();
+  if (j.annee <= 0 || j.mois < 1 || j.mois > 12 || j.jour < 1) return false;
+  // The Gregorian calendar, run back before its adoption as well.
+  static constexpr int jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool bissextile = j.annee % 4 == 0 && (j.annee % 100 != 0 || j.annee % 400 == 0);
+  return j.jour <= jours[j.mois - 1] + (j.mois == 2 && bissextile);
 }
 
 std::vector<Colonne> ColonnesExport(const OptionsExport& o) {
@@ -152,124 +128,6 @@ std::vector<Colonne> ColonnesExport(const OptionsExport& o) {
 }
 
 namespace {
-// The label of a code stored in a one-byte field: empty for an empty answer, the
-// number for a code without a label.
-QString LibelleOctet(const Champ& c, int v) {
-  const Codage codage = SensDe(c.nom).codage;
-  if (const QString l = Libelle(codage, v); !l.isNull()) return l;
-  if ((v == 255 && c.sorte != Sorte::Etat) || (v == 0 && codage == Codage::Structure)) return {};
-  return QString::number(v);
-}
-QString NomRegionDe(uint16_t regDep) { return NomRegion(regDep >> 8); }
-QString TexteDepartementDe(uint16_t regDep) { return TexteDepartement(regDep & 0xFF); }
-}  // namespace
-
-Cellule CelluleDe(const Colonne& c, long slot, const FibRec& r, const OptionsExport& o) {
-  using Q = Colonne::Quoi;
-  Cellule cell;
-  auto texte = [&cell](const QString& t) {
-    if (t.isEmpty()) return;
-    cell.sorte = Cellule::Sorte::Texte;
-    cell.texte = t.toStdString();
-  };
-  switch (c.quoi) {
-    case Q::Fiche:
-      cell.sorte = Cellule::Sorte::Nombre;
-      cell.nombre = static_cast<double>(slot);
-      break;
-    case Q::Valeur: {
-      if (c.ligne && Convertie(c.ligne, o)) {
-        float v = Lit<float>(r, c.champ->position);
-        if (v != -1.0f) v = EnReference(c.ligne, v);
-        FibRec copie = r;
-        std::memcpy(reinterpret_cast<unsigned char*>(&copie) + c.champ->position, &v, 4);
-        return CelluleDe(*c.champ, copie);
-      }
-      return CelluleDe(*c.champ, r);
-    }
-    case Q::Date:
-      if (LitDate(r.DateFib, cell.date)) cell.sorte = Cellule::Sorte::Date;
-      break;
-    case Q::Unite: texte(UniteExportee(c.ligne, o)); break;
-    case Q::Libelle: {
-      const Cellule code = CelluleDe(*c.champ, r);
-      if (code.sorte == Cellule::Sorte::Nombre)
-        texte(LibelleOctet(*c.champ, static_cast<int>(code.nombre)));
-      else if (c.champ->sorte == Sorte::Octet) texte(LibelleOctet(*c.champ, 255));
-      break;
-    }
-    case Q::Region: texte(NomRegionDe(Lit<uint16_t>(r, c.champ->position))); break;
-    case Q::Departement: texte(TexteDepartementDe(Lit<uint16_t>(r, c.champ->position))); break;
-  }
-  return cell;
-}
-
-std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o) {
-  using Q = Colonne::Quoi;
-  std::vector<std::array<QString, 6>> d{{QStringLiteral("colonne"), QStringLiteral("signification"),
-                                         QStringLiteral("type"), QStringLiteral("unite"),
-                                         QStringLiteral("codes"), QStringLiteral("conversion")}};
-  for (const Colonne& c : ColonnesExport(o)) {
-    std::array<QString, 6> l;
-    l[0] = QString::fromStdString(c.nom);
-    const SensChamp* sens = c.champ ? &SensDe(c.champ->nom) : nullptr;
-    const QString signification = sens ? QString::fromUtf8(sens->sens) : QString();
-    switch (c.quoi) {
-      case Q::Fiche:
-        l[1] = QStringLiteral("emplacement de la fiche dans le fichier");
-        l[2] = QStringLiteral("entier");
-        break;
-      case Q::Date:
-        l[1] = signification;
-        l[2] = QStringLiteral("date (AAAA-MM-JJ ; vide quand la date est vide ou impossible)");
-        break;
-      case Q::Unite:
-        l[1] = QStringLiteral("unité de ") + QString::fromUtf8(c.champ->nom);
-        l[2] = QStringLiteral("texte");
-        break;
-      case Q::Region:
-        l[1] = QStringLiteral("région du centre");
-        l[2] = QStringLiteral("texte");
-        break;
-      case Q::Departement:
-        l[1] = QStringLiteral("département du centre");
-        l[2] = QStringLiteral("texte");
-        break;
-      case Q::Libelle:
-      case Q::Valeur: {
-        l[1] = signification;
-        const bool code = sens->codage != Codage::Aucun;
-        static const char* const types[] = {"entier", "état",  "entier", "entier",
-                                            "réel",   "texte", "texte"};
-        l[2] = code ? (c.quoi == Q::Libelle ? QStringLiteral("libellé") : QStringLiteral("code"))
-                    : QString::fromUtf8(types[static_cast<int>(c.champ->sorte)]);
-        if (code) l[4] = Codes(sens->codage);
-        if (c.ligne) l[3] = UniteExportee(c.ligne, o);
-        else if (sens->unite) l[3] = QString::fromUtf8(sens->unite);
-        if (c.ligne && FacteursReference[c.ligne - 1] != 0) {
-          const QString facteur =
-              QString::number(static_cast<double>(FacteursReference[c.ligne - 1]))
-                  .replace(u'.', u',');
-          l[5] = QStringLiteral("%1 × %2 = %3%4")
-                     .arg(QString::fromUtf8(NomUnite(c.ligne, 4)).trimmed(), facteur,
-                          QString::fromUtf8(NomUnite(c.ligne, 3)).trimmed(),
-                          Convertie(c.ligne, o) ? QStringLiteral(" (appliquée)") : QString());
-        }
-        break;
-      }
-    }
-    d.push_back(l);
-  }
-  return d;
-}
-
-namespace {
-
-void Remplit(std::array<char, 16>& c, char separateur, std::string_view texte) {
-  c[0] = static_cast<char>(texte.size() + 1);
-  c[1] = separateur;
-  std::memcpy(c.data() + 2, texte.data(), texte.size());
-}
 
 template <class Court>
 void Remplit(Court& c, char separateur, std::string_view texte) {
@@ -279,7 +137,9 @@ void Remplit(Court& c, char separateur, std::string_view texte) {
   c.longueur = texte.size() + 1;
 }
 
-constexpr std::size_t NbReels = 16384;  // a power of two
+// The reals' table: small enough to stay in a core's cache, a worker's own.
+constexpr int BitsReels = 11;
+constexpr std::size_t NbReels = std::size_t{1} << BitsReels;
 
 }  // namespace
 
@@ -307,11 +167,12 @@ const ExportTexte::Courts& CourtsPour(char separateur) {
 }
 }  // namespace
 
-ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
+ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o, const LibellesExport* libelles)
     : dialecte_(d),
       separateur_(d == Dialecte::Excel ? ';' : ','),
       courts_(&CourtsPour(separateur_)),
       reels_(NbReels, {0xFFFFFFFFu, Case{}}) {
+  if (o.libelles && !libelles) throw std::invalid_argument("export : libellés sans leurs textes");
   utf8_ = Tables().utf8.data();
   using Q = Colonne::Quoi;
   for (const Colonne& col : ColonnesExport(o)) {
@@ -342,23 +203,56 @@ ExportTexte::ExportTexte(Dialecte d, const OptionsExport& o)
       case Q::Date: ajoute(Op::Date); break;
       case Q::Unite:
         constantes_.push_back(CelluleTexte(UniteExportee(col.ligne, o)));
-        ajoute(Op::Constante, 0, constantes_.size() - 1);
+        if (const std::string& t = constantes_.back(); t.size() < sizeof(Case)) {
+          // A short text (a unit's always is) copied as one 16-byte word.
+          Case c{};
+          c[0] = static_cast<char>(t.size());
+          std::memcpy(c.data() + 1, t.data(), t.size());
+          courtes_.push_back(c);
+          ajoute(Op::Courte, 0, courtes_.size() - 1);
+        } else {
+          ajoute(Op::Constante, 0, constantes_.size() - 1);
+        }
         break;
       case Q::Libelle: {
         std::array<std::string, 256> t;
-        for (int v = 0; v < 256; ++v) t[v] = CelluleTexte(LibelleOctet(c, v));
+        for (int v = 0; v < 256; ++v) t[v] = CelluleTexte(libelles->Libelle(c, v));
         libelles_.push_back(std::move(t));
         ajoute(Op::Libelle, 0, libelles_.size() - 1);
         break;
       }
       case Q::Region:
-        for (int v = 0; v < 256; ++v) regions_[v] = CelluleTexte(NomRegionDe(v << 8));
+        for (int v = 0; v < 256; ++v) regions_[v] = CelluleTexte(libelles->Region(v));
         ajoute(Op::Region);
         break;
       case Q::Departement:
-        for (int v = 0; v < 256; ++v) departements_[v] = CelluleTexte(TexteDepartementDe(v));
+        for (int v = 0; v < 256; ++v) departements_[v] = CelluleTexte(libelles->Departement(v));
         ajoute(Op::Departement);
         break;
+    }
+  }
+  // The slot's digits and the line end, then each run's widest cells.
+  ligneMaxi_ = 16 + 2;
+  auto plusLongue = [](const std::array<std::string, 256>& t) {
+    std::size_t n = 0;
+    for (const std::string& c : t) n = std::max(n, c.size());
+    return n;
+  };
+  for (const Suite& s : suites_) {
+    switch (s.op) {
+      case Op::Octets:
+      case Op::Etat: ligneMaxi_ += 4 * s.nombre; break;
+      case Op::Mots:
+      case Op::Naturel: ligneMaxi_ += 7 * s.nombre; break;
+      case Op::Reel:
+      case Op::Converti: ligneMaxi_ += sizeof(Case); break;
+      case Op::Car: ligneMaxi_ += 1 + 2 + 2 * 3; break;
+      case Op::Date: ligneMaxi_ += 1 + sizeof(FibRec::DateFib); break;
+      case Op::Constante: ligneMaxi_ += constantes_[s.k].size(); break;
+      case Op::Courte: ligneMaxi_ += sizeof(Case); break;
+      case Op::Libelle: ligneMaxi_ += plusLongue(libelles_[s.k]); break;
+      case Op::Region: ligneMaxi_ += plusLongue(regions_); break;
+      case Op::Departement: ligneMaxi_ += plusLongue(departements_); break;
     }
   }
 }
@@ -374,8 +268,8 @@ std::string CelluleCsv(std::string_view t, char separateur) {
   return c + '"';
 }
 
-std::string ExportTexte::CelluleTexte(const QString& t) const {
-  return separateur_ + CelluleCsv(t.toStdString(), separateur_);
+std::string ExportTexte::CelluleTexte(std::string_view t) const {
+  return separateur_ + CelluleCsv(t, separateur_);
 }
 
 char* ExportTexte::Copie(char* p, const std::string& cellule) const {
@@ -392,22 +286,52 @@ void ExportTexte::Entete(std::string& sortie) const {
   sortie += "\r\n";
 }
 
+namespace {
+// "00" .. "99", the first digit in the lower byte.
+constexpr std::array<uint16_t, 100> Paires = [] {
+  std::array<uint16_t, 100> t{};
+  for (int i = 0; i < 100; ++i) t[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+  return t;
+}();
+
+// The decimal text of v (-32768..65535) at p, without a branch: 8 bytes written,
+// the end of the text returned.
+inline char* Decimal16(char* p, int v) {
+  const bool negatif = v < 0;
+  *p = '-';
+  p += negatif;
+  const auto u = static_cast<uint32_t>(negatif ? -v : v);
+  const uint32_t tete = u / 10000, reste = u - tete * 10000, haut = reste / 100,
+                 bas = reste - haut * 100;
+  const int n = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000);
+  // The five digits, the first in the lowest byte, the leading zeros shifted out.
+  const uint64_t chiffres =
+      (('0' + uint64_t{tete}) | uint64_t{Paires[haut]} << 8 | uint64_t{Paires[bas]} << 24) >>
+      (8 * (5 - n));
+  std::memcpy(p, &chiffres, 8);
+  return p + n;
+}
+}  // namespace
+
 inline const ExportTexte::Case& ExportTexte::Reel(float x) {
   uint32_t bits;
   std::memcpy(&bits, &x, 4);
-  auto& [cle, texte] = reels_[(bits * 2654435761u) >> 18];
+  auto& [cle, texte] = reels_[(bits * 2654435761u) >> (32 - BitsReels)];
   if (cle != bits || texte[0] == 0) [[unlikely]]
     NouveauReel(x, bits, texte);
   return texte;
 }
 
 void ExportTexte::NouveauReel(float x, uint32_t bits, Case& texte) {
-  std::string t = x == -1.0f ? std::string() : TexteCourt(x);
+  reels_[(bits * 2654435761u) >> (32 - BitsReels)].first = bits;
+  char* const debut = texte.data() + 2;
+  char* fin = debut;
+  if (x != -1.0f) fin = std::to_chars(debut, texte.data() + texte.size(), x).ptr;
   if (dialecte_ == Dialecte::Excel)
-    for (char& ch : t)
-      if (ch == '.') ch = ',';
-  reels_[(bits * 2654435761u) >> 18].first = bits;
-  Remplit(texte, separateur_, t);
+    for (char* c = debut; c < fin; ++c)
+      if (*c == '.') *c = ',';
+  texte[0] = static_cast<char>(fin - debut + 1);
+  texte[1] = separateur_;
 }
 
 char* ExportTexte::Texte(char* p, const char* octets, std::size_t n, std::size_t taille) const {
@@ -447,11 +371,12 @@ void ExportTexte::Ligne(std::string& sortie, long slot, const FibRec& r) {
 }
 
 char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
-  auto [f, e] = std::to_chars(p, p + 16, slot);
-  (void)e;
-  p = f;
+  // A file holds at most 65,535 records.
+  if (slot >= 0 && slot <= 65535) [[likely]]
+    p = Decimal16(p, static_cast<int>(slot));
+  else p = std::to_chars(p, p + 16, slot).ptr;
   auto copie = [&p](const Case& c) {
-    std::memcpy(p, c.data() + 1, 15);
+    std::memcpy(p, c.data() + 1, sizeof(Case) - 1);
     p += c[0];
   };
   auto mot = [&p](const Court& c) {
@@ -472,17 +397,14 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         for (std::size_t i = 0; i < nombre; ++i) {
           *p++ = separateur_;
           const auto v = static_cast<int16_t>(champ[2 * i] | champ[2 * i + 1] << 8);
-          if (v != -1) p = std::to_chars(p, p + 8, v).ptr;
+          if (v != -1) p = Decimal16(p, v);
         }
         break;
       case Op::Etat: mot(champ[0] == 255 ? courts_->etat255 : octets[champ[0]]); break;
-      case Op::Naturel: {
+      case Op::Naturel:
         *p++ = separateur_;
-        auto [fin, ec] = std::to_chars(p, p + 8, Lit<uint16_t>(r, s.position));
-        (void)ec;
-        p = fin;
+        p = Decimal16(p, Lit<uint16_t>(r, s.position));
         break;
-      }
       case Op::Reel: copie(Reel(Lit<float>(r, s.position))); break;
       case Op::Converti: {
         const float v = Lit<float>(r, s.position);
@@ -507,6 +429,7 @@ char* ExportTexte::Ligne(char* p, long slot, const FibRec& r) {
         break;
       }
       case Op::Constante: p = Copie(p, constantes_[s.k]); break;
+      case Op::Courte: copie(courtes_[s.k]); break;
       case Op::Libelle: p = Copie(p, libelles_[s.k][champ[0]]); break;
       case Op::Region: p = Copie(p, regions_[champ[1]]); break;
       case Op::Departement: p = Copie(p, departements_[champ[0]]); break;

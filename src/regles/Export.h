@@ -1,9 +1,9 @@
 #pragma once
 // A data file as a table: one line per stored record, the slot number first, then
 // every field in file order under its name, each laboratory value followed by its
-// unit, the record's date as an ISO date. An empty value is an empty cell.
+// unit, the record's date as an ISO date. An empty value is an empty cell. Plain
+// C++: the labels of codes, where asked, come from an object the caller gives.
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -49,7 +49,7 @@ std::vector<Colonne> ColonnesExport(const OptionsExport& o);
 int LigneUniteDe(const Champ& c);
 // The unit a laboratory value of row r is written in: "mmol/l", "g/l" ...; empty for
 // code 0 (none chosen), "inconnue" for a code the row does not know.
-QString UniteExportee(int ligne, const OptionsExport& o);
+std::string UniteExportee(int ligne, const OptionsExport& o);
 // Whether row r's values are converted to the reference unit.
 bool Convertie(int ligne, const OptionsExport& o);
 
@@ -59,20 +59,6 @@ struct Jour {
 };
 bool LitDate(const char (&texte)[10], Jour& j);
 
-// One cell of the table, for writers that type their cells.
-struct Cellule {
-  enum class Sorte { Vide, Nombre, Texte, Date } sorte = Sorte::Vide;
-  double nombre = 0;  // a real is the double nearest its shortest decimal text
-  std::string texte;  // UTF-8
-  Jour date{};
-};
-Cellule CelluleDe(const Champ& c, const FibRec& r);
-Cellule CelluleDe(const Colonne& c, long slot, const FibRec& r, const OptionsExport& o);
-
-// The table's dictionary: one row per column (name, meaning, type, unit, codes and
-// their labels, conversion), after a header row.
-std::vector<std::array<QString, 6>> Dictionnaire(const OptionsExport& o);
-
 // A CSV cell's text: quoted, its quotes doubled, when it holds the separator, a quote
 // or a line end.
 std::string CelluleCsv(std::string_view texte, char separateur);
@@ -80,14 +66,31 @@ std::string CelluleCsv(std::string_view texte, char separateur);
 // The shortest decimal text that reads back to the same 4-byte real.
 std::string TexteCourt(float x);
 
+// The texts of labelled columns (UTF-8), for the table with labels.
+class LibellesExport {
+ public:
+  virtual ~LibellesExport() = default;
+  // The label of code v of a one-byte coded field: empty for an empty answer, the
+  // number for a code without a label.
+  virtual std::string Libelle(const Champ& c, int v) const = 0;
+  // The name of region code v; empty for a code without one.
+  virtual std::string Region(int v) const = 0;
+  // The text of departement code v; empty for a code without one.
+  virtual std::string Departement(int v) const = 0;
+};
+
 class ExportTexte {
  public:
-  explicit ExportTexte(Dialecte d, const OptionsExport& o = {});
+  // With o.libelles the labels come from `libelles`: std::invalid_argument without.
+  explicit ExportTexte(Dialecte d, const OptionsExport& o = {},
+                       const LibellesExport* libelles = nullptr);
   // The column names (the byte-order mark first in the spreadsheet dialect).
   void Entete(std::string& sortie) const;
   // The most bytes a line takes.
   static constexpr std::size_t LigneMax =
       16 + 128 * 16 + 2 * (2 + 2 * 3 * 10) + 2 + 7 * 16 + 128 * 64 + 2 * 128;
+  // The most bytes a line of this writer's columns takes.
+  std::size_t LigneMaxi() const { return ligneMaxi_; }
   // Writes the line of the record stored in slot `slot` at p (room for LigneMax
   // bytes); returns its end.
   char* Ligne(char* p, long slot, const FibRec& r);
@@ -95,8 +98,9 @@ class ExportTexte {
   void Ligne(std::string& sortie, long slot, const FibRec& r);
 
  private:
-  // A cell's text with its leading separator: [0] the length, the bytes after.
-  using Case = std::array<char, 16>;
+  // A cell's text with its leading separator: [0] the length, the bytes after (a
+  // real's shortest text takes up to 15, "-1.06337885e+37").
+  using Case = std::array<char, 24>;
   // The same for a code (at most 4 bytes: ",254"), copied as one word.
   struct Court {
     uint64_t octets;
@@ -132,6 +136,7 @@ class ExportTexte {
     Car,
     Date,
     Constante,
+    Courte,
     Libelle,
     Region,
     Departement
@@ -140,15 +145,17 @@ class ExportTexte {
     Op op;
     std::size_t position, nombre;
     int ligne = 0;      // Converti: the unit row
-    std::size_t k = 0;  // Constante: its text; Libelle: its table
+    std::size_t k = 0;  // Constante, Courte: its text; Libelle: its table
   };
   char* Copie(char* p, const std::string& cellule) const;
-  std::string CelluleTexte(const QString& t) const;  // separator first, quoted if need be
-  std::vector<std::string> noms_;                    // the columns' names
+  std::string CelluleTexte(std::string_view t) const;  // separator first, quoted if need be
+  std::vector<std::string> noms_;                      // the columns' names
   std::vector<std::string> constantes_;
+  std::vector<Case> courtes_;
   std::vector<std::array<std::string, 256>> libelles_;
   std::array<std::string, 256> regions_, departements_;
   std::vector<Suite> suites_;
+  std::size_t ligneMaxi_ = 0;
   // The reals seen, by their bits: a file holds few distinct measurements. Each
   // writer its own (a worker's), filled as values come.
   std::vector<std::pair<uint32_t, Case>> reels_;

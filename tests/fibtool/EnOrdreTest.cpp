@@ -4,18 +4,25 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "Banc.h"
 #include "Outil.h"
+#include "fibtool/EnOrdre.h"
+#include "fibtool/Fichier.h"
 #include "regles/Controles.h"
 #include "regles/Entete.h"
 #include "regles/Export.h"
+#include "regles/ExportTable.h"
 #include "regles/RapportControle.h"
 
 namespace {
@@ -52,7 +59,7 @@ class EnOrdre : public BancFichier {
   std::string ExportReference(Dialecte d, const OptionsExport& o) const {
     const char sep = d == Dialecte::Excel ? ';' : ',';
     std::string s;
-    ExportTexte(d, o).Entete(s);
+    ExportTexte(d, o, &LibellesDesPages()).Entete(s);
     const std::vector<Colonne> colonnes = ColonnesExport(o);
     for (long n = 1; n <= NbFiches; ++n) {
       const FibRec& r = fiches[static_cast<std::size_t>(n - 1)];
@@ -184,6 +191,56 @@ TEST_F(EnOrdre, EcrireStoresTheStatesThePlainChecksGiveInEveryBlock) {
   for (long n = 1; n <= NbFiches; ++n) {
     const FibRec lu = Emplacement(octets, n);
     ASSERT_EQ(std::memcmp(&lu, &apres[static_cast<std::size_t>(n - 1)], sizeof lu), 0) << n;
+  }
+}
+
+// What a stream holds, read back from its start.
+std::string Contenu(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string s;
+  char t[65536];
+  for (std::size_t n; (n = std::fread(t, 1, sizeof t, f)) > 0;) s.append(t, n);
+  return s;
+}
+
+TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysWhy) {
+  // Record 2600 the last whole one: two blocks whole, the third up to it, none after.
+  std::string attendu;
+  for (long n = 1; n <= 2600; ++n) attendu += std::to_string(n) + '\n';
+  cpu_set_t tous;
+  ASSERT_EQ(sched_getaffinity(0, sizeof tous, &tous), 0);
+  for (const bool unCoeur : {false, true}) {
+    if (unCoeur) {
+      // The walk in this thread alone.
+      cpu_set_t un;
+      CPU_ZERO(&un);
+      CPU_SET(sched_getcpu(), &un);
+      ASSERT_EQ(sched_setaffinity(0, sizeof un, &un), 0);
+    }
+    ASSERT_EQ(OuvriersPour(4) == 1, unCoeur);
+    EcritFichier(Chemin(), entete, fiches);
+    FichierFiches f;
+    ASSERT_TRUE(f.Ouvre(Chemin()));
+    std::filesystem::resize_file(Chemin(), (1 + 2600) * FibRec::Taille192 + 100);
+    std::FILE* sortie = std::tmpfile();
+    ASSERT_NE(sortie, nullptr);
+    bool lance = false;
+    try {
+      TraiteEnOrdre(
+          f, sortie, [] { return 0; },
+          [](int, long, long premier, std::span<const FibRec> lues, std::string& texte) {
+            for (std::size_t i = 0; i < lues.size(); ++i)
+              texte += std::to_string(premier + static_cast<long>(i)) + '\n';
+          });
+    } catch (const ErreurES&) {
+      lance = true;
+    }
+    sched_setaffinity(0, sizeof tous, &tous);
+    EXPECT_TRUE(lance) << unCoeur;
+    const std::string lu = Contenu(sortie);
+    std::fclose(sortie);
+    EXPECT_TRUE(lu == attendu) << unCoeur << ": " << lu.size() << " bytes, not " << attendu.size();
   }
 }
 

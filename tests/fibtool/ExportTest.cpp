@@ -17,6 +17,7 @@
 
 #include "Banc.h"
 #include "Outil.h"
+#include "fibtool/Export.h"
 #include "regles/Champs.h"
 #include "regles/Conversions.h"
 
@@ -193,6 +194,28 @@ TEST_F(Export, EveryFieldComesBackFromTheTypedSpreadsheet) {
   // Codes and numbers are numbers, not texts.
   EXPECT_TRUE(lignes[1].toArray()[0].isDouble());
   EXPECT_TRUE(lignes[1].toArray()[1].isDouble());
+}
+
+TEST(ExportArguments, OnlyLabelsTheDictionaryAndTheWorkbookNeedQt) {
+  const std::pair<std::vector<std::string>, bool> cas[] = {
+      {{"FIB.DAT"}, true},
+      {{"--excel", "FIB.DAT", "--unites-reference"}, true},
+      {{}, true},  // the usage is said without Qt too
+      {{"FIB.DAT", "--inconnue"}, true},
+      {{"FIB.DAT", "--libelles"}, false},
+      {{"--dictionnaire", "--excel", "FIB.DAT"}, false},
+      {{"--xlsx", "f.xlsx", "FIB.DAT"}, false},
+      {{"FIB.DAT", "--xlsx"}, false},
+      {{"--unites-reference", "FIB.DAT", "--excel", "--libelles"}, false},
+  };
+  for (const auto& [args, sansQt] : cas) {
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(ExportSansQt(static_cast<int>(args.size()), argv.data()), sansQt)
+        << testing::PrintToString(args);
+  }
 }
 
 TEST(ExportArguments, BadArgumentsOrFilesExitWithStatusTwoAndOneFrenchLine) {

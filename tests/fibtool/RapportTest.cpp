@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -272,12 +274,19 @@ TEST_F(Rapport, EachCentreGetsItsPdfOfElevenPages) {
   EXPECT_EQ(absent.err.count('\n'), 1);
 }
 
-// Qt Gui is loaded by the report's drawing alone: the tool itself does not link it.
-TEST(RapportModule, TheToolStartsWithoutQtGui) {
-  QProcess ldd;
-  ldd.start(QStringLiteral("ldd"), {QStringLiteral(FIBTOOL)});
-  ldd.waitForFinished();
-  const QByteArray liens = ldd.readAllStandardOutput();
-  EXPECT_TRUE(liens.contains("libQt6Core"));
-  EXPECT_FALSE(liens.contains("libQt6Gui"));
+// Qt Gui is loaded by the report's drawing alone: neither the tool nor the module of
+// its commands links it.
+TEST(RapportModule, TheToolAndItsCommandsStartWithoutQtGui) {
+  auto liens = [](const QString& fichier) {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {fichier});
+    ldd.waitForFinished();
+    return ldd.readAllStandardOutput();
+  };
+  const QByteArray outil = liens(QStringLiteral(FIBTOOL));
+  EXPECT_FALSE(outil.contains("libQt6"));
+  const QByteArray module =
+      liens(QFileInfo(QStringLiteral(FIBTOOL)).dir().filePath("libfibcommandes.so"));
+  EXPECT_TRUE(module.contains("libQt6Core"));
+  EXPECT_FALSE(module.contains("libQt6Gui"));
 }

@@ -10,15 +10,18 @@
 
 #include "Fuzz.h"
 #include "fibtool/Commandes.h"
+#include "fibtool/Lancement.h"
+
+extern "C" int LanceDansModule(const char* nom, int argc, char** argv);
 
 namespace {
 int Lance(std::vector<std::string> args) {
   std::vector<char*> v;
   for (std::string& a : args) v.push_back(a.data());
   v.push_back(nullptr);
-  for (const Commande& c : Commandes())
-    if (args[0] == c.nom) return c.lance(int(args.size()) - 1, v.data() + 1);
-  std::abort();
+  // The module's commands are linked in: no module is loaded.
+  ModuleLie(LanceDansModule);
+  return LanceCommande(args[0].c_str(), int(args.size()) - 1, v.data() + 1);
 }
 }  // namespace
 

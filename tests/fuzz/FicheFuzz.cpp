@@ -1,13 +1,14 @@
 // Any one record through the rules that read a record alone: its risk factors
 // with every unit, the body-mass index, the printout of the record, the cells of
-// the export.
+// the export; its checks with no texts as with its pages' texts.
 
 #include <cmath>
 
 #include "Fuzz.h"
 #include "regles/Champs.h"
+#include "regles/Controles.h"
 #include "regles/Conversions.h"
-#include "regles/Export.h"
+#include "regles/ExportTable.h"
 #include "regles/ImpressionFiche.h"
 #include "regles/Risques.h"
 
@@ -29,5 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, std::size_t n) {
   (void)NomPdfFiche(f);
   for (int r = 1; r <= 7; ++r) (void)UniteAffichee(r, unites[r - 1]);
   for (const Champ& c : ChampsFib()) (void)CelluleDe(c, f);
+
+  const Contexte x{static_cast<int16_t>(1900 + d[192] % 200), unites};
+  Textes1 t1 = TextesPage1(f);
+  Textes2 t2 = TextesPage2(f);
+  t1.gardees.toutes = t2.gardees.toutes = true;
+  FibRec apres, apresPages;
+  const auto vite = ConstatsFiche(f, x, &apres);
+  const auto pages = ConstatsSaisie(f, t1, t2, x, &apresPages);
+  PROMESSE(vite.size() == pages.size());
+  for (std::size_t b = 0; b < vite.size(); ++b)
+    PROMESSE(vite[b].constats.liste == pages[b].constats.liste &&
+             vite[b].constats.echec.has_value() == pages[b].constats.echec.has_value());
+  PROMESSE(apres == apresPages);
   return 0;
 }

@@ -95,6 +95,7 @@ class Paquet : public ::testing::Test {
 TEST_F(Paquet, HoldsTheProgramsTheEntryTheIconsAndTheManualPagesAndNothingElse) {
   QStringList attendus = {"/usr/bin/fibtool",
                           "/usr/bin/vigigluco",
+                          "/usr/lib/vigigluco/libfibcommandes.so",
                           "/usr/lib/vigigluco/libfibrapport.so",
                           "/usr/share/applications/vigigluco.desktop",
                           "/usr/share/doc/vigigluco/changelog.gz",
@@ -136,7 +137,7 @@ TEST_F(Paquet, ComputesItsLibraryDependenciesAndNamesThePluginsAndFonts) {
   EXPECT_TRUE(champs.out.contains(QStringLiteral("Version: 1.0.0\n")));
   // From the binaries' links, versioned, and the two that no link shows.
   for (const char* paquet : {"libc6 (>=", "libqt6core6 (>=", "libqt6widgets6 (>=", "libxlsxwriter",
-                             "qt6-qpa-plugins", "fonts-liberation"})
+                             "libcups2", "qt6-qpa-plugins", "fonts-liberation"})
     EXPECT_TRUE(champs.out.contains(QLatin1String(paquet)))
         << paquet << " in " << champs.out.toStdString();
 }

@@ -2,6 +2,7 @@
 // conversion failure in its place, and a stored record re-checked with no page.
 
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1051,4 +1052,61 @@ TEST(Controles, LaboratoryRangesFollowTheUnitCodeOfTheirRow) {
     EXPECT_EQ(Vus(c), l.vus);
     EXPECT_EQ(EtatApres(0, c), l.etatFib);
   }
+}
+
+namespace {
+// The checks of a stored record as the pages run them: every box holding the text of
+// its value, left as shown.
+std::vector<ConstatsBande> CommeLesPages(const FibRec& r, const Contexte& x, FibRec* apres) {
+  Textes1 t1 = TextesPage1(r);
+  Textes2 t2 = TextesPage2(r);
+  t1.gardees.toutes = t2.gardees.toutes = true;
+  return ConstatsSaisie(r, t1, t2, x, apres);
+}
+}  // namespace
+
+// A stored record is checked without making the pages' texts: over records at every
+// empty marker and class bound, records of random bytes, and every unit code, the
+// findings, their order, the record left and the state are those of the pages; the
+// same list reused from record to record holds only the record's own findings.
+TEST(Controles, AStoredRecordMeetsTheFindingsOfItsPagesWithoutTheirTexts) {
+  std::mt19937 g(27);
+  const std::array<uint16_t, 7> unites[] = {
+      {3, 3, 3, 3, 3, 3, 3}, {4, 4, 4, 4, 4, 4, 4}, {0, 3, 4, 5, 4, 3, 1}, {4, 3, 0, 0, 3, 4, 3}};
+  int avecConstats = 0, implicites = 0;
+  std::vector<ConstatsBande> vite;
+  for (int i = 0; i < 12000; ++i) {
+    FibRec r;
+    if (i % 3 == 2) {
+      std::array<unsigned char, sizeof(FibRec)> octets;
+      for (unsigned char& o : octets) o = static_cast<unsigned char>(g());
+      r = FibRec::DeOctets(octets.data());
+    } else {
+      r = FicheHasard(g, static_cast<uint16_t>(i));
+    }
+    const Contexte x{static_cast<int16_t>(i % 5 == 0 ? 1990 : 2026), unites[i % 4]};
+    FibRec apres, apresPages;
+    ConstatsFiche(r, x, vite, &apres);  // its room kept from the record before
+    const auto pages = CommeLesPages(r, x, &apresPages);
+    ASSERT_EQ(EtatFiche(ConstatsFiche(r, x)), EtatFiche(pages)) << i;
+    ASSERT_EQ(vite.size(), pages.size()) << i;
+    for (std::size_t b = 0; b < vite.size(); ++b) {
+      ASSERT_STREQ(vite[b].bande, pages[b].bande);
+      ASSERT_EQ(vite[b].constats.liste, pages[b].constats.liste) << i << ' ' << vite[b].bande;
+      ASSERT_EQ(vite[b].constats.echec.has_value(), pages[b].constats.echec.has_value()) << i;
+      avecConstats += !vite[b].constats.liste.empty();
+      for (const Constat& k : vite[b].constats.liste) {
+        implicites += k.nature == Nature::Implique;
+        // The report's UTF-8 says what the screens show.
+        if (k.nature != Nature::Implique) {
+          ASSERT_EQ(QString::fromUtf8(k.utf8), k.texte);
+        }
+      }
+    }
+    ASSERT_EQ(apres, apresPages) << i;
+    ASSERT_EQ(EtatFiche(vite), EtatFiche(pages)) << i;
+  }
+  // The records reach the findings, implied answers among them.
+  EXPECT_GT(avecConstats, 12000);
+  EXPECT_GT(implicites, 1000);
 }

@@ -1,10 +1,14 @@
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "regles/Export.h"
+#include "regles/ExportTable.h"
 
 TEST(Champs, TheFieldsCoverTheRecordOnceInFileOrder) {
   std::size_t suivant = 0;
@@ -21,6 +25,33 @@ TEST(Export, RealsAreWrittenInTheirShortestText) {
   const std::pair<float, const char*> cas[] = {{0.1f, "0.1"}, {7.1f, "7.1"},   {6.5f, "6.5"},
                                                {-0.0f, "-0"}, {350.0f, "350"}, {1e-07f, "1e-07"}};
   for (auto [x, texte] : cas) EXPECT_EQ(TexteCourt(x), texte);
+}
+
+TEST(Export, RealsOfTheLongestShortestTextsAreWrittenWhole) {
+  // Reals whose shortest text takes 15 characters, side by side in one line, many
+  // of them through one writer (its table of reals reused).
+  std::vector<float> longs;
+  for (uint32_t bits = 0xFC000000u; longs.size() < 200; ++bits) {
+    float x;
+    std::memcpy(&x, &bits, 4);
+    if (TexteCourt(x).size() == 15) longs.push_back(x);
+  }
+  ASSERT_EQ(TexteCourt(-1.06337885e+37f), "-1.06337885e+37");
+  longs.push_back(-1.06337885e+37f);
+  ExportTexte csv(Dialecte::Csv), excel(Dialecte::Excel);
+  for (std::size_t i = 0; i + 1 < longs.size(); ++i) {
+    FibRec r = Initial();
+    r.GlyJeun = longs[i];
+    r.HbA1c = longs[i + 1];
+    std::string c, e;
+    csv.Ligne(c, 1, r);
+    excel.Ligne(e, 1, r);
+    std::string a = TexteCourt(longs[i]), b = TexteCourt(longs[i + 1]);
+    EXPECT_NE(c.find("," + a + ",mmol/l," + b + ",,"), std::string::npos) << c;
+    std::replace(a.begin(), a.end(), '.', ',');
+    std::replace(b.begin(), b.end(), '.', ',');
+    EXPECT_NE(e.find(";" + a + ";mmol/l;" + b + ";;"), std::string::npos) << e;
+  }
 }
 
 TEST(Export, ALineHoldsTheSlotThenEveryFieldWithEmptyValuesEmpty) {
@@ -70,12 +101,10 @@ TEST(Export, TheUnitOfAValueIsTheHeadersOrTheReferenceOnceConverted) {
   OptionsExport o;
   o.unites = {4, 4, 4, 3, 0, 7, 4};
   const char* const stockees[] = {"g/l", "mg/l", "inconnue", "g/j", "", "inconnue", "g/l"};
-  for (int r = 1; r <= 7; ++r)
-    EXPECT_EQ(UniteExportee(r, o), QString::fromUtf8(stockees[r - 1])) << r;
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(UniteExportee(r, o), stockees[r - 1]) << r;
   o.reference = true;
   const char* const reference[] = {"mmol/l", "µmol/l", "inconnue", "g/j", "", "inconnue", "mmol/l"};
-  for (int r = 1; r <= 7; ++r)
-    EXPECT_EQ(UniteExportee(r, o), QString::fromUtf8(reference[r - 1])) << r;
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(UniteExportee(r, o), reference[r - 1]) << r;
   // Converted with the evaluation's arithmetic.
   FibRec rec = Initial();
   rec.Cholesterol = 2.5f;
@@ -109,7 +138,7 @@ TEST(Export, TheTypedCellsAreTheTextsCells) {
   const std::vector<Colonne> colonnes = ColonnesExport(o);
   ASSERT_EQ(colonnes.size(), 137u);
   std::string csv;
-  ExportTexte(Dialecte::Csv, o).Ligne(csv, 3, r);
+  ExportTexte(Dialecte::Csv, o, &LibellesDesPages()).Ligne(csv, 3, r);
   std::string attendu;
   for (const Colonne& c : colonnes) {
     const Cellule cell = CelluleDe(c, 3, r, o);
@@ -126,4 +155,54 @@ TEST(Export, TheTypedCellsAreTheTextsCells) {
   EXPECT_NE(csv.find(",Oui ancien,"), std::string::npos);
   EXPECT_NE(csv.find(",Endocrinologue lib\xC3\xA9ral,Ile de France,75,"), std::string::npos) << csv;
   EXPECT_EQ(Dictionnaire(o).size(), colonnes.size() + 1);
+}
+
+TEST(Export, TheCalendarOfTheDatesIsQtsOnEveryYear) {
+  // Every year, and months and days one past their bounds on both sides.
+  long jours = 0;
+  for (int a = 1; a <= 9999; ++a)
+    for (int m = 0; m <= 13; ++m)
+      for (int d = 0; d <= 32; ++d) {
+        char t[11];
+        std::snprintf(t, sizeof t, "%02d/%02d/%04d", d, m, a);
+        char texte[10];
+        std::memcpy(texte, t, 10);
+        Jour j;
+        const bool valide = QDate(a, m, d).isValid();
+        ASSERT_EQ(LitDate(texte, j), valide) << t;
+        if (valide) {
+          ASSERT_EQ(j.annee, a);
+          ASSERT_EQ(j.mois, m);
+          ASSERT_EQ(j.jour, d);
+          ++jours;
+        }
+      }
+  // The days from 0001-01-01 to 9999-12-31.
+  EXPECT_EQ(jours, QDate(9999, 12, 31).toJulianDay() - QDate(1, 1, 1).toJulianDay() + 1);
+}
+
+TEST(Export, LabelsWithoutTheirTextsAreRefused) {
+  OptionsExport o;
+  o.libelles = true;
+  EXPECT_THROW(ExportTexte(Dialecte::Csv, o), std::invalid_argument);
+  EXPECT_THROW(ExportTexte(Dialecte::Excel, o, nullptr), std::invalid_argument);
+  // Texts from any source: the cells are theirs, quoted where they need it.
+  struct Textes : LibellesExport {
+    std::string Libelle(const Champ& c, int v) const override {
+      return std::string(c.nom) + "=" + std::to_string(v);
+    }
+    std::string Region(int v) const override { return "R;" + std::to_string(v); }
+    std::string Departement(int v) const override { return "D\"" + std::to_string(v); }
+  } textes;
+  FibRec r = Initial();
+  r.Sexe = 2;
+  r.RegDep = 7 * 256 + 51;
+  std::string csv;
+  ExportTexte(Dialecte::Excel, o, &textes).Ligne(csv, 1, r);
+  EXPECT_NE(csv.find(";Sexe=2;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(";\"R;7\";\"D\"\"51\";"), std::string::npos) << csv;
+  o.libelles = false;
+  csv.clear();
+  ExportTexte(Dialecte::Csv, o).Ligne(csv, 1, r);
+  EXPECT_EQ(csv.find("Sexe="), std::string::npos) << csv;
 }
