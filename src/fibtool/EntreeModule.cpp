@@ -8,7 +8,6 @@ int LanceControle(int argc, char** argv);
 int LanceExport(int argc, char** argv);
 int LanceRapport(int argc, char** argv);
 int LanceRisques(int argc, char** argv);
-int LanceSynthese(int argc, char** argv);
 
 namespace {
 struct Commande {
@@ -16,8 +15,10 @@ struct Commande {
   int (*lance)(int argc, char** argv);
 };
 constexpr Commande Commandes[] = {
-    {"controle", LanceControle}, {"export", LanceExport},     {"rapport", LanceRapport},
-    {"risques", LanceRisques},   {"synthese", LanceSynthese},
+    {"controle", LanceControle},
+    {"export", LanceExport},
+    {"rapport", LanceRapport},
+    {"risques", LanceRisques},
 };
 }  // namespace
 

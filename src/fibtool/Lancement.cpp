@@ -8,6 +8,7 @@
 int LanceJournal(int argc, char** argv);
 int LanceRestaure(int argc, char** argv);
 int LanceSauvegardes(int argc, char** argv);
+int LanceSynthese(int argc, char** argv);
 
 namespace {
 
@@ -23,10 +24,9 @@ int Exporte(int argc, char** argv) {
 }
 
 constexpr Natif Natifs[] = {
-    {"export", Exporte},
-    {"journal", LanceJournal},
-    {"restaure", LanceRestaure},
-    {"sauvegardes", LanceSauvegardes},
+    {"export", Exporte},         {"journal", LanceJournal},
+    {"restaure", LanceRestaure}, {"sauvegardes", LanceSauvegardes},
+    {"synthese", LanceSynthese},
 };
 
 EntreeModule lie = nullptr;
