@@ -10,27 +10,19 @@ void DitErreurFichier(std::string* erreur, const std::string& nom, const std::st
 }
 
 namespace {
-// A path that names no regular file is said so.
-bool Existe(const std::filesystem::path& chemin, std::string* erreur) {
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(chemin, ec)) return true;
-  DitErreurFichier(erreur, chemin.string(), "fichier introuvable ou illisible");
-  return false;
-}
-}  // namespace
-
-bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, std::string* erreur) {
+// The checks of both opens: a regular file, then what lit() finds (it opens the file
+// and reads the header, giving the file's extent) readable as a whole. Each failure
+// is one line.
+template <class Lit>
+bool Verifie(const std::filesystem::path& chemin, std::string* erreur, Lit&& lit) {
   const std::string nom = chemin.string();
-  if (!Existe(chemin, erreur)) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) {
+    DitErreurFichier(erreur, nom, "fichier introuvable ou illisible");
+    return false;
+  }
   try {
-    donnees_.emplace(fichier_, cur_, chemin, ecriture);
-    if (!donnees_->Ouvert()) throw ErreurES(donnees_->Code());
-    Etendue f = donnees_->EtendueLue();
-    if (f.AEntete()) {
-      donnees_->LitEntete();
-      f = donnees_->EtendueLue();
-    }
-    if (!f.Lisible()) {
+    if (const Etendue f = lit(); !f.Lisible()) {
       DitErreurFichier(erreur, nom, f.Defaut());
       return false;
     }
@@ -38,36 +30,45 @@ bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, st
     DitErreurFichier(erreur, nom, e.what());
     return false;
   }
+  return true;
+}
+}  // namespace
+
+bool FichierFiches::Ouvre(const std::filesystem::path& chemin, bool ecriture, std::string* erreur) {
+  if (!Verifie(chemin, erreur, [&] {
+        donnees_.emplace(fichier_, cur_, chemin, ecriture);
+        if (!donnees_->Ouvert()) throw ErreurES(donnees_->Code());
+        Etendue f = donnees_->EtendueLue();
+        if (f.AEntete()) {
+          donnees_->LitEntete();
+          f = donnees_->EtendueLue();
+        }
+        return f;
+      }))
+    return false;
   entete_ = cur_;
   return true;
 }
 
 bool FichierFiches::LitEnteteSeule(const std::filesystem::path& chemin, std::string* erreur) {
-  const std::string nom = chemin.string();
-  if (!Existe(chemin, erreur)) return false;
   struct Fermeture {
     FibFile& f;
     ~Fermeture() { f.Abandonne(); }
   } fermeture{fichier_};
-  try {
-    if (const int code = fichier_.OuvreFib(chemin, true); code != 0 || !fichier_.Ouvert())
-      throw ErreurES(code);
-    // Slot 0 alone, where the front door would read ahead.
-    Etendue f{fichier_.Taille(), 0};
-    if (f.AEntete()) {
-      FibRec::Octets o;
-      fichier_.LitSlots(0, 1, o.data());
-      cur_ = FibRec::DeOctets(o.data());
-      f.compte = cur_.NumFib;
-    }
-    if (!f.Lisible()) {
-      DitErreurFichier(erreur, nom, f.Defaut());
-      return false;
-    }
-  } catch (const ErreurES& e) {
-    DitErreurFichier(erreur, nom, e.what());
+  if (!Verifie(chemin, erreur, [&] {
+        if (const int code = fichier_.OuvreFib(chemin, true); code != 0 || !fichier_.Ouvert())
+          throw ErreurES(code);
+        // Slot 0 alone, where the front door would read ahead.
+        Etendue f{fichier_.Taille(), 0};
+        if (f.AEntete()) {
+          FibRec::Octets o;
+          fichier_.LitSlots(0, 1, o.data());
+          cur_ = FibRec::DeOctets(o.data());
+          f.compte = cur_.NumFib;
+        }
+        return f;
+      }))
     return false;
-  }
   entete_ = cur_;
   return true;
 }
