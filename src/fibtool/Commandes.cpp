@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "store/Verrou.h"
+
 namespace {
 
 // One row per command, in the order --help lists them.
@@ -22,7 +24,8 @@ const std::array<Commande, 8> liste{{
      "                 lui seul ; les fiches annulées restent annulées ; seules les\n"
      "                 fiches dont l'état change sont réécrites, puis le fichier est\n"
      "                 mis sur le disque ; sur FIB.DAT, le journal FIB.JNL en garde\n"
-     "                 une ligne, et la copie du jour est faite d'abord\n"
+     "                 une ligne, et la copie du jour est faite d'abord ; refusé tant\n"
+     "                 que VIGIGLUCO est ouvert sur le dossier du fichier\n"
      "  --sauvegardes N  avec --ecrire : le nombre de copies du jour gardées\n"
      "                 (30 par défaut ; 0 : aucune copie)\n"},
     {"export", "les fiches en tableau : CSV, CSV pour tableur français, classeur XLSX",
@@ -156,6 +159,11 @@ int MauvaisArguments(const char* nom, const std::string& raison) {
   std::fprintf(stderr, "fibtool %s : %s. Usage : fibtool %s (fibtool %s --help)\n", nom,
                raison.c_str(), c ? c->usage : nom, nom);
   return 2;
+}
+
+std::string TexteDetenteur(const Detenteur& d) {
+  if (d.machine.empty()) return {};
+  return " (sur " + d.machine + ", processus " + std::to_string(d.pid) + ")";
 }
 
 bool Nombre(const char* texte, long min, long max, long& valeur) {

@@ -22,5 +22,10 @@ void AfficheAide(const Commande& c, std::FILE* sortie);
 // then the usage; returns 2, the status of every bad argument list.
 int MauvaisArguments(const char* nom, const std::string& raison);
 
+struct Detenteur;
+// Who holds a data folder, as the refusals say it: " (sur MACHINE, processus PID)",
+// empty when unknown.
+std::string TexteDetenteur(const Detenteur& d);
+
 // A whole number within [min, max], the whole text, or false.
 bool Nombre(const char* texte, long min, long max, long& valeur);

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,15 @@
 #include "regles/RapportControle.h"
 #include "store/Journal.h"
 #include "store/Sauvegardes.h"
+#include "store/Verrou.h"
+
+namespace {
+// The folder of a file named on the command line.
+std::filesystem::path DossierDe(const char* chemin) {
+  const std::filesystem::path f(chemin);
+  return f.has_parent_path() ? f.parent_path() : ".";
+}
+}  // namespace
 
 int LanceControle(int argc, char** argv) {
   Contexte contexte;
@@ -43,6 +54,21 @@ int LanceControle(int argc, char** argv) {
   }
   if (!chemin) return MauvaisArguments("controle", "il manque le FICHIER");
 
+  // Writing, the program's own lock on the file's folder is held from before the
+  // records are read: no program of that folder changes a record meanwhile, whose
+  // change the rewritten record would undo.
+  std::unique_ptr<VerrouDossier> verrou;
+  if (std::error_code ec; ecrire && std::filesystem::is_directory(DossierDe(chemin), ec)) {
+    PriseVerrou prise = PrendVerrou(DossierDe(chemin));
+    if (!prise.verrou) {
+      std::fprintf(stderr,
+                   "fibtool controle : VIGIGLUCO est ouvert sur ce dossier de données%s ; "
+                   "quittez-le avant d'enregistrer les états\n",
+                   TexteDetenteur(prise.autre).c_str());
+      return 2;
+    }
+    verrou = std::move(prise.verrou);
+  }
   FichierFiches fichier;
   if (!fichier.Ouvre(chemin, ecrire)) return 2;
   contexte.unites = UnitesDe(fichier.Entete());
@@ -82,8 +108,7 @@ int LanceControle(int argc, char** argv) {
       for (const auto& bloc : changees) aEcrire += bloc.size();
       const std::filesystem::path fichierFib(chemin);
       if (fichierFib.filename() == "FIB.DAT") {
-        const std::filesystem::path dossier =
-            fichierFib.has_parent_path() ? fichierFib.parent_path() : ".";
+        const std::filesystem::path dossier = DossierDe(chemin);
         // The day's copy first; one that fails is said and the states are still written.
         if (aEcrire > 0) {
           try {

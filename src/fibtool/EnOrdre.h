@@ -54,7 +54,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       texte.clear();
       std::exception_ptr erreur;
       try {
-        for (long i = premier; i <= dernier; ++i) fiches.push_back(f.Lit(i));
+        f.Lit(premier, dernier, fiches);
       } catch (...) {
         // The records read before the failure are handled still.
         erreur = std::current_exception();
@@ -153,7 +153,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       const long premier = b * FichesParBloc + 1,
                  dernier = std::min(n, premier + FichesParBloc - 1);
       try {
-        for (long i = premier; i <= dernier; ++i) p->fiches.push_back(f.Lit(i));
+        f.Lit(premier, dernier, p->fiches);
       } catch (...) {
         // The records read before the failure are handled still.
         std::lock_guard l(m);

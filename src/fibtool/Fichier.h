@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/Donnees.h"
 #include "store/FibFile.h"
@@ -31,6 +32,11 @@ class FichierFiches {
   long Nombre() const { return entete_.NumFib; }
   // Record n, 1 <= n <= Nombre(), in increasing order for speed.
   const FibRec& Lit(long n);
+  // Records premier..dernier appended to `fiches`; a failure throws once the records
+  // before it are appended.
+  void Lit(long premier, long dernier, std::vector<FibRec>& fiches) {
+    donnees_->LitFiches(premier, dernier, fiches);
+  }
   // The front door of the open file.
   Donnees& Porte() { return *donnees_; }
   // Writes r into slot n. A write drops the read-ahead: read first, then write.

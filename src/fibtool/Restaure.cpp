@@ -96,14 +96,10 @@ int LanceRestaure(int argc, char** argv) {
   // The program's own lock, held while the file is replaced: no program starts meanwhile.
   const PriseVerrou prise = PrendVerrou(dossier);
   if (!prise.verrou) {
-    const Detenteur& d = prise.autre;
-    const std::string qui =
-        d.machine.empty() ? ""
-                          : " (sur " + d.machine + ", processus " + std::to_string(d.pid) + ")";
     std::fprintf(stderr,
                  "fibtool restaure : VIGIGLUCO est ouvert sur ce dossier de données%s ; "
                  "quittez-le avant de restaurer une copie\n",
-                 qui.c_str());
+                 TexteDetenteur(prise.autre).c_str());
     return 2;
   }
   FibRec lue;

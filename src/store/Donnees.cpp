@@ -133,6 +133,24 @@ void Donnees::LitFiche(long n) {
   f_.LitFib(n);
 }
 
+void Donnees::LitFiches(long premier, long dernier, std::vector<FibRec>& fiches) {
+  const std::size_t avant = fiches.size();
+  if (Ouvert() && premier >= 1 && premier <= dernier && dernier <= slots_ && !f_.PanneEnAttente()) {
+    fiches.resize(avant + static_cast<std::size_t>(dernier - premier + 1));
+    try {
+      f_.LitSlots(premier, dernier - premier + 1,
+                  reinterpret_cast<unsigned char*>(fiches.data() + avant));
+      return;
+    } catch (const ErreurES&) {
+      fiches.resize(avant);
+    }
+  }
+  for (long n = premier; n <= dernier; ++n) {
+    LitFiche(n);
+    fiches.push_back(cur_);
+  }
+}
+
 void Donnees::RecritFiche(long n) {
   if (Ouvert() && n >= 1 && n > EtendueLue().Slots()) throw ErreurES(100);  // never a hole
   AvantEcriture();

@@ -83,6 +83,10 @@ class Donnees {
   void EcritEntete();
   // Record n into the buffer; a slot the file lacks is said so.
   void LitFiche(long n);
+  // Records premier..dernier appended to `fiches`, read at once; when that read
+  // fails, or with a fault set for a test, read one by one as LitFiche reads them, so
+  // that a failure throws with the records before it appended.
+  void LitFiches(long premier, long dernier, std::vector<FibRec>& fiches);
   // The buffer into record n's slot, which the file holds.
   void RecritFiche(long n);
   // The file as it is now; the count is that of the header last read.

@@ -24,6 +24,7 @@
 #include "quality/Qual.h"
 #include "regles/Champs.h"
 #include "regles/Controles.h"
+#include "store/Verrou.h"
 
 namespace {
 
@@ -340,6 +341,23 @@ TEST_F(Controle, EcrireStoresTheStatesMenuOuiStoresAndOnlyThemAndASecondRunChang
   // The report is the same, but for its last line.
   EXPECT_EQ(encore.out.left(encore.out.lastIndexOf("États")),
             s.out.left(s.out.lastIndexOf("États")));
+}
+
+TEST_F(Controle, EcrireIsRefusedWhileTheProgramHoldsTheFolderAndReadingIsNot) {
+  const auto prise = PrendVerrou(Dir());
+  ASSERT_TRUE(prise.verrou);
+  const auto avant = Octets(Fib());
+  const Sortie s = Lance({"controle", "--ecrire", "--annee", "2026", Chemin()});
+  EXPECT_EQ(s.code, 2);
+  EXPECT_TRUE(s.out.isEmpty());
+  EXPECT_EQ(s.err.count('\n'), 1);
+  EXPECT_TRUE(s.err.startsWith("fibtool controle : VIGIGLUCO est ouvert sur ce dossier de données"))
+      << s.err.toStdString();
+  EXPECT_EQ(Octets(Fib()), avant);
+  EXPECT_FALSE(std::filesystem::exists(Dir() / "FIB.JNL"));
+  const Sortie lecture = Lance({"controle", "--annee", "2026", Chemin()});
+  EXPECT_EQ(lecture.code, 0) << lecture.err.toStdString();
+  EXPECT_FALSE(lecture.out.isEmpty());
 }
 
 }  // namespace

@@ -386,3 +386,32 @@ TEST_F(DonneesTest, AWalkInPartsHandsEachRecordOnceAndRefusesWhatTheWalkRefuses)
   EXPECT_EQ(erreur, "FIB.DAT : le fichier ne contient que 3 fiches, son en-tête en annonce 5");
   EXPECT_FALSE(etat.Fichier.Ouvert());
 }
+
+TEST_F(DonneesTest, RecordsReadAtOnceAreThoseReadOneByOneAndACutLeavesThoseBeforeIt) {
+  Fichier(600, 600);
+  Donnees d(etat);
+  d.LitEntete();
+  std::vector<FibRec> fiches{FicheNumero(0, 0)};  // appended after what is there
+  d.LitFiches(5, 520, fiches);
+  ASSERT_EQ(fiches.size(), 517u);
+  for (long n = 5; n <= 520; ++n) {
+    d.LitFiche(n);
+    EXPECT_EQ(fiches[static_cast<std::size_t>(n - 4)], etat.CurFib) << n;
+  }
+  // The file cut after record 300 while it is open: the records before the cut, then
+  // the failure, as reading them one by one gives.
+  fs::resize_file(Fib(), 301 * 192 + 50);
+  fiches.clear();
+  EXPECT_THROW(d.LitFiches(200, 400, fiches), ErreurES);
+  ASSERT_EQ(fiches.size(), 101u);
+  EXPECT_EQ(fiches.back().AnNais, 1900 + 300);
+  // With a fault set for a test, one by one: the fault falls on the record it names.
+  d.Ferme();
+  Fichier(600, 600);
+  Donnees e(etat);
+  e.LitEntete();
+  etat.Fichier.FixePanne({.lecture = 3});
+  fiches.clear();
+  EXPECT_THROW(e.LitFiches(1, 10, fiches), ErreurES);
+  EXPECT_EQ(fiches.size(), 2u);
+}
