@@ -7,7 +7,6 @@
 int LanceControle(int argc, char** argv);
 int LanceExport(int argc, char** argv);
 int LanceRapport(int argc, char** argv);
-int LanceRisques(int argc, char** argv);
 
 namespace {
 struct Commande {
@@ -18,7 +17,6 @@ constexpr Commande Commandes[] = {
     {"controle", LanceControle},
     {"export", LanceExport},
     {"rapport", LanceRapport},
-    {"risques", LanceRisques},
 };
 }  // namespace
 

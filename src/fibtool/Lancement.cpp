@@ -7,6 +7,7 @@
 
 int LanceJournal(int argc, char** argv);
 int LanceRestaure(int argc, char** argv);
+int LanceRisques(int argc, char** argv);
 int LanceSauvegardes(int argc, char** argv);
 int LanceSynthese(int argc, char** argv);
 
@@ -16,17 +17,16 @@ struct Natif {
   const char* nom;
   int (*lance)(int argc, char** argv);
 };
-// The commands the tool runs itself; the others are the module's.
 // The export without labels, dictionary or workbook needs no Qt.
 int Exporte(int argc, char** argv) {
   return ExportSansQt(argc, argv) ? LanceExportSansQt(argc, argv)
                                   : DansLeModule("export", argc, argv);
 }
 
+// The commands the tool runs itself; the others are the module's.
 constexpr Natif Natifs[] = {
-    {"export", Exporte},         {"journal", LanceJournal},
-    {"restaure", LanceRestaure}, {"sauvegardes", LanceSauvegardes},
-    {"synthese", LanceSynthese},
+    {"export", Exporte},       {"journal", LanceJournal},         {"restaure", LanceRestaure},
+    {"risques", LanceRisques}, {"sauvegardes", LanceSauvegardes}, {"synthese", LanceSynthese},
 };
 
 EntreeModule lie = nullptr;
