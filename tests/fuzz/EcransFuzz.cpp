@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -35,14 +36,19 @@ void Clique(QWidget* ecran, const char* nom) {
   b->click();
 }
 
-// Every box so far is a question or an I/O error; then forgets them.
+// Every box so far is a question, an I/O error or the refusal of a file that cannot be
+// read whole; then forgets them.
 void BoitesConnues(Repondeur& r) {
+  static const QRegularExpression illisible(QStringLiteral(
+      "^FIB\\.DAT : (le fichier ne contient que \\d+ fiches?, son en-tête en annonce \\d+|"
+      "ce n'est pas un fichier de fiches \\(taille \\d+ octets?\\))$"));
   for (const BoiteVue& v : r.Vues()) {
     const bool question = v.genre == Genre::Confirmation || v.genre == Genre::Message;
     const bool es = v.genre == Genre::Erreur &&
                     (v.texte.startsWith(QStringLiteral("Erreur E/S")) ||
                      v.texte == QStringLiteral("Lecture au delà de la fin de fichier") ||
-                     v.texte.endsWith(QStringLiteral("n'est pas une valeur entière correcte")));
+                     v.texte.endsWith(QStringLiteral("n'est pas une valeur entière correcte")) ||
+                     illisible.match(v.texte).hasMatch());
     if (!question && !es) std::fprintf(stderr, "boîte : %s\n", v.texte.toUtf8().constData());
     PROMESSE(question || es);
   }
