@@ -10,7 +10,10 @@ unsigned OuvriersPour(long blocs) {
                     ? CPU_COUNT(&permis)
                     : static_cast<long>(std::thread::hardware_concurrency());
   coeurs = std::max(coeurs, 1L);
-  return static_cast<unsigned>(std::clamp(std::min(coeurs, blocs), 1L, 16L));
+  // The texts go out through one writer: eight workers make them faster than it
+  // writes them, and more only add their threads, their memory and their contention
+  // with its writes (both commands are slower with fifteen).
+  return static_cast<unsigned>(std::clamp(std::min(coeurs, blocs), 1L, MaxOuvriers));
 }
 
 void GardeMemoire() {

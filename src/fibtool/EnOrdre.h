@@ -21,7 +21,8 @@
 inline constexpr long FichesParBloc = 1024;
 
 // The threads that turn blocks into text: the machine's cores, at most one per
-// block, at least one.
+// block and at most MaxOuvriers, at least one.
+inline constexpr long MaxOuvriers = 8;
 unsigned OuvriersPour(long blocs);
 
 // Keeps freed memory in the process: giving it back to the system makes it stop
