@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -138,7 +139,6 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   };
 
   std::vector<std::thread> fils;
-  for (unsigned k = 0; k < ouvriers; ++k) fils.emplace_back(ouvrier);
   try {
     for (long b = 0; b < blocs; ++b) {
       Place* p;
@@ -162,10 +162,22 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
         fin = p->fiches.empty() ? b : b + 1;
         if (p->fiches.empty()) break;
       }
-      std::lock_guard l(m);
-      lues = b + 1;
-      aFaire.notify_one();
-      if (fin <= b + 1 && erreur) break;
+      {
+        std::lock_guard l(m);
+        lues = b + 1;
+        aFaire.notify_one();
+        if (fin <= b + 1 && erreur) break;
+      }
+      // One worker more for each block read, up to their number: the first blocks are
+      // made while the other workers start. Fewer workers do the same work: only
+      // when none can start is it a failure.
+      if (fils.size() < ouvriers) {
+        try {
+          fils.emplace_back(ouvrier);
+        } catch (const std::system_error&) {
+          if (fils.empty()) throw;
+        }
+      }
     }
   } catch (...) {
     std::lock_guard l(m);
