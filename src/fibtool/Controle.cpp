@@ -75,7 +75,7 @@ int LanceControle(int argc, char** argv) {
   // The records whose state changes, with that state, block by block: written once
   // all are read.
   std::vector<std::vector<std::pair<long, FibRec>>> changees(
-      static_cast<std::size_t>((fichier.Nombre() + FichesParBloc - 1) / FichesParBloc));
+      static_cast<std::size_t>(BlocsPour(fichier.Nombre())));
   std::size_t ecrites = 0, aEcrire = 0;
   bool ecrit = true;
   try {

@@ -18,8 +18,17 @@
 
 #include "fibtool/Fichier.h"
 
-// Records per block: a block's text is written whole.
+// Records per block: a block's text is written whole. The first block is smaller,
+// so that the first text goes out sooner: the writes are the bound.
 inline constexpr long FichesParBloc = 1024;
+inline constexpr long FichesPremierBloc = 128;
+// The first record of block b (from 0), and the blocks of n records.
+constexpr long PremierDuBloc(long b) {
+  return b == 0 ? 1 : FichesPremierBloc + 1 + (b - 1) * FichesParBloc;
+}
+constexpr long BlocsPour(long n) {
+  return n <= 0 ? 0 : n <= FichesPremierBloc ? 1 : 2 + (n - FichesPremierBloc - 1) / FichesParBloc;
+}
 
 // The threads that turn blocks into text: the machine's cores, at most one per
 // block and at most MaxOuvriers, at least one.
@@ -41,7 +50,7 @@ template <class Cree, class Fait>
 bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   GardeMemoire();
   const long n = f.Nombre();
-  const long blocs = (n + FichesParBloc - 1) / FichesParBloc;
+  const long blocs = BlocsPour(n);
   const unsigned ouvriers = OuvriersPour(blocs);
   if (ouvriers == 1) {
     // One core: the same blocks, one after the other in this thread.
@@ -50,8 +59,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
     std::string texte;
     bool ecrit = true;
     for (long b = 0; b < blocs; ++b) {
-      const long premier = b * FichesParBloc + 1,
-                 dernier = std::min(n, premier + FichesParBloc - 1);
+      const long premier = PremierDuBloc(b), dernier = std::min(n, PremierDuBloc(b + 1) - 1);
       fiches.clear();
       texte.clear();
       std::exception_ptr erreur;
@@ -116,8 +124,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       try {
         if (!outil) outil.emplace(cree());
         p.texte.reserve(taille + taille / 8);
-        fait(*outil, p.bloc, p.bloc * FichesParBloc + 1, std::span<const FibRec>(p.fiches),
-             p.texte);
+        fait(*outil, p.bloc, PremierDuBloc(p.bloc), std::span<const FibRec>(p.fiches), p.texte);
         taille = std::max(taille, p.texte.size());
       } catch (...) {
         l.lock();
@@ -151,8 +158,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
       p->bloc = b;
       p->texte.clear();
       p->fiches.clear();
-      const long premier = b * FichesParBloc + 1,
-                 dernier = std::min(n, premier + FichesParBloc - 1);
+      const long premier = PremierDuBloc(b), dernier = std::min(n, PremierDuBloc(b + 1) - 1);
       try {
         f.Lit(premier, dernier, p->fiches);
       } catch (...) {

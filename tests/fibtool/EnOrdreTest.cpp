@@ -205,7 +205,8 @@ std::string Contenu(std::FILE* f) {
 }
 
 TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysWhy) {
-  // Record 2600 the last whole one: two blocks whole, the third up to it, none after.
+  // Record 2600 the last whole one: the blocks before it whole, its own up to it, none
+  // after.
   std::string attendu;
   for (long n = 1; n <= 2600; ++n) attendu += std::to_string(n) + '\n';
   cpu_set_t tous;
@@ -245,3 +246,17 @@ TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysW
 }
 
 }  // namespace
+
+TEST(Blocs, TheBlocksCoverEveryRecordOnceInOrder) {
+  for (long n : {0L, 1L, 127L, 128L, 129L, 1152L, 1153L, 2176L, 65535L}) {
+    long suivant = 1;
+    for (long b = 0; b < BlocsPour(n); ++b) {
+      ASSERT_EQ(PremierDuBloc(b), suivant) << n << " " << b;
+      suivant = std::min(n, PremierDuBloc(b + 1) - 1) + 1;
+    }
+    EXPECT_EQ(suivant, n + 1) << n;
+    if (n > 0) {
+      EXPECT_LE(PremierDuBloc(BlocsPour(n) - 1), n) << n;  // no empty block
+    }
+  }
+}
