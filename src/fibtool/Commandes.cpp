@@ -1,9 +1,11 @@
 #include "fibtool/Commandes.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "store/ErreurES.h"
 #include "store/Verrou.h"
 
 namespace {
@@ -159,6 +161,22 @@ int MauvaisArguments(const char* nom, const std::string& raison) {
   std::fprintf(stderr, "fibtool %s : %s. Usage : fibtool %s (fibtool %s --help)\n", nom,
                raison.c_str(), c ? c->usage : nom, nom);
   return 2;
+}
+
+int FinSortie(bool ecrit) {
+  int e = ecrit ? 0 : errno;  // a failed write leaves its reason there
+  errno = 0;
+  const bool vide = std::fflush(stdout) == 0;
+  if (!vide) e = errno;
+  if (vide && ecrit && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "fibtool : la sortie n'a pas pu être écrite (%s)\n",
+               e ? ErreurES(ErreurES::CodeSysteme(e)).what() : "écriture incomplète");
+  return 1;
+}
+
+int EcritSortie(const std::string& texte) {
+  const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size();
+  return FinSortie(ecrit);
 }
 
 std::string TexteDetenteur(const Detenteur& d) {

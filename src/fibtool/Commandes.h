@@ -22,6 +22,13 @@ void AfficheAide(const Commande& c, std::FILE* sortie);
 // then the usage; returns 2, the status of every bad argument list.
 int MauvaisArguments(const char* nom, const std::string& raison);
 
+// Ends a command's output: standard output flushed. A write that failed (`ecrit`
+// false, its reason left in errno, or the flush) is said in one French line with its
+// reason ("Disque plein"), and the status is 1; else 0.
+int FinSortie(bool ecrit = true);
+// The text's bytes onto standard output, then FinSortie.
+int EcritSortie(const std::string& texte);
+
 struct Detenteur;
 // Who holds a data folder, as the refusals say it: " (sur MACHINE, processus PID)",
 // empty when unknown.

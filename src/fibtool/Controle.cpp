@@ -140,5 +140,5 @@ int LanceControle(int argc, char** argv) {
     else std::fprintf(stderr, "fibtool : %s : %s\n", chemin, e.what());
     return 2;
   }
-  return std::fflush(stdout) == 0 && ecrit ? 0 : 1;
+  return FinSortie(ecrit);
 }

@@ -5,6 +5,7 @@
 // into its text and put the texts out one block after the other.
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -39,13 +40,21 @@ unsigned OuvriersPour(long blocs);
 // every thread to flush its address map, once per block.
 void GardeMemoire();
 
+// Writes texte to sortie; false when it does not go through, with the system's reason
+// in raison.
+inline bool Ecrit(const std::string& texte, std::FILE* sortie, int& raison) {
+  if (std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size()) return true;
+  raison = errno;
+  return false;
+}
+
 // Calls fait(outil, bloc, premier, fiches, texte) for each block of records
 // 1..f.Nombre(): bloc counts from 0, fiches are records premier, premier + 1, ...;
 // what fait appends to texte goes to `sortie` in block order. Each worker makes its
 // own outil with cree() first. fait runs on several threads at once, each call with
 // its own block: it touches only what belongs to that block and its outil. An
 // exception (the file's read, or fait's) stops the walk once the blocks before it
-// are written, and is thrown again here. False when a write fails.
+// are written, and is thrown again here. False when a write fails, its reason in errno.
 template <class Cree, class Fait>
 bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   GardeMemoire();
@@ -58,6 +67,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
     std::vector<FibRec> fiches;
     std::string texte;
     bool ecrit = true;
+    int raison = 0;
     for (long b = 0; b < blocs; ++b) {
       const long premier = PremierDuBloc(b), dernier = std::min(n, PremierDuBloc(b + 1) - 1);
       fiches.clear();
@@ -70,10 +80,10 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
         erreur = std::current_exception();
       }
       fait(outil, b, premier, std::span<const FibRec>(fiches), texte);
-      if (ecrit && !texte.empty())
-        ecrit = std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size();
+      if (ecrit && !texte.empty()) ecrit = Ecrit(texte, sortie, raison);
       if (erreur) std::rethrow_exception(erreur);
     }
+    if (!ecrit) errno = raison;
     return ecrit;
   }
   // A ring of slots: block b in slot b % places, reused once its text is written.
@@ -93,6 +103,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   long ecrites = 0;       // blocks written
   long fin = blocs;       // blocks there will be (fewer after a failure)
   bool ecrit = true;      // every write went through
+  int raison = 0;         // the reason of the write that did not
   bool ecrivant = false;  // a worker is writing
   std::exception_ptr erreur;
   auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % ring.size()]; };
@@ -101,8 +112,7 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
     while (ecrites < fin && place(ecrites).faite) {
       Place& p = place(ecrites);
       l.unlock();
-      if (ecrit && !p.texte.empty())
-        ecrit = std::fwrite(p.texte.data(), 1, p.texte.size(), sortie) == p.texte.size();
+      if (ecrit && !p.texte.empty()) ecrit = Ecrit(p.texte, sortie, raison);
       l.lock();
       p.faite = false;
       ++ecrites;
@@ -200,5 +210,6 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
   ecrisSuivantes(l);
   l.unlock();
   if (erreur) std::rethrow_exception(erreur);
+  if (!ecrit) errno = raison;  // for the caller that says why
   return ecrit;
 }

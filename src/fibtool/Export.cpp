@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "fibtool/Commandes.h"
 #include "fibtool/Export.h"
 #include "fibtool/Fichier.h"
 #include "regles/ExportTable.h"
@@ -85,8 +86,7 @@ int EcritDictionnaire(Dialecte d, const OptionsExport& o) {
     }
     s += "\r\n";
   }
-  std::fwrite(s.data(), 1, s.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return EcritSortie(s);
 }
 
 int EcritClasseur(FichierFiches& f, const char* sortie, const OptionsExport& o) {

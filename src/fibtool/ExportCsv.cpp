@@ -89,7 +89,7 @@ int EcritTexte(FichierFiches& f, Dialecte d, const OptionsExport& o,
         }
         texte.append(debut, p);
       });
-  return std::fflush(stdout) == 0 && ecrit ? 0 : 1;
+  return FinSortie(ecrit);
 }
 
 int ExporteFichier(ArgumentsExport a, int (*ecrit)(FichierFiches& f, const ArgumentsExport& a)) {

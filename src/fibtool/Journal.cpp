@@ -41,6 +41,5 @@ int LanceJournal(int argc, char** argv) {
     std::fprintf(stderr, "fibtool : %s : %s\n", chemin.string().c_str(), e.what());
     return 2;
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return EcritSortie(sortie);
 }

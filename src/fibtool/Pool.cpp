@@ -204,6 +204,5 @@ int LanceSynthesePool(int argc, char** argv) {
     sortie.reserve(NbLignes * 48);
     for (const std::string& l : lignes) sortie.append(l) += '\n';
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-  return 0;
+  return EcritSortie(sortie);
 }

@@ -182,8 +182,7 @@ int LanceRapport(int argc, char** argv) {
   }
   if (csv) {
     const std::string t = TableRapport(LignesRapport(donnees.taux, k));
-    std::fwrite(t.data(), 1, t.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return EcritSortie(t);
   }
   std::vector<CourbeEntonnoir> courbes;
   for (int i = 0; i < NbObjectifsRapport; ++i) {

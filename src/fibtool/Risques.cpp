@@ -28,6 +28,5 @@ int LanceRisques(int argc, char** argv) {
     std::fprintf(stderr, "fibtool : %s : %s\n", argv[0], e.what());
     return 2;
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-  return 0;
+  return EcritSortie(sortie);
 }

@@ -87,6 +87,5 @@ int LanceSauvegardes(int argc, char** argv) {
         .append(contenu)
         .append("\n");
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return EcritSortie(sortie);
 }

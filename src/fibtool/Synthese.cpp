@@ -59,6 +59,5 @@ int LanceSynthese(int argc, char** argv) {
     sortie += l;
     sortie += '\n';
   }
-  std::fwrite(sortie.data(), 1, sortie.size(), stdout);
-  return 0;
+  return EcritSortie(sortie);
 }

@@ -200,3 +200,30 @@ TEST(Fibtool, AFileReceivedReadOnlyIsReadByEveryCommandThatDoesNotWrite) {
   EXPECT_TRUE(QString::fromUtf8(err).contains(QStringLiteral("Accès au fichier refusé")))
       << err.toStdString();
 }
+
+// An output that cannot be written (a full disk) is no success: one French line with
+// the reason, status 1.
+TEST(Fibtool, ACommandWritingToAFullDiskSaysSoAndEndsWithStatusOne) {
+  QTemporaryDir dir;
+  const QString fib = dir.filePath("FIB.DAT");
+  EcritFichier(fib.toStdString(), EnteteCentre(Centre42, 3), FichesNumeros(3, 0));
+  const QStringList cas[] = {
+      {"synthese", "--annee", "2026", fib},
+      {"synthese", "--pool", "--csv", "--annee", "2026", fib},
+      {"export", fib},
+      {"export", "--excel", "--libelles", fib},
+      {"export", "--dictionnaire", fib},
+      {"risques", fib},
+      {"controle", "--annee", "2026", fib},
+  };
+  for (const QStringList& args : cas) {
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(FIBTOOL), args);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_EQ(p.exitCode(), 1) << args.join(' ').toStdString();
+    EXPECT_EQ(err, "fibtool : la sortie n'a pas pu être écrite (Disque plein)\n")
+        << args.join(' ').toStdString() << ": " << err.toStdString();
+  }
+}
