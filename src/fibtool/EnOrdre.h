@@ -1,8 +1,8 @@
 #pragma once
 // The stored records of a file handled by blocks on several threads, each block's
-// text written in slot order: the bytes one thread would write, sooner. This
-// thread reads the records (the file is read in order), workers turn each block
-// into its text and put the texts out one block after the other.
+// text written in slot order: the bytes one thread would write, sooner. Workers,
+// this thread among them, each take the next block, read its records and make its
+// text; the texts go out in block order, those made together in one write.
 
 #include <algorithm>
 #include <cerrno>
@@ -19,9 +19,9 @@
 
 #include "fibtool/Fichier.h"
 
-// Records per block: a block's text is written whole. The first block is smaller,
-// so that the first text goes out sooner: the writes are the bound.
-inline constexpr long FichesParBloc = 1024;
+// Records per block. The first block is smaller, so that the first text goes out
+// sooner: the writes are the bound.
+inline constexpr long FichesParBloc = 512;
 inline constexpr long FichesPremierBloc = 128;
 // The first record of block b (from 0), and the blocks of n records.
 constexpr long PremierDuBloc(long b) {
@@ -32,44 +32,67 @@ constexpr long BlocsPour(long n) {
 }
 
 // The threads that turn blocks into text: the machine's cores, at most one per
-// block and at most MaxOuvriers, at least one.
+// block and at most MaxOuvriers, at least one. The texts wait in a ring of
+// PlacesParOuvrier slots a worker, so that a long write leaves them room to go on.
 inline constexpr long MaxOuvriers = 8;
+inline constexpr long PlacesParOuvrier = 4;
 unsigned OuvriersPour(long blocs);
 
 // Keeps freed memory in the process: giving it back to the system makes it stop
 // every thread to flush its address map, once per block.
 void GardeMemoire();
 
-// Writes texte to sortie; false when it does not go through, with the system's reason
-// in raison.
-inline bool Ecrit(const std::string& texte, std::FILE* sortie, int& raison) {
-  if (std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size()) return true;
-  raison = errno;
-  return false;
-}
+// Where the texts go: the stream's file written directly, the texts given at once
+// in one system call (the system makes larger pages of them), the room reserved
+// before on a disk file system (the write then reserves no block one by one).
+class Ecrivain {
+ public:
+  // Empties the stream's buffer first: what it holds goes out before.
+  explicit Ecrivain(std::FILE* flux);
+  // Writes the texts in order; false when they do not all go through (Raison() says
+  // why). Once a write failed, nothing more is written.
+  bool Ecrit(std::span<const std::string* const> textes);
+  bool Ecrit(const std::string& texte) {
+    const std::string* t = &texte;
+    return Ecrit(std::span<const std::string* const>(&t, 1));
+  }
+  // Whether every write went through; if not, its reason.
+  bool Reussie() const { return raison_ == 0; }
+  int Raison() const { return raison_; }
+
+ private:
+  std::FILE* flux_;
+  int fd_ = -1;             // -1: a stream without a file, written through
+  bool reserve_ = false;    // room reserved ahead of the writes
+  long long position_ = 0;  // where the next write lands, when reserving
+  int raison_ = 0;          // the reason of the first write that failed
+};
 
 // Calls fait(outil, bloc, premier, fiches, texte) for each block of records
 // 1..f.Nombre(): bloc counts from 0, fiches are records premier, premier + 1, ...;
-// what fait appends to texte goes to `sortie` in block order. Each worker makes its
+// what fait appends to texte goes to `flux` in block order. Each worker makes its
 // own outil with cree() first. fait runs on several threads at once, each call with
 // its own block: it touches only what belongs to that block and its outil. An
 // exception (the file's read, or fait's) stops the walk once the blocks before it
-// are written, and is thrown again here. False when a write fails, its reason in errno.
+// are written, and the first block's is thrown again here. False when a write fails,
+// its reason in errno; nothing is made after it.
 template <class Cree, class Fait>
-bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
+bool TraiteEnOrdre(FichierFiches& f, std::FILE* flux, Cree cree, Fait fait) {
   GardeMemoire();
+  Ecrivain sortie(flux);
   const long n = f.Nombre();
   const long blocs = BlocsPour(n);
   const unsigned ouvriers = OuvriersPour(blocs);
+  auto premierDernier = [n](long b) {
+    return std::pair{PremierDuBloc(b), std::min(n, PremierDuBloc(b + 1) - 1)};
+  };
   if (ouvriers == 1) {
     // One core: the same blocks, one after the other in this thread.
     auto outil = cree();
     std::vector<FibRec> fiches;
     std::string texte;
-    bool ecrit = true;
-    int raison = 0;
-    for (long b = 0; b < blocs; ++b) {
-      const long premier = PremierDuBloc(b), dernier = std::min(n, PremierDuBloc(b + 1) - 1);
+    for (long b = 0; b < blocs && sortie.Reussie(); ++b) {
+      const auto [premier, dernier] = premierDernier(b);
       fiches.clear();
       texte.clear();
       std::exception_ptr erreur;
@@ -80,72 +103,102 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
         erreur = std::current_exception();
       }
       fait(outil, b, premier, std::span<const FibRec>(fiches), texte);
-      if (ecrit && !texte.empty()) ecrit = Ecrit(texte, sortie, raison);
+      if (!texte.empty()) sortie.Ecrit(texte);
       if (erreur) std::rethrow_exception(erreur);
     }
-    if (!ecrit) errno = raison;
-    return ecrit;
+    if (!sortie.Reussie()) errno = sortie.Raison();
+    return sortie.Reussie();
   }
-  // A ring of slots: block b in slot b % places, reused once its text is written.
-  const long places = static_cast<long>(ouvriers) + 2;
+
+  // Each worker takes the next block, reads its records, makes its text in the
+  // block's slot of a ring (block b in slot b % its size, reused once written).
   struct Place {
-    long bloc = -1;
-    std::vector<FibRec> fiches;
     std::string texte;
     bool faite = false;
   };
-  std::vector<Place> ring(static_cast<std::size_t>(std::min(places, std::max(blocs, 1L))));
-  std::mutex m;
-  // Workers wait for a block read, this thread for a slot written.
-  std::condition_variable aFaire, libre;
-  long lues = 0;          // blocks read (handed to the workers)
-  long prise = 0;         // next block a worker takes
-  long ecrites = 0;       // blocks written
-  long fin = blocs;       // blocks there will be (fewer after a failure)
-  bool ecrit = true;      // every write went through
-  int raison = 0;         // the reason of the write that did not
-  bool ecrivant = false;  // a worker is writing
-  std::exception_ptr erreur;
+  std::vector<Place> ring(
+      static_cast<std::size_t>(std::min(blocs, PlacesParOuvrier * static_cast<long>(ouvriers))));
   auto place = [&](long b) -> Place& { return ring[static_cast<std::size_t>(b) % ring.size()]; };
-  // With m held: the blocks done next in order go out, m released while writing.
+  std::mutex m;
+  std::condition_variable libre;  // a slot written
+  long prise = 0;                 // the next block a worker takes
+  long ecrites = 0;               // blocks written
+  long fin = blocs;               // blocks there will be (fewer after a failure)
+  std::exception_ptr erreur;      // the first block's failure
+  long blocErreur = blocs;        // that block
+  bool ecrivant = false;          // a worker is writing
+  // With m held, on block b's failure e: the blocks from `jusque` are not written.
+  auto echoue = [&](long b, std::exception_ptr e, long jusque) {
+    if (b < blocErreur) {
+      erreur = std::move(e);
+      blocErreur = b;
+    }
+    fin = std::min(fin, jusque);
+    libre.notify_all();
+  };
+  // The workers read their records at once, unless a test's fault is set: then, as
+  // where such a read fails, one worker at a time reads them one by one.
+  const bool direct = f.LectureDirecte();
+  std::mutex lecture;
+  // With m held: the blocks done next in order go out, those done together in one
+  // write, m released while writing.
+  std::vector<const std::string*> textes;
   auto ecrisSuivantes = [&](std::unique_lock<std::mutex>& l) {
     while (ecrites < fin && place(ecrites).faite) {
-      Place& p = place(ecrites);
+      long apres = ecrites;
+      textes.clear();
+      for (; apres < fin && place(apres).faite && apres - ecrites < long(ring.size()); ++apres)
+        textes.push_back(&place(apres).texte);
       l.unlock();
-      if (ecrit && !p.texte.empty()) ecrit = Ecrit(p.texte, sortie, raison);
+      const bool ecrit = sortie.Ecrit(textes);
       l.lock();
-      p.faite = false;
-      ++ecrites;
-      libre.notify_one();
+      for (; ecrites < apres; ++ecrites) place(ecrites).faite = false;
+      if (!ecrit) fin = std::min(fin, ecrites);  // nothing more is made
+      libre.notify_all();
     }
   };
 
   // The worker that finishes the block to write next writes it, and those done
   // after it: no thread waits to be woken for the writes.
   auto ouvrier = [&] {
-    std::unique_lock l(m);
     std::optional<decltype(cree())> outil;
+    std::vector<FibRec> fiches;
     std::size_t taille = 0;  // of the longest text this worker made: room made at once
+    std::unique_lock l(m);
     for (;;) {
-      aFaire.wait(l, [&] { return prise < lues || prise >= fin; });
+      libre.wait(l, [&] { return prise >= fin || prise - ecrites < long(ring.size()); });
       if (prise >= fin) return;
-      Place& p = place(prise++);
+      const long b = prise++;
+      Place& p = place(b);
       l.unlock();
+      const auto [premier, dernier] = premierDernier(b);
+      const auto nombre = static_cast<std::size_t>(dernier - premier + 1);
+      std::exception_ptr lue;  // the read's failure: the records before it are handled
+      std::size_t lues = nombre;
       try {
+        if (fiches.size() < nombre) fiches.resize(nombre);
+        if (!direct || !f.LitDirect(premier, dernier, fiches.data())) {
+          fiches.clear();
+          std::lock_guard un(lecture);
+          try {
+            f.Lit(premier, dernier, fiches);
+          } catch (...) {
+            lue = std::current_exception();
+          }
+          lues = fiches.size();
+        }
         if (!outil) outil.emplace(cree());
+        p.texte.clear();
         p.texte.reserve(taille + taille / 8);
-        fait(*outil, p.bloc, PremierDuBloc(p.bloc), std::span<const FibRec>(p.fiches), p.texte);
+        fait(*outil, b, premier, std::span<const FibRec>(fiches.data(), lues), p.texte);
         taille = std::max(taille, p.texte.size());
       } catch (...) {
         l.lock();
-        if (!erreur) erreur = std::current_exception();
-        fin = std::min(fin, p.bloc);
-        p.faite = true;
-        aFaire.notify_all();
-        libre.notify_all();
+        echoue(b, std::current_exception(), b);
         continue;
       }
       l.lock();
+      if (lue) echoue(b, lue, lues ? b + 1 : b);
       p.faite = true;
       if (!ecrivant) {
         ecrivant = true;
@@ -155,61 +208,22 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* sortie, Cree cree, Fait fait) {
     }
   };
 
+  // This thread is a worker too. Fewer workers do the same work.
   std::vector<std::thread> fils;
-  try {
-    for (long b = 0; b < blocs; ++b) {
-      Place* p;
-      {
-        std::unique_lock l(m);
-        libre.wait(l, [&] { return b - ecrites < static_cast<long>(ring.size()) || fin <= b; });
-        if (fin <= b) break;
-        p = &place(b);
-      }
-      p->bloc = b;
-      p->texte.clear();
-      p->fiches.clear();
-      const long premier = PremierDuBloc(b), dernier = std::min(n, PremierDuBloc(b + 1) - 1);
-      try {
-        f.Lit(premier, dernier, p->fiches);
-      } catch (...) {
-        // The records read before the failure are handled still.
-        std::lock_guard l(m);
-        erreur = std::current_exception();
-        fin = p->fiches.empty() ? b : b + 1;
-        if (p->fiches.empty()) break;
-      }
-      {
-        std::lock_guard l(m);
-        lues = b + 1;
-        aFaire.notify_one();
-        if (fin <= b + 1 && erreur) break;
-      }
-      // One worker more for each block read, up to their number: the first blocks are
-      // made while the other workers start. Fewer workers do the same work: only
-      // when none can start is it a failure.
-      if (fils.size() < ouvriers) {
-        try {
-          fils.emplace_back(ouvrier);
-        } catch (const std::system_error&) {
-          if (fils.empty()) throw;
-        }
-      }
+  for (unsigned k = 1; k < ouvriers; ++k) {
+    try {
+      fils.emplace_back(ouvrier);
+    } catch (const std::system_error&) {
+      break;
     }
-  } catch (...) {
-    std::lock_guard l(m);
-    if (!erreur) erreur = std::current_exception();
   }
-  {
-    std::lock_guard l(m);
-    fin = std::min(fin, lues);
-    aFaire.notify_all();
-  }
+  ouvrier();
   for (std::thread& t : fils) t.join();
-  // What a worker's failure left done but unwritten before it.
+  // What a failure left done but unwritten before it.
   std::unique_lock l(m);
   ecrisSuivantes(l);
   l.unlock();
   if (erreur) std::rethrow_exception(erreur);
-  if (!ecrit) errno = raison;  // for the caller that says why
-  return ecrit;
+  if (!sortie.Reussie()) errno = sortie.Raison();  // for the caller that says why
+  return sortie.Reussie();
 }

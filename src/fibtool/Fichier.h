@@ -37,6 +37,13 @@ class FichierFiches {
   void Lit(long premier, long dernier, std::vector<FibRec>& fiches) {
     donnees_->LitFiches(premier, dernier, fiches);
   }
+  // Whether LitDirect may read: the file open, no fault set for a test.
+  bool LectureDirecte() const { return donnees_->LectureDirecte(); }
+  // Records premier..dernier into dest in one read, from any thread; false when they
+  // cannot be read so (Lit then reads them, from one thread at a time).
+  bool LitDirect(long premier, long dernier, FibRec* dest) const {
+    return donnees_->LitFichesDirect(premier, dernier, dest);
+  }
   // The front door of the open file.
   Donnees& Porte() { return *donnees_; }
   // Writes r into slot n. A write drops the read-ahead: read first, then write.

@@ -133,17 +133,22 @@ void Donnees::LitFiche(long n) {
   f_.LitFib(n);
 }
 
+bool Donnees::LitFichesDirect(long premier, long dernier, FibRec* dest) const {
+  if (!LectureDirecte() || premier < 1 || premier > dernier || dernier > slots_) return false;
+  try {
+    f_.LitSlots(premier, dernier - premier + 1, reinterpret_cast<unsigned char*>(dest));
+    return true;
+  } catch (const ErreurES&) {
+    return false;
+  }
+}
+
 void Donnees::LitFiches(long premier, long dernier, std::vector<FibRec>& fiches) {
   const std::size_t avant = fiches.size();
-  if (Ouvert() && premier >= 1 && premier <= dernier && dernier <= slots_ && !f_.PanneEnAttente()) {
+  if (Ouvert() && premier >= 1 && premier <= dernier && dernier <= slots_) {
     fiches.resize(avant + static_cast<std::size_t>(dernier - premier + 1));
-    try {
-      f_.LitSlots(premier, dernier - premier + 1,
-                  reinterpret_cast<unsigned char*>(fiches.data() + avant));
-      return;
-    } catch (const ErreurES&) {
-      fiches.resize(avant);
-    }
+    if (LitFichesDirect(premier, dernier, fiches.data() + avant)) return;
+    fiches.resize(avant);
   }
   for (long n = premier; n <= dernier; ++n) {
     LitFiche(n);

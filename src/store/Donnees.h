@@ -87,6 +87,13 @@ class Donnees {
   // fails, or with a fault set for a test, read one by one as LitFiche reads them, so
   // that a failure throws with the records before it appended.
   void LitFiches(long premier, long dernier, std::vector<FibRec>& fiches);
+  // Records premier..dernier into dest (room for them) in one read that changes
+  // nothing here: several threads may read so at once. False when the file cannot be
+  // read so (closed, a slot past its end, a fault set for a test) or that read fails;
+  // LitFiches then reads them.
+  bool LitFichesDirect(long premier, long dernier, FibRec* dest) const;
+  // Whether LitFichesDirect may read at all: the file open, no fault set for a test.
+  bool LectureDirecte() const { return Ouvert() && !f_.PanneEnAttente(); }
   // The buffer into record n's slot, which the file holds.
   void RecritFiche(long n);
   // The file as it is now; the count is that of the header last read.
