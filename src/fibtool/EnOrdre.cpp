@@ -27,6 +27,8 @@ unsigned OuvriersPour(long blocs) {
 void GardeMemoire() {
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  // The heaps grow by large steps: each step changes the address map too.
+  mallopt(M_TOP_PAD, 64 << 20);
 }
 
 Ecrivain::Ecrivain(std::FILE* flux) : flux_(flux) {

@@ -38,8 +38,8 @@ inline constexpr long MaxOuvriers = 8;
 inline constexpr long PlacesParOuvrier = 4;
 unsigned OuvriersPour(long blocs);
 
-// Keeps freed memory in the process: giving it back to the system makes it stop
-// every thread to flush its address map, once per block.
+// Keeps freed memory in the process, and takes it from the system by large steps:
+// each change of the address map stops every thread to flush it.
 void GardeMemoire();
 
 // Where the texts go: the stream's file written directly, the texts given at once
