@@ -2,17 +2,24 @@
 // the plain, one-record-at-a-time rules give, in slot order.
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "Banc.h"
@@ -204,22 +211,37 @@ std::string Contenu(std::FILE* f) {
   return s;
 }
 
-TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysWhy) {
-  // Record 2600 the last whole one: the blocks before it whole, its own up to it, none
-  // after.
-  std::string attendu;
-  for (long n = 1; n <= 2600; ++n) attendu += std::to_string(n) + '\n';
+// Runs essai(unCoeur) on every core, then on one core, where the walk keeps to this
+// thread.
+template <class Essai>
+void SurTousPuisUnCoeur(Essai essai) {
   cpu_set_t tous;
   ASSERT_EQ(sched_getaffinity(0, sizeof tous, &tous), 0);
   for (const bool unCoeur : {false, true}) {
     if (unCoeur) {
-      // The walk in this thread alone.
       cpu_set_t un;
       CPU_ZERO(&un);
       CPU_SET(sched_getcpu(), &un);
       ASSERT_EQ(sched_setaffinity(0, sizeof un, &un), 0);
     }
-    ASSERT_EQ(OuvriersPour(4) == 1, unCoeur);
+    EXPECT_EQ(OuvriersPour(4) == 1, unCoeur);
+    essai(unCoeur);
+    sched_setaffinity(0, sizeof tous, &tous);
+  }
+}
+
+// Each record's number on a line of its own.
+void Numeros(int, long, long premier, std::span<const FibRec> lues, std::string& texte) {
+  for (std::size_t i = 0; i < lues.size(); ++i)
+    texte += std::to_string(premier + static_cast<long>(i)) + '\n';
+}
+
+TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysWhy) {
+  // Record 2600 the last whole one: the blocks before it whole, its own up to it, none
+  // after.
+  std::string attendu;
+  for (long n = 1; n <= 2600; ++n) attendu += std::to_string(n) + '\n';
+  SurTousPuisUnCoeur([&](bool unCoeur) {
     EcritFichier(Chemin(), entete, fiches);
     FichierFiches f;
     ASSERT_TRUE(f.Ouvre(Chemin()));
@@ -229,19 +251,70 @@ TEST_F(EnOrdre, AFileCutShortDuringTheWalkWritesEveryRecordBeforeTheCutThenSaysW
     bool lance = false;
     try {
       TraiteEnOrdre(
-          f, sortie, [] { return 0; },
-          [](int, long, long premier, std::span<const FibRec> lues, std::string& texte) {
-            for (std::size_t i = 0; i < lues.size(); ++i)
-              texte += std::to_string(premier + static_cast<long>(i)) + '\n';
-          });
+          f, sortie, [] { return 0; }, Numeros);
     } catch (const ErreurES&) {
       lance = true;
     }
-    sched_setaffinity(0, sizeof tous, &tous);
     EXPECT_TRUE(lance) << unCoeur;
     const std::string lu = Contenu(sortie);
     std::fclose(sortie);
     EXPECT_TRUE(lu == attendu) << unCoeur << ": " << lu.size() << " bytes, not " << attendu.size();
+  });
+}
+
+TEST_F(EnOrdre, FailuresInSeveralBlocksStopTheWalkBeforeTheFirstAndThrowItsError) {
+  // Blocks 2 and 5 fail, the later one often first: blocks 0 and 1 are written, and
+  // block 2's error is the one thrown.
+  ASSERT_GT(BlocsPour(NbFiches), 5);
+  std::string attendu;
+  for (long n = 1; n < PremierDuBloc(2); ++n) attendu += std::to_string(n) + '\n';
+  SurTousPuisUnCoeur([&](bool unCoeur) {
+    FichierFiches f;
+    ASSERT_TRUE(f.Ouvre(Chemin()));
+    std::FILE* sortie = std::tmpfile();
+    ASSERT_NE(sortie, nullptr);
+    std::string erreur;
+    try {
+      TraiteEnOrdre(
+          f, sortie, [] { return 0; },
+          [](int, long bloc, long premier, std::span<const FibRec> lues, std::string& texte) {
+            if (bloc == 2) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              throw std::runtime_error("bloc 2");
+            }
+            if (bloc == 5) throw std::runtime_error("bloc 5");
+            Numeros(0, bloc, premier, lues, texte);
+          });
+    } catch (const std::runtime_error& e) {
+      erreur = e.what();
+    }
+    EXPECT_EQ(erreur, "bloc 2") << unCoeur;
+    EXPECT_TRUE(Contenu(sortie) == attendu) << unCoeur;
+    std::fclose(sortie);
+  });
+}
+
+TEST_F(EnOrdre, TheExportIntoAFileOrAddedAtTheEndOfOneIsThePlainCells) {
+  // The shell's "> fichier" and ">> fichier": the text lands at the file's position,
+  // or after what it held, and no room stays reserved past its end.
+  OptionsExport o;
+  o.unites = UnitesDe(entete);
+  const std::string attendu = ExportReference(Dialecte::Csv, o);
+  const std::filesystem::path csv = Dir() / "export.csv";
+  for (const bool ajout : {false, true}) {
+    { std::ofstream(csv, std::ios::binary) << "avant\n"; }
+    QProcess p;
+    p.setStandardOutputFile(QString::fromStdString(csv.string()),
+                            ajout ? QIODevice::Append : QIODevice::Truncate);
+    p.start(FIBTOOL, {"export", Fichier()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::ifstream in(csv, std::ios::binary);
+    const std::string lu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(lu == (ajout ? "avant\n" : "") + attendu) << ajout << ": " << lu.size() << " bytes";
+    struct stat st;
+    ASSERT_EQ(stat(csv.c_str(), &st), 0);
+    EXPECT_LE(st.st_blocks * 512, (st.st_size + 65535) / 65536 * 65536) << ajout;
   }
 }
 
@@ -258,5 +331,91 @@ TEST(Blocs, TheBlocksCoverEveryRecordOnceInOrder) {
     if (n > 0) {
       EXPECT_LE(PremierDuBloc(BlocsPour(n) - 1), n) << n;  // no empty block
     }
+  }
+}
+
+namespace {
+
+// What a file holds.
+std::string Lu(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Ecrivain, TheTextsFollowWhatTheStreamHeldWhereverTheyGo) {
+  const std::string grand(300000, 'g');
+  const std::string a = "un,", vide, b = "deux\r\n";
+  const std::vector<const std::string*> textes{&a, &vide, &grand, &b};
+  const std::string attendu = "entête;" + a + grand + b + "fin";
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const std::filesystem::path disque = tmp.filePath("disque.csv").toStdString();
+  const std::filesystem::path memoire = "/dev/shm/vigigluco-ecrivain.csv";
+  auto ecrit = [&](std::FILE* f) {
+    std::fputs("entête;", f);  // held in the stream's buffer
+    Ecrivain e(f);
+    EXPECT_TRUE(e.Ecrit(textes));
+    EXPECT_TRUE(e.Ecrit(std::string("fin")));
+    EXPECT_TRUE(e.Reussie());
+  };
+  // A file on the disk, then one added to.
+  for (const char* mode : {"w", "a"}) {
+    std::FILE* f = std::fopen(disque.c_str(), mode);
+    ASSERT_NE(f, nullptr);
+    ecrit(f);
+    std::fclose(f);
+  }
+  EXPECT_TRUE(Lu(disque) == attendu + attendu);
+  struct stat st;
+  ASSERT_EQ(stat(disque.c_str(), &st), 0);
+  EXPECT_LE(st.st_blocks * 512, (st.st_size + 4095) / 4096 * 4096) << "room left past the end";
+  // A file in memory, where no room is reserved.
+  if (std::FILE* f = std::fopen(memoire.c_str(), "w")) {
+    ecrit(f);
+    std::fclose(f);
+    EXPECT_TRUE(Lu(memoire) == attendu);
+    std::filesystem::remove(memoire);
+  }
+  // A pipe, read as it is written.
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  std::string lu;
+  std::thread lecteur([&] {
+    char t[65536];
+    for (ssize_t n; (n = read(tube[0], t, sizeof t)) > 0;)
+      lu.append(t, static_cast<std::size_t>(n));
+  });
+  std::FILE* f = fdopen(tube[1], "w");
+  ecrit(f);
+  std::fclose(f);
+  lecteur.join();
+  close(tube[0]);
+  EXPECT_TRUE(lu == attendu);
+  // A stream with no file under it.
+  char* octets = nullptr;
+  std::size_t taille = 0;
+  f = open_memstream(&octets, &taille);
+  ecrit(f);
+  std::fclose(f);
+  EXPECT_TRUE(std::string(octets, taille) == attendu);
+  std::free(octets);
+}
+
+TEST(Ecrivain, AFullDiskIsSaidAndNothingIsWrittenAfter) {
+  // The failure of the first write, or that of the stream's own bytes before it.
+  for (const bool tampon : {false, true}) {
+    std::FILE* f = std::fopen("/dev/full", "w");
+    ASSERT_NE(f, nullptr);
+    if (tampon) std::fputs("entête", f);
+    Ecrivain e(f);
+    if (!tampon) {
+      EXPECT_FALSE(e.Ecrit(std::string("un")));
+    }
+    EXPECT_FALSE(e.Reussie());
+    EXPECT_EQ(e.Raison(), ENOSPC) << tampon;
+    EXPECT_FALSE(e.Ecrit(std::string("deux")));
+    std::fclose(f);
   }
 }
