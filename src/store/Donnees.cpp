@@ -233,7 +233,8 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
         if (!e.FibExistante) apres.NumFib = static_cast<uint16_t>(n);
         try {
           AjouteAuJournal(e.Chemin(NomJournal),
-                          EntreeFiche(n, stockee ? &*stockee : nullptr, apres));
+                          EntreeFiche(n, stockee ? &*stockee : nullptr, apres),
+                          e.Fichier.Durable());
         } catch (const ErreurES& x) {
           throw ErreurES(x.Code(), std::string(x.what()) + " ; la fiche n'est pas enregistrée");
         }
@@ -256,7 +257,7 @@ Enregistrement EnregistreFiche(Etat& e, const std::optional<std::string>& date) 
       try {
         EntreeJournal marque = Evenement(NonEnregistree);
         marque.fiche = e.FibExistante ? e.FibCour : e.FibCour + 1;
-        AjouteAuJournal(e.Chemin(NomJournal), marque);
+        AjouteAuJournal(e.Chemin(NomJournal), marque, e.Fichier.Durable());
       } catch (const ErreurES&) {
         // The start's check marks it then.
       }

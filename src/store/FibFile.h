@@ -74,6 +74,7 @@ class FibFile {
   void FixeJournal(std::vector<Evenement>* j) { journal_ = j; }
   // Off, the flushes are skipped: only for measuring what they cost.
   void FixeDurable(bool d) { durable_ = d; }
+  bool Durable() const { return durable_; }
 
  private:
   static bool Tombe(int& compte);

@@ -204,7 +204,7 @@ bool TientValeurs(const EntreeJournal& e, const FibRec& r) {
   return true;
 }
 
-void AjouteAuJournal(const fs::path& journal, const EntreeJournal& e) {
+void AjouteAuJournal(const fs::path& journal, const EntreeJournal& e, bool durable) {
   const std::string texte = Texte(e);
   const auto echec = [&](int err) {
     return ErreurES(ErreurES::CodeSysteme(err),
@@ -225,7 +225,7 @@ void AjouteAuJournal(const fs::path& journal, const EntreeJournal& e) {
     }
     fait += static_cast<std::size_t>(n);
   }
-  if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+  if (err == 0 && durable && ::fdatasync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err != 0) throw echec(err);
 }

@@ -55,9 +55,11 @@ std::vector<EntreeJournal> LitJournal(const std::string& texte);
 // Whether r holds the new value of each change of the entry.
 bool TientValeurs(const EntreeJournal& e, const FibRec& r);
 
-// Appends the entry to the journal and flushes it to the disk. A journal that cannot
-// be written is an ErreurES saying so.
-void AjouteAuJournal(const std::filesystem::path& journal, const EntreeJournal& e);
+// Appends the entry to the journal and flushes it to the disk (not when `durable` is
+// off, as the data file's flushes are for measuring them). A journal that cannot be
+// written is an ErreurES saying so.
+void AjouteAuJournal(const std::filesystem::path& journal, const EntreeJournal& e,
+                     bool durable = true);
 // The whole journal's text ("" when there is none); an ErreurES when unreadable.
 std::string LitFichierJournal(const std::filesystem::path& journal);
 
