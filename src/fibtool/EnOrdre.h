@@ -86,30 +86,6 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* flux, Cree cree, Fait fait) {
   auto premierDernier = [n](long b) {
     return std::pair{PremierDuBloc(b), std::min(n, PremierDuBloc(b + 1) - 1)};
   };
-  if (ouvriers == 1) {
-    // One core: the same blocks, one after the other in this thread.
-    auto outil = cree();
-    std::vector<FibRec> fiches;
-    std::string texte;
-    for (long b = 0; b < blocs && sortie.Reussie(); ++b) {
-      const auto [premier, dernier] = premierDernier(b);
-      fiches.clear();
-      texte.clear();
-      std::exception_ptr erreur;
-      try {
-        f.Lit(premier, dernier, fiches);
-      } catch (...) {
-        // The records read before the failure are handled still.
-        erreur = std::current_exception();
-      }
-      fait(outil, b, premier, std::span<const FibRec>(fiches), texte);
-      if (!texte.empty()) sortie.Ecrit(texte);
-      if (erreur) std::rethrow_exception(erreur);
-    }
-    if (!sortie.Reussie()) errno = sortie.Raison();
-    return sortie.Reussie();
-  }
-
   // Each worker takes the next block, reads its records, makes its text in the
   // block's slot of a ring (block b in slot b % its size, reused once written).
   struct Place {
@@ -208,7 +184,8 @@ bool TraiteEnOrdre(FichierFiches& f, std::FILE* flux, Cree cree, Fait fait) {
     }
   };
 
-  // This thread is a worker too. Fewer workers do the same work.
+  // This thread is a worker too (the only one on one core). Fewer workers do the same
+  // work.
   std::vector<std::thread> fils;
   for (unsigned k = 1; k < ouvriers; ++k) {
     try {
