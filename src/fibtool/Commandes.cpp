@@ -179,9 +179,19 @@ int EcritSortie(const std::string& texte) {
   return FinSortie(ecrit);
 }
 
-std::string TexteDetenteur(const Detenteur& d) {
-  if (d.machine.empty()) return {};
-  return " (sur " + d.machine + ", processus " + std::to_string(d.pid) + ")";
+std::unique_ptr<VerrouDossier> VerrouPour(const char* commande,
+                                          const std::filesystem::path& dossier, const char* avant) {
+  PriseVerrou prise = PrendVerrou(dossier);
+  if (!prise.verrou) {
+    const Detenteur& d = prise.autre;
+    const std::string qui =
+        d.machine.empty() ? std::string()
+                          : " (sur " + d.machine + ", processus " + std::to_string(d.pid) + ")";
+    std::fprintf(stderr,
+                 "fibtool %s : VIGIGLUCO est ouvert sur ce dossier de données%s ; quittez-le %s\n",
+                 commande, qui.c_str(), avant);
+  }
+  return std::move(prise.verrou);
 }
 
 bool Nombre(const char* texte, long min, long max, long& valeur) {

@@ -4,6 +4,8 @@
 // in Lancement.h.
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -29,10 +31,13 @@ int FinSortie(bool ecrit = true);
 // The text's bytes onto standard output, then FinSortie.
 int EcritSortie(const std::string& texte);
 
-struct Detenteur;
-// Who holds a data folder, as the refusals say it: " (sur MACHINE, processus PID)",
-// empty when unknown.
-std::string TexteDetenteur(const Detenteur& d);
+class VerrouDossier;
+// The program's lock on a data folder, for a command that changes it; null once the
+// refusal is said in one French line: "fibtool COMMANDE : VIGIGLUCO est ouvert sur ce
+// dossier de données (sur MACHINE, processus PID) ; quittez-le AVANT", AVANT saying
+// before what ("avant de restaurer une copie").
+std::unique_ptr<VerrouDossier> VerrouPour(const char* commande,
+                                          const std::filesystem::path& dossier, const char* avant);
 
 // A whole number within [min, max], the whole text, or false.
 bool Nombre(const char* texte, long min, long max, long& valeur);

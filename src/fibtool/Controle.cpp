@@ -59,15 +59,8 @@ int LanceControle(int argc, char** argv) {
   // change the rewritten record would undo.
   std::unique_ptr<VerrouDossier> verrou;
   if (std::error_code ec; ecrire && std::filesystem::is_directory(DossierDe(chemin), ec)) {
-    PriseVerrou prise = PrendVerrou(DossierDe(chemin));
-    if (!prise.verrou) {
-      std::fprintf(stderr,
-                   "fibtool controle : VIGIGLUCO est ouvert sur ce dossier de données%s ; "
-                   "quittez-le avant d'enregistrer les états\n",
-                   TexteDetenteur(prise.autre).c_str());
-      return 2;
-    }
-    verrou = std::move(prise.verrou);
+    verrou = VerrouPour("controle", DossierDe(chemin), "avant d'enregistrer les états");
+    if (!verrou) return 2;
   }
   FichierFiches fichier;
   if (!fichier.Ouvre(chemin, ecrire)) return 2;

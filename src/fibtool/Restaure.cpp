@@ -94,14 +94,8 @@ int LanceRestaure(int argc, char** argv) {
     source = dossier / DossierSauvegardes / source;
 
   // The program's own lock, held while the file is replaced: no program starts meanwhile.
-  const PriseVerrou prise = PrendVerrou(dossier);
-  if (!prise.verrou) {
-    std::fprintf(stderr,
-                 "fibtool restaure : VIGIGLUCO est ouvert sur ce dossier de données%s ; "
-                 "quittez-le avant de restaurer une copie\n",
-                 TexteDetenteur(prise.autre).c_str());
-    return 2;
-  }
+  const auto verrou = VerrouPour("restaure", dossier, "avant de restaurer une copie");
+  if (!verrou) return 2;
   FibRec lue;
   std::string raison;
   if (!LitEntete(source, lue, raison)) {
